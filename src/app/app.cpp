@@ -1,0 +1,45 @@
+#include "app/app.h"
+
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "app/desktop_keys.h"
+#include "app/scenes.h"
+#include "platform/log.h"
+
+Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
+
+namespace km {
+
+App::App(std::unique_ptr<Settings> settings, Options options)
+    : settings_(std::move(settings)), options_(std::move(options)) {
+  qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+App::~App() {
+  engine_.Quit();
+  keys_.reset();
+}
+
+bool App::Start() {
+  AddScenes(engine_, *this);
+  qml_.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
+  qml_.load(QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/App/qml/Main.qml")));
+  if (qml_.rootObjects().isEmpty()) {
+    LogError("the main window did not load");
+    return false;
+  }
+  window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().first());
+  if (!window_) return false;
+  keys_ = std::make_unique<DesktopKeys>(*window_, device_);
+  QObject::connect(window_, &QWindow::activeChanged, this, [this] { engine_.SetFocus(window_->isActive()); });
+  engine_.LoadScene(options_.scene);
+  frames_.Frame(0);
+  if (options_.realTime) frames_.StartRealTime();
+  return true;
+}
+
+}  // namespace km

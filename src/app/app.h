@@ -1,0 +1,64 @@
+#pragma once
+// The running game: settings, engine, device and the window, put together once. main() and the test
+// harness both build one.
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/frame_driver.h"
+#include "platform/settings.h"
+
+class QQuickWindow;
+
+namespace km {
+
+class DesktopKeys;
+
+/// What the command line asked for.
+struct Options {
+  QString dataDir;
+  QString scene = QStringLiteral("Home");
+  bool realTime = true;
+};
+
+class App : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The game itself")
+  Q_PROPERTY(km::Engine* engine READ engine CONSTANT)
+  Q_PROPERTY(km::Device* device READ device CONSTANT)
+  Q_PROPERTY(QString version READ version CONSTANT)
+
+ public:
+  App(std::unique_ptr<Settings> settings, Options options);
+  ~App() override;
+
+  /// Builds the scenes, opens the window and loads the first scene. False when the window failed.
+  bool Start();
+
+  Engine* engine() { return &engine_; }
+  Device* device() { return &device_; }
+  QString version() const { return QStringLiteral(KEELMARK_VERSION); }
+  Settings& settings() { return *settings_; }
+  FrameDriver& frames() { return frames_; }
+  QQuickWindow* window() const { return window_; }
+  QQmlApplicationEngine& qml() { return qml_; }
+  const Options& options() const { return options_; }
+
+ private:
+  std::unique_ptr<Settings> settings_;
+  Options options_;
+  Engine engine_;
+  Device device_;
+  FrameDriver frames_{engine_, device_};
+  QQmlApplicationEngine qml_;
+  QQuickWindow* window_ = nullptr;
+  std::unique_ptr<DesktopKeys> keys_;
+};
+
+}  // namespace km

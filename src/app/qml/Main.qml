@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Window
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.App
+
+// The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
+// scene that the engine has loaded.
+Window {
+    id: window
+
+    required property App app
+
+    width: 443
+    height: 960
+    minimumWidth: 240
+    minimumHeight: 240
+    visible: true
+    color: Theme.navyDeep
+    title: qsTr("Keelmark")
+
+    Item {
+        id: canvas
+        objectName: "canvas"
+
+        readonly property real units: window.height / height
+
+        width: Math.round(1920 * window.width / Math.max(1, window.height))
+        height: 1920
+        scale: units
+        transformOrigin: Item.TopLeft
+
+        Loader {
+            id: scene
+            objectName: "sceneLoader"
+            anchors.fill: parent
+            focus: true
+        }
+    }
+
+    Connections {
+        target: window.app.engine
+        function onSceneChanged() { window.showScene() }
+    }
+
+    function showScene() {
+        const engine = window.app.engine
+        if (!engine.scene) {
+            scene.source = ""
+            return
+        }
+        scene.setSource(engine.sceneQml, { scene: engine.scene })
+    }
+
+    Component.onCompleted: showScene()
+}

@@ -1,0 +1,11 @@
+#include "app/settings_table.h"
+
+namespace km {
+
+std::vector<Settings::Entry> DefaultSettings() {
+  return {
+      {QStringLiteral("server"), QStringLiteral("http://127.0.0.1:8470/"), QStringLiteral("base address of the learning server")},
+  };
+}
+
+}  // namespace km

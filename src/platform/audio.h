@@ -1,0 +1,32 @@
+#pragma once
+// Sound over SDL2_mixer: overlapping one-shot effects and looping music, each group muted or paused
+// on its own. With no sound device the game goes on silent.
+
+#include <QObject>
+#include <QString>
+
+namespace km {
+
+class Audio : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Group { Effects, Music };
+
+  explicit Audio(QObject* parent = nullptr);
+  ~Audio() override;
+
+  bool Available() const;
+
+  /// Plays a sound file once; several may overlap.
+  void PlayOnce(const QString& file, Group group = Group::Effects);
+  /// Loops a music file, replacing the one before.
+  void PlayMusic(const QString& file);
+  void StopMusic();
+
+  void SetMuted(Group group, bool muted);
+  bool Muted(Group group) const;
+  void SetPaused(Group group, bool paused);
+};
+
+}  // namespace km

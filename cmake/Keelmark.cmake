@@ -23,8 +23,10 @@ function(keelmark_module target)
     if(ARG_SINGLETONS)
       set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endif()
+    string(REPLACE "." "/" module_path ${ARG_URI})
     qt_add_qml_module(${target}
       URI ${ARG_URI}
+      OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
       VERSION 1.0
       RESOURCE_PREFIX /qt/qml
       QML_FILES ${ARG_SINGLETONS} ${ARG_QML}

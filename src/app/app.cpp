@@ -1,7 +1,7 @@
 #include "app/app.h"
 
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQuickWindow>
 
 #include "app/desktop_keys.h"
 #include "app/scenes.h"

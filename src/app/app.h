@@ -2,10 +2,10 @@
 // The running game: settings, engine, device and the window, put together once. main() and the test
 // harness both build one.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "platform/device.h"

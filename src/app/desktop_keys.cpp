@@ -36,7 +36,8 @@ void DesktopKeys::Turn(bool left) {
 }
 
 bool DesktopKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const bool press = event->type() == QEvent::KeyPress;
   switch (key->key()) {

@@ -1,5 +1,7 @@
 // keelmark: the game in a desktop window that stands in for the phone.
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -8,8 +10,6 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "app/settings_table.h"
@@ -37,10 +37,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Keelmark: a game that trains seafarers to inspect ships."));
+  parser.setApplicationDescription(
+      QStringLiteral("Keelmark: a game that trains seafarers to inspect ships."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Base address of the learning server."),
+  const QCommandLineOption server(QStringLiteral("server"),
+                                  QStringLiteral("Base address of the learning server."),
                                   QStringLiteral("URL"));
   const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for the game's data."),
                                    QStringLiteral("DIR"));
@@ -66,10 +68,12 @@ int main(int argc, char** argv) {
   km::Options options;
   options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                           : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!QDir().mkpath(options.dataDir)) return Fail(QStringLiteral("cannot make data folder %1").arg(options.dataDir));
+  if (!QDir().mkpath(options.dataDir))
+    return Fail(QStringLiteral("cannot make data folder %1").arg(options.dataDir));
   QLockFile lock(QDir(options.dataDir).filePath(QStringLiteral(".keelmark.lock")));
   lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) return Fail(QStringLiteral("already running on the data folder %1").arg(options.dataDir));
+  if (!lock.tryLock(0))
+    return Fail(QStringLiteral("already running on the data folder %1").arg(options.dataDir));
 
   // SIGTERM and SIGINT quit as closing the window does.
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) == 0) {

@@ -4,7 +4,8 @@ namespace km {
 
 std::vector<Settings::Entry> DefaultSettings() {
   return {
-      {QStringLiteral("server"), QStringLiteral("http://127.0.0.1:8470/"), QStringLiteral("base address of the learning server")},
+      {QStringLiteral("server"), QStringLiteral("http://127.0.0.1:8470/"),
+       QStringLiteral("base address of the learning server")},
   };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The home scene "Home": the root of what the scene owns.
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace km {
 

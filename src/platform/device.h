@@ -2,9 +2,9 @@
 // The device as the game sees it: how it is held, its screen size, whether flight mode is on, and
 // the back key. The desktop window feeds it; the game only reads it.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QSize>
-#include <QtQml/qqmlregistration.h>
 
 namespace km {
 
@@ -18,15 +18,7 @@ class Device : public QObject {
   Q_PROPERTY(bool flightMode READ flightMode NOTIFY changed)
 
  public:
-  enum Orientation {
-    Unknown,
-    Portrait,
-    PortraitUpsideDown,
-    LandscapeLeft,
-    LandscapeRight,
-    FaceUp,
-    FaceDown
-  };
+  enum Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
   Q_ENUM(Orientation)
 
   explicit Device(QObject* parent = nullptr) : QObject(parent) {}

@@ -33,9 +33,9 @@ struct HttpRequest {
   QByteArray body;                          // raw body of a POST
   QString contentType;                      // empty: application/octet-stream
   QList<QPair<QByteArray, QByteArray>> headers;
-  QList<HttpPart> parts;                    // non-empty: a multipart form upload
-  double timeout = 0;                       // whole-request limit in seconds; 0 for none
-  QString downloadTo;                       // non-empty: the body goes to this file (written atomically)
+  QList<HttpPart> parts;  // non-empty: a multipart form upload
+  double timeout = 0;     // whole-request limit in seconds; 0 for none
+  QString downloadTo;     // non-empty: the body goes to this file (written atomically)
 };
 
 struct HttpResult {

@@ -81,7 +81,8 @@ void Scheduler::Resume(Task& task) {
 }
 
 bool Scheduler::Running(int id) const {
-  return std::any_of(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id && !t.owner.isNull(); });
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [&](const Task& t) { return t.id == id && !t.owner.isNull(); });
 }
 
 void Scheduler::Stop(int id) {

@@ -46,7 +46,9 @@ std::optional<QString> Settings::Take(Entry& entry, const QVariant& value) {
       converted = value.toString();
       break;
   }
-  if (!ok) return QStringLiteral("setting %1: not a valid %2: %3").arg(entry.key, entry.value.typeName(), value.toString());
+  if (!ok)
+    return QStringLiteral("setting %1: not a valid %2: %3")
+        .arg(entry.key, entry.value.typeName(), value.toString());
   entry.value = converted;
   return std::nullopt;
 }

@@ -20,7 +20,8 @@ class KeyValueStore : public QObject {
   explicit KeyValueStore(const QString& folder, QObject* parent = nullptr);
   ~KeyValueStore() override;
 
-  static bool IsProtected(const QString& key);  // "password", "token", "tokenMentors", "cancel_account_deletion_otp"
+  static bool IsProtected(
+      const QString& key);  // "password", "token", "tokenMentors", "cancel_account_deletion_otp"
 
   bool HasKey(const QString& key) const;
   void DeleteKey(const QString& key);

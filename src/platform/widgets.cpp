@@ -86,7 +86,9 @@ void Rows::Update(int index, const QVariantMap& row) {
   Q_EMIT dataChanged(this->index(index), this->index(index));
 }
 
-QVariantMap Rows::get(int index) const { return index >= 0 && index < rows_.size() ? rows_.at(index) : QVariantMap(); }
+QVariantMap Rows::get(int index) const {
+  return index >= 0 && index < rows_.size() ? rows_.at(index) : QVariantMap();
+}
 
 int Rows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 

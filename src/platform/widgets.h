@@ -2,34 +2,34 @@
 // Plain widget state that topics own and QML binds to. C++ never looks up a QML item; these are the
 // whole of what a screen shows.
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace km {
 
 /// Declares a widget member that QML reads as a constant property of the same name.
-#define KM_WIDGET(Type, name)                      \
+#define KM_WIDGET(Type, name)                     \
   Q_PROPERTY(km::Type* name MEMBER name CONSTANT) \
- public:                                           \
+ public:                                          \
   km::Type* const name = new km::Type(this);
 
 /// Declares a plain property with a setter that notifies only on change.
-#define KM_VALUE(Type, name, Setter, initial)                                  \
-  Q_PROPERTY(Type name READ name WRITE Setter NOTIFY changed)                  \
- public:                                                                       \
-  Type name() const { return name##_; }                                        \
-  void Setter(const Type& value) {                                             \
-    if (name##_ == value) return;                                              \
-    name##_ = value;                                                           \
-    Q_EMIT changed();                                                          \
-  }                                                                            \
-                                                                               \
- private:                                                                      \
+#define KM_VALUE(Type, name, Setter, initial)                 \
+  Q_PROPERTY(Type name READ name WRITE Setter NOTIFY changed) \
+ public:                                                      \
+  Type name() const { return name##_; }                       \
+  void Setter(const Type& value) {                            \
+    if (name##_ == value) return;                             \
+    name##_ = value;                                          \
+    Q_EMIT changed();                                         \
+  }                                                           \
+                                                              \
+ private:                                                     \
   Type name##_ = initial;
 
 /// A panel that opens and closes by named triggers. "Show" fades it in from the given opacity;

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/game.h"
+
+namespace km::testing {
+namespace {
+
+TEST(Start, OpensOnTheSplashUprightAndTurned) {
+  Game game;
+  EXPECT_EQ(game.app().engine()->SceneName(), "Home");
+  EXPECT_TRUE(game.Shows("splash"));
+  const QImage upright = game.Screenshot("splash-portrait");
+  EXPECT_EQ(upright.height(), 960);
+  EXPECT_FALSE(game.app().device()->landscape());
+
+  game.Turn();
+  EXPECT_TRUE(game.app().device()->landscape());
+  const QImage turned = game.Screenshot("splash-landscape");
+  EXPECT_GT(turned.width(), turned.height());
+  EXPECT_TRUE(game.Shows("splash"));
+}
+
+TEST(Start, BackKeyCountsOncePerPress) {
+  Game game;
+  Device& device = *game.app().device();
+  device.SetBackHeld(true);
+  EXPECT_TRUE(device.BackPressed());
+  game.Advance(0.5);  // held for many frames
+  EXPECT_FALSE(device.BackPressed());
+  device.SetBackHeld(false);
+  device.SetBackHeld(true);
+  EXPECT_TRUE(device.BackPressed());
+}
+
+}  // namespace
+}  // namespace km::testing

@@ -1,0 +1,185 @@
+#include "support/game.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/settings_table.h"
+#include "support/warnings.h"
+
+namespace km::testing {
+
+Game::Game(GameSetup setup) {
+  CollectWarnings();
+  if (setup.dataDir.isEmpty()) {
+    temp_ = std::make_unique<QTemporaryDir>();
+    dataDir_ = temp_->path();
+  } else {
+    dataDir_ = setup.dataDir;
+  }
+  auto settings = std::make_unique<Settings>(DefaultSettings());
+  for (const auto& [key, value] : setup.settings) {
+    if (auto problem = settings->Set(key, value)) ADD_FAILURE() << problem->toStdString();
+  }
+  Options options;
+  options.dataDir = dataDir_;
+  options.scene = setup.scene;
+  options.realTime = false;
+  app_ = std::make_unique<App>(std::move(settings), options);
+  if (!app_->Start()) {
+    ADD_FAILURE() << "the game did not start";
+    return;
+  }
+  Window().resize(setup.window);
+  touch_.reset(QTest::createTouchDevice());
+  Advance(0.1);
+}
+
+Game::~Game() {
+  app_.reset();
+  for (const QString& warning : TakeCollectedWarnings()) ADD_FAILURE() << "warning: " << warning.toStdString();
+}
+
+QQuickWindow& Game::Window() const { return *app_->window(); }
+
+namespace {
+// Walks the visual tree, not the object tree: that is what is on screen.
+QQuickItem* FindShown(QQuickItem* item, const QString& name) {
+  if (!item->isVisible() || item->opacity() <= 0) return nullptr;
+  if (item->objectName() == name && item->width() > 0 && item->height() > 0) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = FindShown(child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+QQuickItem* Game::Find(const QString& name) const {
+  if (!app_ || !app_->window()) return nullptr;
+  return FindShown(app_->window()->contentItem(), name);
+}
+
+QString Game::TextOf(const QString& name) const {
+  QQuickItem* item = Find(name);
+  return item ? item->property("text").toString() : QString();
+}
+
+QQuickItem* Game::TopmostAt(QQuickItem* item, QPointF scenePoint) const {
+  if (!item->isVisible() || item->opacity() <= 0) return nullptr;
+  // Later children, and those with a higher z, are drawn over the earlier ones.
+  auto children = item->childItems();
+  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (QQuickItem* hit = TopmostAt(*it, scenePoint)) return hit;
+  }
+  const QPointF local = item->mapFromScene(scenePoint);
+  const bool inside = item->contains(local);
+  const bool takesInput = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+  return inside && takesInput ? item : nullptr;
+}
+
+bool Game::Tap(const QString& name) {
+  QQuickItem* item = Find(name);
+  if (!item) {
+    ADD_FAILURE() << "no visible control named " << name.toStdString();
+    return false;
+  }
+  if (!item->isEnabled()) {
+    ADD_FAILURE() << name.toStdString() << " is disabled";
+    return false;
+  }
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QQuickItem* top = TopmostAt(Window().contentItem(), centre);
+  bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));
+  if (!reachable) {
+    ADD_FAILURE() << name.toStdString() << " is covered by "
+                  << (top ? (top->objectName().isEmpty() ? top->metaObject()->className() : top->objectName().toStdString())
+                          : std::string("nothing that takes taps"));
+    return false;
+  }
+  TapAt(centre);
+  return true;
+}
+
+void Game::TapAt(QPointF point) {
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, point.toPoint());
+  Advance(0.05);
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point.toPoint());
+  Advance(0.05);
+}
+
+void Game::Type(const QString& text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  Advance(0.02);
+}
+
+void Game::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&Window(), key, modifiers);
+  Advance(0.02);
+}
+
+void Game::Back() {
+  QTest::keyPress(&Window(), Qt::Key_Escape);
+  Advance(0.05);
+  QTest::keyRelease(&Window(), Qt::Key_Escape);
+  Advance(0.05);
+}
+
+void Game::Drag(QPointF from, QPointF to, int steps) {
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, from.toPoint());
+  Advance(1.0 / 60);
+  for (int i = 1; i <= steps; ++i) {
+    const QPointF at = from + (to - from) * (double(i) / steps);
+    QTest::mouseMove(&Window(), at.toPoint());
+    Advance(1.0 / 60);
+  }
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to.toPoint());
+  Advance(1.0 / 60);
+}
+
+void Game::Pinch(QPointF centre, qreal startGap, qreal endGap, int steps) {
+  auto at = [&](qreal gap, int finger) { return (centre + QPointF(finger ? gap / 2 : -gap / 2, 0)).toPoint(); };
+  QTest::touchEvent(&Window(), touch_.get()).press(0, at(startGap, 0)).press(1, at(startGap, 1));
+  Advance(1.0 / 60);
+  for (int i = 1; i <= steps; ++i) {
+    const qreal gap = startGap + (endGap - startGap) * (double(i) / steps);
+    QTest::touchEvent(&Window(), touch_.get()).move(0, at(gap, 0)).move(1, at(gap, 1));
+    Advance(1.0 / 60);
+  }
+  QTest::touchEvent(&Window(), touch_.get()).release(0, at(endGap, 0)).release(1, at(endGap, 1));
+  Advance(1.0 / 60);
+}
+
+void Game::Turn(bool left) {
+  Key(left ? Qt::Key_F2 : Qt::Key_F3);
+  Advance(0.2);
+}
+
+void Game::SetFlightMode(bool on) { app_->device()->SetFlightMode(on); }
+
+void Game::Advance(double seconds) {
+  app_->frames().Advance(seconds);
+  QCoreApplication::processEvents();
+}
+
+bool Game::AdvanceUntil(const std::function<bool()>& condition, double limit) {
+  const double end = app_->engine()->clock().Now() + limit;
+  while (!condition()) {
+    if (app_->engine()->clock().Now() >= end) return false;
+    Advance(1.0 / 60);
+  }
+  return true;
+}
+
+QImage Game::Screenshot(const QString& name) {
+  Advance(1.0 / 60);
+  QImage image = Window().grabWindow();
+  const QByteArray folder = qgetenv("KEELMARK_SHOTS");
+  if (!folder.isEmpty()) image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+  return image;
+}
+
+std::vector<QString> Game::TakeWarnings() { return TakeCollectedWarnings(); }
+
+}  // namespace km::testing

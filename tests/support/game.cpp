@@ -1,9 +1,9 @@
 #include "support/game.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/settings_table.h"
 #include "support/warnings.h"
@@ -38,7 +38,8 @@ Game::Game(GameSetup setup) {
 
 Game::~Game() {
   app_.reset();
-  for (const QString& warning : TakeCollectedWarnings()) ADD_FAILURE() << "warning: " << warning.toStdString();
+  for (const QString& warning : TakeCollectedWarnings())
+    ADD_FAILURE() << "warning: " << warning.toStdString();
 }
 
 QQuickWindow& Game::Window() const { return *app_->window(); }
@@ -68,7 +69,8 @@ QQuickItem* Game::TopmostAt(QQuickItem* item, QPointF scenePoint) const {
   if (!item->isVisible() || item->opacity() <= 0) return nullptr;
   // Later children, and those with a higher z, are drawn over the earlier ones.
   auto children = item->childItems();
-  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  std::stable_sort(children.begin(), children.end(),
+                   [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (QQuickItem* hit = TopmostAt(*it, scenePoint)) return hit;
   }
@@ -93,7 +95,8 @@ bool Game::Tap(const QString& name) {
   bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));
   if (!reachable) {
     ADD_FAILURE() << name.toStdString() << " is covered by "
-                  << (top ? (top->objectName().isEmpty() ? top->metaObject()->className() : top->objectName().toStdString())
+                  << (top ? (top->objectName().isEmpty() ? top->metaObject()->className()
+                                                         : top->objectName().toStdString())
                           : std::string("nothing that takes taps"));
     return false;
   }
@@ -139,7 +142,9 @@ void Game::Drag(QPointF from, QPointF to, int steps) {
 }
 
 void Game::Pinch(QPointF centre, qreal startGap, qreal endGap, int steps) {
-  auto at = [&](qreal gap, int finger) { return (centre + QPointF(finger ? gap / 2 : -gap / 2, 0)).toPoint(); };
+  auto at = [&](qreal gap, int finger) {
+    return (centre + QPointF(finger ? gap / 2 : -gap / 2, 0)).toPoint();
+  };
   QTest::touchEvent(&Window(), touch_.get()).press(0, at(startGap, 0)).press(1, at(startGap, 1));
   Advance(1.0 / 60);
   for (int i = 1; i <= steps; ++i) {
@@ -176,7 +181,8 @@ QImage Game::Screenshot(const QString& name) {
   Advance(1.0 / 60);
   QImage image = Window().grabWindow();
   const QByteArray folder = qgetenv("KEELMARK_SHOTS");
-  if (!folder.isEmpty()) image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+  if (!folder.isEmpty())
+    image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
   return image;
 }
 

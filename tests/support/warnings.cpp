@@ -13,7 +13,8 @@ QtMessageHandler gPrevious = nullptr;
 
 bool Ignored(const QString& text) {
   // Noise of the offscreen platform itself, not of the game.
-  return text.contains(QLatin1String("XDG_RUNTIME_DIR")) || text.contains(QLatin1String("animation driver already installed")) ||
+  return text.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+         text.contains(QLatin1String("animation driver already installed")) ||
          text.contains(QLatin1String("propagateSizeHints"));
 }
 

@@ -31,10 +31,11 @@ int Fail(const QString& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QGuiApplication application(argc, argv);
-  QGuiApplication::setApplicationName(QStringLiteral("keelmark"));
-  QGuiApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
+  // Options are read before the window system is touched, so --help and mistakes need no display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCoreApplication::setApplicationName(QStringLiteral("keelmark"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -49,9 +50,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file (JSON)."),
                                   QStringLiteral("FILE"));
   parser.addOptions({server, dataDir, config});
-  if (!parser.parse(application.arguments())) return Fail(parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (!parser.parse(arguments)) return Fail(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                    QStringLiteral("keelmark"))),
+               stdout);
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("keelmark %s\n", KEELMARK_VERSION);
+    return 0;
+  }
   if (!parser.positionalArguments().isEmpty())
     return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
 
@@ -68,6 +77,8 @@ int main(int argc, char** argv) {
   km::Options options;
   options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                           : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QGuiApplication application(argc, argv);
   if (!QDir().mkpath(options.dataDir))
     return Fail(QStringLiteral("cannot make data folder %1").arg(options.dataDir));
   QLockFile lock(QDir(options.dataDir).filePath(QStringLiteral(".keelmark.lock")));

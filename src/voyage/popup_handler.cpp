@@ -3,7 +3,8 @@
 namespace km {
 
 void PopupHandler::Start() {
-  for (Panel* panel : {FailPopup, PassPopup, BadgeEarned, GameCompletePopup, ParticleFx, ParticleFx2, Avatar1, Avatar2})
+  for (Panel* panel :
+       {FailPopup, PassPopup, BadgeEarned, GameCompletePopup, ParticleFx, ParticleFx2, Avatar1, Avatar2})
     panel->SetActive(false);
 }
 

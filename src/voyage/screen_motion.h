@@ -33,7 +33,8 @@ class ObjRotate : public Behaviour {
   Q_OBJECT
 
  public:
-  ObjRotate(Engine& engine, QObject* parent, Placement& target) : Behaviour(engine, parent), target_(target) {}
+  ObjRotate(Engine& engine, QObject* parent, Placement& target)
+      : Behaviour(engine, parent), target_(target) {}
   double RotationSpeed = 2;
 
  protected:

@@ -44,7 +44,7 @@ void Until::await_suspend(Routine::Handle handle) const {
 }
 
 Scheduler::~Scheduler() {
-  for (auto& task : tasks_) task.handle.destroy();
+  for (auto& [id, task] : tasks_) task.handle.destroy();
 }
 
 int Scheduler::Start(QObject* owner, Routine routine) {
@@ -55,54 +55,51 @@ int Scheduler::Start(QObject* owner, Routine routine) {
   task.handle.promise().scheduler = this;
   task.handle.promise().id = task.id;
   const int id = task.id;
-  tasks_.push_back(std::move(task));
-  Resume(tasks_.back());
+  tasks_.emplace(id, std::move(task));
+  Resume(id);
   return Running(id) ? id : 0;
 }
 
 Scheduler::Task* Scheduler::Find(Routine::Handle handle) {
-  for (auto& task : tasks_)
-    if (task.handle == handle) return &task;
-  return nullptr;
+  auto it = tasks_.find(handle.promise().id);
+  return it != tasks_.end() && it->second.handle == handle ? &it->second : nullptr;
 }
 
-void Scheduler::Resume(Task& task) {
-  // The routine may start other routines, which reallocates tasks_: keep the handle, not the reference.
-  const Routine::Handle handle = task.handle;
-  task.waiting = false;
+void Scheduler::Resume(int id) {
+  auto it = tasks_.find(id);
+  if (it == tasks_.end()) return;
+  const Routine::Handle handle = it->second.handle;
+  it->second.waiting = false;
   handle.resume();
-  if (handle.done()) {
-    auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.handle == handle; });
-    if (it != tasks_.end()) {
-      it->handle.destroy();
-      tasks_.erase(it);
-    }
+  // The routine may have started or stopped others; look it up again.
+  it = tasks_.find(id);
+  if (it != tasks_.end() && handle.done()) {
+    handle.destroy();
+    tasks_.erase(it);
   }
 }
 
 bool Scheduler::Running(int id) const {
-  return std::any_of(tasks_.begin(), tasks_.end(),
-                     [&](const Task& t) { return t.id == id && !t.owner.isNull(); });
+  auto it = tasks_.find(id);
+  return it != tasks_.end() && !it->second.owner.isNull();
 }
 
 void Scheduler::Stop(int id) {
-  for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-    if (it->id != id) continue;
-    // A routine may stop itself while running: then it ends at its next suspension.
-    if (!it->waiting) {
-      it->owner = nullptr;
-      return;
-    }
-    it->handle.destroy();
-    tasks_.erase(it);
+  auto it = tasks_.find(id);
+  if (it == tasks_.end()) return;
+  // A routine may stop itself while running: then it ends at its next suspension.
+  if (!it->second.waiting) {
+    it->second.owner = nullptr;
     return;
   }
+  it->second.handle.destroy();
+  tasks_.erase(it);
 }
 
 void Scheduler::StopAll(const QObject* owner) {
   std::vector<int> ids;
-  for (const auto& task : tasks_)
-    if (task.owner == owner) ids.push_back(task.id);
+  for (const auto& [id, task] : tasks_)
+    if (task.owner == owner) ids.push_back(id);
   for (int id : ids) Stop(id);
   for (auto& call : calls_)
     if (call.owner == owner) call.cancelled = true;
@@ -161,29 +158,29 @@ void Scheduler::Step() {
 
   // Routines whose owner is gone end here; the others resume when due.
   std::vector<int> due;
-  for (auto& task : tasks_) {
-    if (task.owner.isNull() || !task.waiting) continue;
-    if (task.wakeAt > now + 1e-9) continue;
-    due.push_back(task.id);
+  for (auto it = tasks_.begin(); it != tasks_.end();) {
+    Task& task = it->second;
+    if (task.owner.isNull() && task.waiting) {
+      task.handle.destroy();
+      it = tasks_.erase(it);
+      continue;
+    }
+    if (task.waiting && task.wakeAt <= now + 1e-9) due.push_back(it->first);
+    ++it;
   }
-  std::erase_if(tasks_, [](Task& t) {
-    if (!t.owner.isNull() || !t.waiting) return false;
-    t.handle.destroy();
-    return true;
-  });
   for (int id : due) {
-    auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id; });
-    if (it == tasks_.end() || it->owner.isNull()) continue;
-    if (it->condition) {
+    auto it = tasks_.find(id);
+    if (it == tasks_.end() || it->second.owner.isNull() || !it->second.waiting) continue;
+    if (it->second.condition) {
       bool ready = false;
       try {
-        ready = it->condition();
+        ready = it->second.condition();
       } catch (const std::exception& error) {
         LogException("routine condition", error);
       }
       if (!ready) continue;
     }
-    Resume(*it);
+    Resume(id);
   }
 }
 

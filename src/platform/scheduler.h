@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -56,11 +57,11 @@ class Scheduler {
     std::function<void()> call;
     bool cancelled = false;
   };
-  void Resume(Task& task);
+  void Resume(int id);
   Task* Find(Routine::Handle handle);
 
   const Clock& clock_;
-  std::vector<Task> tasks_;
+  std::map<int, Task> tasks_;  // by id, which is also the order they started in
   std::vector<Call> calls_;
   int nextId_ = 1;
 };

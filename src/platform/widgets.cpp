@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <vector>
 
@@ -33,11 +34,12 @@ void Panel::SetActive(bool active) {
 }
 
 void Panel::StepAll(double seconds) {
-  const std::vector<Panel*> panels = LivePanels();
-  for (Panel* panel : panels) {
-    if (std::find(LivePanels().begin(), LivePanels().end(), panel) == LivePanels().end()) continue;
-    panel->Step(seconds);
-  }
+  // A fade's end may close or delete other panels: step a guarded copy.
+  std::vector<QPointer<Panel>> fading;
+  for (Panel* panel : LivePanels())
+    if (panel->fadeLeft_ > 0) fading.emplace_back(panel);
+  for (auto& panel : fading)
+    if (panel) panel->Step(seconds);
 }
 
 void Panel::Step(double seconds) {

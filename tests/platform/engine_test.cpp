@@ -75,7 +75,8 @@ TEST(Engine, AThrowingStepIsLoggedAndTheGameGoesOn) {
 
 TEST(Scheduler, RoutinesWaitOnTheClockAndEndWithTheirOwner) {
   Engine engine;
-  auto* owner = new Probe(engine, nullptr, *new std::vector<std::string>);
+  std::vector<std::string> log;
+  auto* owner = new Probe(engine, nullptr, log);
   int ticks = 0;
   owner->StartRoutine(CountTicks(ticks, 0.5));
   EXPECT_EQ(ticks, 1);                             // runs up to its first wait at once

@@ -39,6 +39,9 @@ bool Attempts::Store(std::int64_t userId, const Json& record) {
   auto attemptno = Number(record, "attemptno");
   auto timestart = Number(record, "timestart");
   if (!level || !attemptno || !timestart) return false;
+  // Out-of-range numbers would not survive the conversions below.
+  for (double n : {volume, *level, *attemptno, *timestart})
+    if (!(std::abs(n) < 1e12)) return false;
   int v = static_cast<int>(volume), l = static_cast<int>(*level);
   if (v != volume || l != *level || l < 1 || l > volumes_.LevelCount(v)) return false;
   double finish = Number(record, "timefinish").value_or(*timestart);

@@ -15,7 +15,8 @@ std::optional<std::string> Base64Decode(std::string_view text);
 
 /// AES-CBC, key of 16, 24 or 32 bytes, IV of 16; nothing on a bad key, IV or padding.
 std::optional<std::string> AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
-std::optional<std::string> AesCbcDecrypt(std::string_view encrypted, std::string_view key, std::string_view iv);
+std::optional<std::string> AesCbcDecrypt(std::string_view encrypted, std::string_view key,
+                                         std::string_view iv);
 
 /// PBKDF2 with HMAC-SHA1: `length` bytes.
 std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, int length);

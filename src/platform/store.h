@@ -9,9 +9,12 @@
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <optional>
+#include <string>
 
 namespace km {
 
+/// Strings, integers and floats by key, kept in one file in the store's folder.
 class KeyValueStore : public QObject {
   Q_OBJECT
 
@@ -20,7 +23,8 @@ class KeyValueStore : public QObject {
   explicit KeyValueStore(const QString& folder, QObject* parent = nullptr);
   ~KeyValueStore() override;
 
-  static bool IsProtected(const QString& key);  // "password", "token", "tokenMentors", "cancel_account_deletion_otp"
+  static bool IsProtected(
+      const QString& key);  // "password", "token", "tokenMentors", "cancel_account_deletion_otp"
 
   bool HasKey(const QString& key) const;
   void DeleteKey(const QString& key);
@@ -38,6 +42,20 @@ class KeyValueStore : public QObject {
 
  Q_SIGNALS:
   void saved();
+
+ private:
+  void Load();
+  void Put(const QString& key, const QVariant& value);
+  void Changed();
+  const std::string* Key();
+
+  QString folder_;
+  QString path_;
+  QHash<QString, QVariant> values_;
+  QTimer saveTimer_;
+  bool dirty_ = false;
+  std::optional<std::string> key_;  // the device key, fetched when first needed
+  bool keyTried_ = false;
 };
 
 }  // namespace km

@@ -9,7 +9,8 @@ namespace {
 /// Records the steps it takes, in order.
 class Probe : public Behaviour {
  public:
-  Probe(Engine& engine, QObject* parent, std::vector<std::string>& log) : Behaviour(engine, parent), log_(log) {}
+  Probe(Engine& engine, QObject* parent, std::vector<std::string>& log)
+      : Behaviour(engine, parent), log_(log) {}
   void Awake() override { log_.push_back("awake"); }
   void OnEnable() override { log_.push_back("enable"); }
   void Start() override { log_.push_back("start"); }
@@ -77,7 +78,7 @@ TEST(Scheduler, RoutinesWaitOnTheClockAndEndWithTheirOwner) {
   auto* owner = new Probe(engine, nullptr, *new std::vector<std::string>);
   int ticks = 0;
   owner->StartRoutine(CountTicks(ticks, 0.5));
-  EXPECT_EQ(ticks, 1);  // runs up to its first wait at once
+  EXPECT_EQ(ticks, 1);                             // runs up to its first wait at once
   for (int i = 0; i < 30; ++i) engine.Step(0.05);  // 1.5 s
   EXPECT_EQ(ticks, 4);
   delete owner;

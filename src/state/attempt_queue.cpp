@@ -10,6 +10,7 @@
 #include "state/level_play.h"
 #include "state/progress.h"
 #include "state/session.h"
+#include "state/store_arrays.h"
 #include "state/tuning.h"
 
 namespace km {
@@ -56,7 +57,34 @@ AttemptQueue::AttemptQueue(KeyValueStore& store, Disk& disk, const Session& sess
       tuning_(tuning),
       progress_(progress),
       level_(level),
-      dataDir_(std::move(dataDir)) {}
+      dataDir_(std::move(dataDir)) {
+  for (const QString& key : StoreArrays::GetStringArray(store_, QStringLiteral("acceptedAttempts"))) {
+    const QStringList parts = key.split(QLatin1Char(':'));
+    if (parts.size() == 4)
+      accepted_.insert({parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toDouble()});
+  }
+}
+
+void AttemptQueue::KeepAccepted() {
+  QStringList keys;
+  for (const Key& key : accepted_)
+    keys.append(QStringLiteral("%1:%2:%3:%4")
+                    .arg(key.volume)
+                    .arg(key.level)
+                    .arg(key.attemptno)
+                    .arg(key.timestart, 0, 'f', 0));
+  if (keys.isEmpty())
+    store_.DeleteKey(QStringLiteral("acceptedAttempts"));
+  else
+    StoreArrays::SetStringArray(store_, QStringLiteral("acceptedAttempts"), keys);
+}
+
+void AttemptQueue::DropAccepted(std::vector<Json>& records) const {
+  if (accepted_.empty()) return;
+  std::erase_if(records, [this](const Json& r) {
+    return accepted_.count(KeyOf(r)) && !(running_ && KeyOf(r) == *running_);
+  });
+}
 
 QString AttemptQueue::CurrentPath() const {
   return SafePath(dataDir_ + QStringLiteral("/UserInfo"), session_.userName) +
@@ -163,16 +191,7 @@ void AttemptQueue::Apply(std::vector<Json>& records) const {
 bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
   const bool current = path == CurrentPath();
   if (current) Apply(records);
-  auto& removals = unremoved_[path];
-  if (!removals.empty()) {
-    std::multiset<std::string> left = removals;
-    std::erase_if(records, [&](const Json& r) {
-      auto it = left.find(DumpJson(r));
-      if (it == left.end()) return false;
-      left.erase(it);
-      return true;
-    });
-  }
+  DropAccepted(records);
   bool ok;
   if (records.empty()) {
     ok = disk_.Remove(path);
@@ -182,7 +201,10 @@ bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
   }
   if (!ok) return false;
   if (current) unwritten_.clear();
-  removals.clear();
+  if (current && !accepted_.empty()) {
+    accepted_.clear();
+    KeepAccepted();
+  }
   return true;
 }
 
@@ -208,14 +230,7 @@ std::vector<Json> AttemptQueue::Records(const QString& path) {
   auto records = Load(path);
   if (!records) return {};
   if (path == CurrentPath()) Apply(*records);
-  std::multiset<std::string> removed = unremoved_[path];
-  if (!removed.empty())
-    std::erase_if(*records, [&](const Json& r) {
-      auto it = removed.find(DumpJson(r));
-      if (it == removed.end()) return false;
-      removed.erase(it);
-      return true;
-    });
+  DropAccepted(*records);
   return *records;
 }
 
@@ -225,15 +240,11 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
   std::set<Key> held;
   if (running_) held.insert(*running_);
   for (const Json& final : unwritten_) held.insert(KeyOf(final));
-  std::multiset<std::string> removed = unremoved_[path];
+  DropAccepted(*records);
   Batch batch{path, {}, {}};
   Json sent = Json::array();
   for (const Json& record : *records) {
     std::string text = DumpJson(record);
-    if (auto it = removed.find(text); it != removed.end()) {
-      removed.erase(it);
-      continue;
-    }
     if (held.count(KeyOf(record)) && record.value("quizstatus", std::string()) == "failed") continue;
     sent.push_back(record);
     batch.records.push_back(std::move(text));
@@ -244,8 +255,9 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
 }
 
 bool AttemptQueue::Accepted(const Batch& batch) {
-  auto& removals = unremoved_[batch.path];
-  removals.insert(batch.records.begin(), batch.records.end());
+  for (const std::string& text : batch.records)
+    if (auto record = ParseJson(text)) accepted_.insert(KeyOf(*record));
+  KeepAccepted();
   bool ok;
   if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
     auto records = Load(batch.path);
@@ -257,7 +269,6 @@ bool AttemptQueue::Accepted(const Batch& batch) {
   } else {
     // The older queue is never written: once sent and accepted it goes as a whole.
     ok = disk_.Remove(batch.path);
-    if (ok) removals.clear();
   }
   return ok;
 }

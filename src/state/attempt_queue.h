@@ -111,9 +111,13 @@ class AttemptQueue {
   QString dataDir_;
   const CourseResult* course_ = nullptr;
 
-  std::optional<Key> running_;                               // the placeholder of the level being played
-  std::vector<Json> unwritten_;                              // final records whose write failed
-  std::map<QString, std::multiset<std::string>> unremoved_;  // accepted records not yet removed
+  std::optional<Key> running_;   // the placeholder of the level being played
+  std::vector<Json> unwritten_;  // final records whose write failed
+  // Accepted records whose removal was not yet written; kept in the store too, so that a failed
+  // write followed by a restart does not send them again.
+  std::set<Key> accepted_;
+  void KeepAccepted();
+  void DropAccepted(std::vector<Json>& records) const;
 };
 
 }  // namespace km

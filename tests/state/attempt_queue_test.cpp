@@ -22,7 +22,8 @@ struct Queue : StateFixture {
   }
   std::vector<std::string> Statuses() {
     std::vector<std::string> list;
-    for (const Json& r : Document(queue.CurrentPath())["attempts"]) list.push_back(r["quizstatus"]);
+    const Json document = Document(queue.CurrentPath());
+    for (const Json& r : document["attempts"]) list.push_back(r["quizstatus"]);
     return list;
   }
 };
@@ -125,7 +126,8 @@ TEST(AttemptQueue, FailingEachWriteInTurnLosesNothing) {
     q.Start(1, 4, 400);
     q.End(false);
     std::vector<int> levels;
-    for (const Json& r : q.Document(q.queue.CurrentPath())["attempts"]) levels.push_back(r["level"]);
+    const Json document = q.Document(q.queue.CurrentPath());
+    for (const Json& r : document["attempts"]) levels.push_back(r["level"]);
     std::vector<int> expected = sent == 2 ? std::vector<int>{3, 4} : std::vector<int>{2, 3, 4};
     if (failAt == 1) {
       EXPECT_EQ(sent, 1u) << "the unwritten final record's placeholder is held back";
@@ -194,14 +196,12 @@ TEST(AttemptQueue, RandomMixAcceptsEveryAttemptOnceOrKeepsIt) {
     }
     q->disk.failAt = 0;
     std::map<double, int> queued;
-    for (const Json& r : q->Document(q->queue.CurrentPath())["attempts"])
-      ++queued[r["timestart"].get<double>()];
+    const Json document = q->Document(q->queue.CurrentPath());
+    for (const Json& r : document["attempts"]) ++queued[r["timestart"].get<double>()];
     for (double start : started) {
       const int count = accepted[start] + queued[start];
-      EXPECT_EQ(count, finished.count(start) ? 1
-                       : count > 0           ? 1
-                                             : 0)
-          << "seed " << seed << " attempt " << start;
+      // A finished attempt is accepted or queued exactly once; an abandoned one at most once.
+      EXPECT_EQ(count, finished.count(start) || count > 0 ? 1 : 0) << "seed " << seed << " attempt " << start;
     }
     for (auto [start, n] : accepted) EXPECT_LE(n, 1) << "seed " << seed;
   }

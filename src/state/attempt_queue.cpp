@@ -157,9 +157,9 @@ void AttemptQueue::FirstAteemptFile() {
   if (firstquecount() != 0)
     store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
   store_.SetInt(QStringLiteral("firstquecount"), firstquecount() + 1);
-  if (!Write(CurrentPath(), std::move(*records)))
-    LogError("The attempt queue could not be written at the level's start");
-  SyncMarks();
+  const bool written = Write(CurrentPath(), *records);
+  if (!written) LogError("The attempt queue could not be written at the level's start");
+  SyncMarks(written ? &*records : nullptr);
 }
 
 bool AttemptQueue::SubmitYourQuiz() {
@@ -167,10 +167,10 @@ bool AttemptQueue::SubmitYourQuiz() {
   running_.reset();
   store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
   auto records = Load(CurrentPath());
-  const bool written = records && Write(CurrentPath(), std::move(*records));
+  const bool written = records && Write(CurrentPath(), *records);
   if (!written)
     LogError("The attempt queue could not be written at the level's end; kept for the next write");
-  SyncMarks();
+  SyncMarks(written ? &*records : nullptr);
   if (onQueued) onQueued();
   return written;
 }
@@ -188,7 +188,7 @@ void AttemptQueue::Apply(std::vector<Json>& records) const {
   }
 }
 
-bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
+bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
   const bool current = path == CurrentPath();
   if (current) Apply(records);
   DropAccepted(records);
@@ -196,7 +196,7 @@ bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
   if (records.empty()) {
     ok = disk_.Remove(path);
   } else {
-    Json document = {{"attempts", Json(std::move(records))}};
+    Json document = {{"attempts", Json(records)}};
     ok = disk_.WriteEncrypted(path, QString::fromStdString(DumpJson(document)));
   }
   if (!ok) return false;
@@ -261,7 +261,7 @@ bool AttemptQueue::Accepted(const Batch& batch) {
   bool ok;
   if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
     auto records = Load(batch.path);
-    ok = records && Write(batch.path, std::move(*records));
+    ok = records && Write(batch.path, *records);
     if (ok && batch.path == CurrentPath() && !disk_.Exists(batch.path)) {
       store_.SetInt(QStringLiteral("firstquecount"), 0);
       store_.SetInt(QStringLiteral("savingofflinedatacount"), 0);
@@ -281,16 +281,18 @@ bool AttemptQueue::Restamp() {
     if (!record.contains("volume")) record["volume"] = 1;
     if (record.contains("tokenid")) record["tokenid"] = Std(session_.token);
   }
-  return Write(CurrentPath(), std::move(*records));
+  return Write(CurrentPath(), *records);
 }
 
-void AttemptQueue::SyncMarks() {
+void AttemptQueue::SyncMarks(const std::vector<Json>* current) {
   for (int v = 1; v <= 3; ++v) {
     auto view = progress_.View(v);
     view->tobesynced.fill(false);
   }
-  for (const QString& path : {OlderPath(), CurrentPath()}) {
-    for (const Json& record : Records(path)) {
+  const std::vector<Json> older = disk_.Exists(OlderPath()) ? Records(OlderPath()) : std::vector<Json>{};
+  const std::vector<Json> fresh = current ? std::vector<Json>{} : Records(CurrentPath());
+  for (const std::vector<Json>* list : {&older, current ? current : &fresh}) {
+    for (const Json& record : *list) {
       const int volume = record.contains("volume") ? IntMember(record, "volume") : 1;
       auto view = progress_.View(volume);
       const int i = IntMember(record, "level") - 1;

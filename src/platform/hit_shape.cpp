@@ -21,7 +21,8 @@ bool InsidePolygon(QPointF p, const std::vector<QPointF>& corners, QPointF offse
     const QPointF a = corners[i] + offset;
     const QPointF b = corners[j] + offset;
     if (DistanceToSegment(p, a, b) < 1e-9) return true;
-    if ((a.y() > p.y()) != (b.y() > p.y()) && p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
+    if ((a.y() > p.y()) != (b.y() > p.y()) &&
+        p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
       inside = !inside;
   }
   return inside;

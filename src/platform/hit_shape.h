@@ -12,8 +12,8 @@ struct HitShape {
   enum class Direction { Vertical, Horizontal };
 
   Kind kind = Kind::Box;
-  QPointF offset{};               // centre of a box, capsule or circle; added to edge and polygon points
-  QSizeF size{};                  // box and capsule
+  QPointF offset{};  // centre of a box, capsule or circle; added to edge and polygon points
+  QSizeF size{};     // box and capsule
   Direction direction = Direction::Vertical;  // capsule: along which axis its round ends lie
   double radius = 0;              // circle; for an edge, how far from the line a point still counts
   std::vector<QPointF> points{};  // edge: a line through them; polygon: its corners in order

@@ -21,11 +21,11 @@ class Node {
 
   QString name;
   bool active = true;
-  QPointF position{};       // in the parent's units
-  double rotation = 0;      // degrees, counter-clockwise
+  QPointF position{};   // in the parent's units
+  double rotation = 0;  // degrees, counter-clockwise
   QPointF scale{1, 1};
-  QString sprite;           // picture name, empty for a group
-  QSizeF spriteSize{};      // the picture's size in local units
+  QString sprite;       // picture name, empty for a group
+  QSizeF spriteSize{};  // the picture's size in local units
   std::vector<HitShape> shapes;
 
   Node* parent() const { return parent_; }

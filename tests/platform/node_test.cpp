@@ -20,17 +20,18 @@ TEST(HitShape, PointTestsOfTheFiveKinds) {
   wide.direction = HitShape::Direction::Horizontal;
   wide.size = {3, 1};
   HitShape edge{HitShape::Kind::Edge, {}, {}, HitShape::Direction::Vertical, 0.1, {{0, 0}, {2, 0}, {2, 2}}};
-  HitShape polygon{HitShape::Kind::Polygon, {0, 0}, {}, HitShape::Direction::Vertical, 0, {{0, 0}, {4, 0}, {0, 4}}};
+  HitShape polygon{HitShape::Kind::Polygon,       {0, 0}, {},
+                   HitShape::Direction::Vertical, 0,      {{0, 0}, {4, 0}, {0, 4}}};
   struct Case {
     const HitShape& shape;
     QPointF point;
     bool inside;
   } cases[] = {
-      {circle, {1.4, 0}, true},     {circle, {1.6, 0}, false},   {capsule, {0, 1.45}, true},
+      {circle, {1.4, 0}, true},       {circle, {1.6, 0}, false}, {capsule, {0, 1.45}, true},
       {capsule, {0.45, 1.45}, false},  // outside the round end, inside the bounding box
-      {capsule, {0.5, 0}, true},    {wide, {1.45, 0}, true},     {wide, {0, 0.6}, false},
-      {edge, {1, 0.05}, true},      {edge, {1, 0.2}, false},     {edge, {2.05, 1}, true},
-      {polygon, {1, 1}, true},      {polygon, {3, 3}, false},    {polygon, {2, 0}, true},  // on an edge
+      {capsule, {0.5, 0}, true},      {wide, {1.45, 0}, true},   {wide, {0, 0.6}, false},
+      {edge, {1, 0.05}, true},        {edge, {1, 0.2}, false},   {edge, {2.05, 1}, true},
+      {polygon, {1, 1}, true},        {polygon, {3, 3}, false},  {polygon, {2, 0}, true},  // on an edge
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.shape.Contains(c.point), c.inside) << c.point.x() << "," << c.point.y();

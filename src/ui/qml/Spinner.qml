@@ -1,30 +1,45 @@
 import QtQuick
 
-// A ring that turns while something is on its way.
+// A ring that turns while something is on its way: a bright arc running round a faint track.
 Item {
     id: spinner
 
     property color color: Theme.sky
-    property real thickness: 12
+    property color trackColor: Qt.rgba(spinner.color.r, spinner.color.g, spinner.color.b, 0.18)
+    property real thickness: Math.max(6, Math.min(width, height) * 0.11)
 
     implicitWidth: 120
     implicitHeight: 120
 
-    Repeater {
-        model: 12
-        Rectangle {
-            required property int index
-            x: spinner.width / 2 - width / 2
-            y: 0
-            width: spinner.thickness
-            height: spinner.height * 0.26
-            radius: width / 2
-            color: spinner.color
-            opacity: 0.15 + 0.85 * (index / 11)
-            transform: Rotation {
-                origin.x: spinner.thickness / 2
-                origin.y: spinner.height / 2
-                angle: index * 30
+    Accessible.role: Accessible.Animation
+    Accessible.name: qsTr("Loading")
+
+    Canvas {
+        id: arc
+        anchors.fill: parent
+        renderTarget: Canvas.Image
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+
+        onPaint: {
+            const ctx = getContext("2d")
+            const r = Math.min(width, height) / 2 - spinner.thickness / 2
+            ctx.reset()
+            ctx.lineWidth = spinner.thickness
+            ctx.lineCap = "round"
+            ctx.strokeStyle = spinner.trackColor
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+            ctx.stroke()
+            // The arc fades towards its tail, drawn as short steps of rising strength.
+            const steps = 24
+            const sweep = 1.45 * Math.PI
+            for (let i = 0; i < steps; ++i) {
+                const from = -Math.PI / 2 + sweep * i / steps
+                ctx.strokeStyle = Qt.rgba(spinner.color.r, spinner.color.g, spinner.color.b, (i + 1) / steps)
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, r, from, from + sweep / steps + 0.01)
+                ctx.stroke()
             }
         }
     }
@@ -32,7 +47,7 @@ Item {
     RotationAnimator on rotation {
         from: 0
         to: 360
-        duration: 1100
+        duration: 900
         loops: Animation.Infinite
         running: spinner.visible
     }

@@ -18,8 +18,8 @@ Window {
     required property Picture progress
     required property Rows voyages
 
-    // "controls", "form", "list" or "popup".
-    property string page: "controls"
+    // "buttons", "toggles", "form", "list" or "popup".
+    property string page: "buttons"
     property int mainClicks: 0
     property int behindClicks: 0
     property int accepts: 0
@@ -34,10 +34,10 @@ Window {
         width: 886
         height: 1920
 
-        // Controls on navy and on paper.
+        // Buttons in their states, on navy.
         Rectangle {
             anchors.fill: parent
-            visible: window.page === "controls"
+            visible: window.page === "buttons"
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.navy }
                 GradientStop { position: 1.0; color: Theme.navyDeep }
@@ -61,21 +61,67 @@ Window {
                     PrimaryButton { text: "Disabled"; enabled: false }
                     PrimaryButton { text: "Start"; iconName: "play_arrow" }
                 }
+                PrimaryButton {
+                    text: "A main action with a long name wraps onto a second line"
+                    implicitHeight: Math.max(Theme.control, contentItem.implicitHeight + 2 * Theme.gap)
+                }
                 SecondaryButton { text: "Single sign-on"; onDark: true }
                 RowLayout {
                     spacing: Theme.gap
                     SecondaryButton { text: "Cancel" }
                     SecondaryButton { text: "Pressed"; down: true }
                 }
+                SecondaryButton { text: "Disabled"; enabled: false }
+                TextButton { text: "New on board? Sign Up"; onDark: true; Layout.alignment: Qt.AlignHCenter }
                 RowLayout {
-                    spacing: Theme.gapSmall
-                    TextButton { text: "New on board? Sign Up"; onDark: true }
-                    Item { Layout.fillWidth: true }
+                    spacing: Theme.gap
+                    Layout.alignment: Qt.AlignHCenter
                     IconButton { iconName: Theme.iconBack; onDark: true }
                     IconButton { iconName: Theme.iconMenu; onDark: true; down: true }
                     IconButton { iconName: "play_arrow"; fill: Theme.sky; color: Theme.white }
+                    IconButton { iconName: "replay"; fill: Theme.amber; color: Theme.white; down: true }
                     IconButton { iconName: "person"; onDark: true; enabled: false }
                 }
+
+                Card {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.gap
+                    implicitHeight: onPaper.implicitHeight + 2 * padding
+
+                    ColumnLayout {
+                        id: onPaper
+                        width: parent.width
+                        spacing: Theme.gap
+
+                        Heading { text: "On paper"; level: 2 }
+                        BodyText { text: "The same buttons on a white card."; soft: true }
+                        SecondaryButton { text: "Try again" }
+                        RowLayout {
+                            spacing: Theme.gapSmall
+                            TextButton { text: "Forgot password?" }
+                            Item { Layout.fillWidth: true }
+                            IconButton { iconName: Theme.iconClose }
+                            IconButton { iconName: "info"; color: Theme.sky }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Toggles, progress, marks and text.
+        Rectangle {
+            anchors.fill: parent
+            visible: window.page === "toggles"
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.navy }
+                GradientStop { position: 1.0; color: Theme.navyDeep }
+            }
+
+            ColumnLayout {
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.gap
 
                 Card {
                     Layout.fillWidth: true
@@ -90,25 +136,41 @@ Window {
                         Switch { text: "Sound effects"; checked: true }
                         Switch { text: "Vibrate when a defect is missed on the photo" }
                         Switch { text: "Offline only"; checked: true; enabled: false }
+                        Switch { text: "Pressed"; down: true }
                         CheckBox { text: "Remember me"; checked: true }
                         CheckBox { text: "Show hints" }
-                        TextButton {
-                            text: "Forgot password?"
-                            Layout.alignment: Qt.AlignRight
-                        }
                     }
                 }
 
                 Heading { text: "Progress"; level: 2; onDark: true }
                 ProgressBar { picture: window.progress }
                 ProgressBar { value: 0.62; color: Theme.amber }
+                ProgressBar { value: 0 }
                 RowLayout {
-                    spacing: Theme.gapSmall * 2
-                    ProgressRing { value: 0.72; text: "72%"; textColor: Theme.white; trackColor: Theme.navyLine; size: 160 }
-                    ProgressRing { value: 0.3; text: "3 / 10"; textColor: Theme.white; color: Theme.amber; trackColor: Theme.navyLine; size: 160 }
-                    Spinner { Layout.preferredWidth: 110; Layout.preferredHeight: 110 }
-                    AnswerMark { correct: true; size: 110 }
-                    AnswerMark { correct: false; size: 110 }
+                    spacing: Theme.gap
+                    ProgressRing {
+                        value: 0.72
+                        text: "72%"
+                        textColor: Theme.white
+                        trackColor: Theme.navyLine
+                        size: 200
+                    }
+                    ProgressRing {
+                        value: 0.3
+                        text: "3 / 10"
+                        textColor: Theme.white
+                        color: Theme.amber
+                        trackColor: Theme.navyLine
+                        size: 200
+                    }
+                    Item { Layout.fillWidth: true }
+                    Spinner { Layout.preferredWidth: 120; Layout.preferredHeight: 120 }
+                }
+                RowLayout {
+                    spacing: Theme.gap
+                    AnswerMark { correct: true; size: 130 }
+                    AnswerMark { correct: false; size: 130 }
+                    BodyText { onDark: true; soft: true; text: "Right and wrong differ by shape as well as colour." }
                 }
                 BodyText {
                     onDark: true

@@ -1,5 +1,7 @@
 // The shared controls, drawn in their states to pictures and driven as a player would.
 
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,8 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-#include <gtest/gtest.h>
 
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -37,16 +37,22 @@ class Controls : public testing::Test {
   void SetUp() override {
     Warnings().clear();
     previous_ = qInstallMessageHandler(Record);
-    portChoice->SetOptions({"Aberdeen", "Antwerp", "Bergen", "Hamburg", "Hull", "Le Havre", "Lisbon", "Marseille",
-                            "Naples", "Oslo", "Rotterdam", "Southampton"});
+    portChoice->SetOptions({"Aberdeen", "Antwerp", "Bergen", "Hamburg", "Hull", "Le Havre", "Lisbon",
+                            "Marseille", "Naples", "Oslo", "Rotterdam", "Southampton"});
     passwordField->SetKind("password");
     emailField->SetKind("email");
     emailField->SetPlaceholder("name@ship.example");
     mainButton->SetText("Sign In");
     progress->SetFill(0.4);
     voyages->Set({
-        {{"name", "Voyage 1"}, {"detail", "48 credits \u00b7 1 attempt"}, {"status", "done"}, {"part", "Deck"}},
-        {{"name", "Voyage 2"}, {"detail", "20 credits \u00b7 1 attempt"}, {"status", "retry"}, {"part", "Deck"}},
+        {{"name", "Voyage 1"},
+         {"detail", "48 credits \u00b7 1 attempt"},
+         {"status", "done"},
+         {"part", "Deck"}},
+        {{"name", "Voyage 2"},
+         {"detail", "20 credits \u00b7 1 attempt"},
+         {"status", "retry"},
+         {"part", "Deck"}},
         {{"name", "Voyage 3"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Deck"}},
         {{"name", "Voyage 4"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Hatch covers"}},
         {{"name", "Voyage 5"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Hatch covers"}},
@@ -147,21 +153,24 @@ class Controls : public testing::Test {
 
 TEST_F(Controls, EveryPageDrawsToAPicture) {
   QList<QDir> folders{QDir(QString::fromStdString(testing::TempDir()) + "keelmark-ui")};
-  if (const QString shots = qEnvironmentVariable("KEELMARK_SHOTS"); !shots.isEmpty()) folders.append(QDir(shots));
+  if (const QString shots = qEnvironmentVariable("KEELMARK_SHOTS"); !shots.isEmpty())
+    folders.append(QDir(shots));
   for (const QDir& folder : folders) ASSERT_TRUE(folder.mkpath("."));
 
   const auto shoot = [&](const QString& name) {
     const QImage image = window_->grabWindow();
     ASSERT_EQ(image.size(), QSize(886, 1920)) << qPrintable(name);
-    for (const QDir& folder : folders) ASSERT_TRUE(image.save(folder.filePath(name + ".png"))) << qPrintable(name);
+    for (const QDir& folder : folders)
+      ASSERT_TRUE(image.save(folder.filePath(name + ".png"))) << qPrintable(name);
   };
   errorLabel->SetText("That password is not right. Try again, or ask for a new one.");
-  for (const char* page : {"controls", "form", "list"}) {
+  for (const char* page : {"buttons", "toggles", "form", "list"}) {
     Show(page);
     shoot(page);
   }
   Show("form");
   Tap(Find("port"));
+  Run(0.5);
   shoot("dropdown");
   Key(Qt::Key_Escape);
   Show("popup");
@@ -255,7 +264,7 @@ TEST_F(Controls, DropDownChoosesByTapAndByLetter) {
 }
 
 TEST_F(Controls, ButtonFollowsItsState) {
-  Show("controls");
+  Show("buttons");
   QQuickItem* button = Find("main");
   Tap(button);
   EXPECT_EQ(Count("mainClicks"), 1);

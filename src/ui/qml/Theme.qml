@@ -25,6 +25,8 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color scrim: "#B3021C39"
     readonly property color shadow: "#021C39"
+    readonly property color disabledFill: "#B4C0CE"
+    readonly property color disabledInk: "#5F7088"
     readonly property color pressTint: "#1F021C39"
     readonly property color pressTintLight: "#26FFFFFF"
 

@@ -153,7 +153,7 @@ Window {
                         text: "72%"
                         textColor: Theme.white
                         trackColor: Theme.navyLine
-                        size: 200
+                        size: 170
                     }
                     ProgressRing {
                         value: 0.3
@@ -161,7 +161,7 @@ Window {
                         textColor: Theme.white
                         color: Theme.amber
                         trackColor: Theme.navyLine
-                        size: 200
+                        size: 170
                     }
                     Item { Layout.fillWidth: true }
                     Spinner { Layout.preferredWidth: 120; Layout.preferredHeight: 120 }
@@ -176,7 +176,7 @@ Window {
                     onDark: true
                     text: "A long line of running text wraps inside its column instead of being cut off at the edge of the screen, whatever its length."
                 }
-                BodyText { onDark: true; soft: true; text: "<b>Plain</b> text from outside is never read as markup." }
+                BodyText { onDark: true; soft: true; text: "<b>Outside</b> text is never markup." }
             }
         }
 

@@ -31,16 +31,24 @@ Item {
             ctx.beginPath()
             ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
             ctx.stroke()
-            // The arc fades towards its tail, drawn as short steps of rising strength.
-            const steps = 24
+            // The arc fades towards its tail, drawn as short butt-ended steps of rising strength,
+            // then a round head.
+            const steps = 32
             const sweep = 1.45 * Math.PI
+            const start = -Math.PI / 2
+            ctx.lineCap = "butt"
             for (let i = 0; i < steps; ++i) {
-                const from = -Math.PI / 2 + sweep * i / steps
+                const from = start + sweep * i / steps
                 ctx.strokeStyle = Qt.rgba(spinner.color.r, spinner.color.g, spinner.color.b, (i + 1) / steps)
                 ctx.beginPath()
-                ctx.arc(width / 2, height / 2, r, from, from + sweep / steps + 0.01)
+                ctx.arc(width / 2, height / 2, r, from, from + sweep / steps + 0.004)
                 ctx.stroke()
             }
+            ctx.lineCap = "round"
+            ctx.strokeStyle = spinner.color
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, r, start + sweep - 0.02, start + sweep)
+            ctx.stroke()
         }
     }
 

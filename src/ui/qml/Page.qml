@@ -82,6 +82,18 @@ Rectangle {
         }
     }
 
+    // A soft edge under the bar, so the body scrolls beneath it.
+    Rectangle {
+        z: 1
+        anchors.top: bar.bottom
+        width: parent.width
+        height: 18
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(Theme.shadow.r, Theme.shadow.g, Theme.shadow.b, 0.28) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
     Flickable {
         id: flick
         anchors.top: bar.bottom

@@ -90,12 +90,27 @@ Item {
                 spacing: Theme.gap
             }
 
-            RowLayout {
+            // The buttons share the row's width evenly, whatever their texts.
+            Row {
                 id: actionRow
                 visible: children.length > 0
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapSmall
                 spacing: Theme.gap
+
+                function share() {
+                    let shown = []
+                    for (let i = 0; i < children.length; ++i)
+                        if (children[i].visible)
+                            shown.push(children[i])
+                    const each = (width - spacing * (shown.length - 1)) / Math.max(1, shown.length)
+                    for (const child of shown)
+                        child.width = each
+                }
+
+                onWidthChanged: share()
+                onChildrenChanged: share()
+                onVisibleChildrenChanged: share()
             }
         }
 

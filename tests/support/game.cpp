@@ -166,6 +166,8 @@ void Game::SetFlightMode(bool on) { app_->device()->SetFlightMode(on); }
 void Game::Advance(double seconds) {
   app_->frames().Advance(seconds);
   QCoreApplication::processEvents();
+  // The window draws on a real-time timer; draw it now so that layouts are done before the next look.
+  if (app_->window()) (void)app_->window()->grabWindow();
 }
 
 bool Game::AdvanceUntil(const std::function<bool()>& condition, double limit) {

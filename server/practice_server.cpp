@@ -91,7 +91,9 @@ QString PracticeServer::DataDir() const {
   return options_.dataDir.isEmpty() ? DefaultDataDir() : options_.dataDir;
 }
 
-QString PracticeServer::ContentDir() const { return DataDir() + "/content"; }
+QString PracticeServer::ContentDir() const {
+  return options_.contentDir.isEmpty() ? DataDir() + "/content" : options_.contentDir;
+}
 
 QString PracticeServer::OutboxPath() const { return DataDir() + "/outbox.txt"; }
 

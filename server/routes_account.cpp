@@ -179,7 +179,7 @@ Reply ResetPassword(Service& s, const Call& call) {
 Reply ChangePassword(Service& s, const Call& call) {
   KM_BODY(s, call);
   auto account = s.accounts.BySession(JsonText(body, "token"));
-  if (!account || account->username != s.Decrypt(JsonText(body, "username")))
+  if (!account || !IsNamed(*account, s.Decrypt(JsonText(body, "username"))))
     return StatusReply("fail", "Your session has expired. Please sign in again.");
   if (!s.accounts.CheckPassword(account->id, s.Decrypt(JsonText(body, "old_password"))))
     return StatusReply("fail", "The current password is incorrect.");
@@ -313,7 +313,7 @@ Reply DeleteAccount(Service& s, const Call& call) {
   if (JsonText(body, "h_kg") != s.settings.Text("app_key").toStdString())
     return answer("fail", "601", "This app is not allowed to delete accounts.");
   auto account = s.accounts.BySession(JsonText(body, "token"));
-  if (!account || account->username != s.Decrypt(JsonText(body, "username")))
+  if (!account || !IsNamed(*account, s.Decrypt(JsonText(body, "username"))))
     return answer("fail", "500", "Your session has expired. Please sign in again.");
   if (JsonText(body, "login_method") != "sso" &&
       !s.accounts.CheckPassword(account->id, s.Decrypt(JsonText(body, "password"))))

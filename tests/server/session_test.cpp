@@ -208,6 +208,7 @@ TEST_F(ServerTest, APortInUseIsAClearError) {
   auto problem = second.Start();
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->find("in use"), std::string::npos);
+  EXPECT_FALSE(QDir(options.dataDir).exists());
 }
 
 TEST_F(ServerTest, SignOnPageTicketSignsInAndAWrongPasswordStaysOnThePage) {

@@ -1,4 +1,4 @@
-// keelmark-server [--port N] [--data-dir DIR]: the practice server, until interrupted.
+// keelmark-server [--port N] [--data-dir DIR] [--levels DIR]: the practice server, until interrupted.
 
 #include <pthread.h>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: keelmark-server [--port N] [--data-dir DIR]\n";
+  std::cerr << "usage: keelmark-server [--port N] [--data-dir DIR] [--levels DIR]\n";
   return 2;
 }
 
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
       if (!ok || options.port < 1 || options.port > 65535) return Usage();
     } else if (args[i] == "--data-dir") {
       options.dataDir = args[++i];
+    } else if (args[i] == "--levels") {
+      options.levelsDir = args[++i];
     } else {
       return Usage();
     }

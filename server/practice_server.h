@@ -16,6 +16,7 @@ struct ServerOptions {
   int port = 8470;  // 0 takes a free port
   QString dataDir;  // empty: the user's data location + "/keelmark-server"
   QString seedDir;  // empty: the seed folder of the source tree
+  QString levelsDir;  // empty: the content folder's AssetBundles; else level archives are served from here
   /// Unix seconds; the system clock when unset. Tests move it to make codes and sign-ins expire.
   std::function<std::int64_t()> now;
   /// Receives each line that delivers a one-time code; it is printed when unset. The outbox file

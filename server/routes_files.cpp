@@ -49,7 +49,10 @@ Reply Content(Service& s, const Call& call) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  QString path = SafePath(s.contentDir, QString::fromStdString(relative), true);
+  const std::string levels = "AssetBundles/";
+  QString path = relative.rfind(levels, 0) == 0
+                     ? SafePath(s.levelsDir, QString::fromStdString(relative.substr(levels.size())), true)
+                     : SafePath(s.contentDir, QString::fromStdString(relative), true);
   QFileInfo info(path);
   if (!info.isFile()) return ErrorReply(404, "No such file.");
   auto bytes = ReadWholeFile(path);

@@ -75,6 +75,7 @@ Service::Service(const ServerOptions& options, Faults& faults)
       faults_(faults) {
   dataDir = options.dataDir.isEmpty() ? DefaultDataDir() : options.dataDir;
   contentDir = dataDir + "/content";
+  levelsDir = options.levelsDir.isEmpty() ? contentDir + "/AssetBundles" : options.levelsDir;
   outboxPath = dataDir + "/outbox.txt";
 }
 

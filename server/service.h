@@ -81,6 +81,7 @@ class Service {
   Json people;       // the seed's ranks, firm domains and crew list
   std::string base;  // "http://127.0.0.1:<port>"
   QString dataDir, contentDir, outboxPath;
+  QString levelsDir;  // where "AssetBundles/..." is served from
 
  private:
   std::optional<std::string> Seed();

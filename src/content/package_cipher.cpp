@@ -44,28 +44,27 @@ struct File {
   }
 };
 
-std::optional<std::string> Stream(bool encrypt, const QString& in, const QString& out,
-                                  std::string_view keyText, std::atomic<qint64>* written,
-                                  const std::atomic<bool>* stop) {
+std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& out, std::string_view keyText,
+                              std::atomic<qint64>* written, const std::atomic<bool>* stop) {
   const auto key = KeyOf(keyText);
-  if (!key) return "the package key text does not make a 128, 192 or 256-bit key";
+  if (!key) return Failure{"the package key text does not make a 128, 192 or 256-bit key"};
   File input{std::fopen(QFile::encodeName(in).constData(), "rb")};
-  if (!input.f) return "cannot read " + in.toStdString() + ": " + std::strerror(errno);
+  if (!input.f) return Failure{"cannot read " + in.toStdString() + ": " + std::strerror(errno)};
   File output{std::fopen(QFile::encodeName(out).constData(), "wb")};
-  if (!output.f) return "cannot write " + out.toStdString() + ": " + std::strerror(errno);
+  if (!output.f) return Failure{"cannot write " + out.toStdString() + ": " + std::strerror(errno), true};
   Context context;
   const auto* k = reinterpret_cast<const unsigned char*>(key->data());
   if (!context.ctx ||
       EVP_CipherInit_ex(context.ctx, CipherFor(key->size()), nullptr, k, k, encrypt ? 1 : 0) != 1)
-    return "the cipher could not be set up";
+    return Failure{"the cipher could not be set up"};
 
   // Large buffers keep the cost per byte close to the cipher's own.
   constexpr std::size_t kChunk = 1 << 20;
   std::vector<unsigned char> plain(kChunk), done(kChunk + 32);
-  const auto fail = [&](std::string why) {
+  const auto fail = [&](std::string why, bool storage = false) {
     output.Close();
     QFile::remove(out);
-    return why;
+    return Failure{std::move(why), storage};
   };
   while (true) {
     if (stop && stop->load(std::memory_order_relaxed)) return fail("stopped");
@@ -78,7 +77,7 @@ std::optional<std::string> Stream(bool encrypt, const QString& in, const QString
     if (EVP_CipherUpdate(context.ctx, done.data(), &produced, plain.data(), int(n)) != 1)
       return fail("the package does not decrypt");
     if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced))
-      return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno));
+      return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
     if (written) written->fetch_add(produced, std::memory_order_relaxed);
   }
   int produced = 0;
@@ -86,8 +85,8 @@ std::optional<std::string> Stream(bool encrypt, const QString& in, const QString
     return fail("the package does not decrypt: wrong key, or cut short");
   if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced) ||
       std::fflush(output.f) != 0)
-    return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno));
-  if (!output.Close()) return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno));
+    return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
+  if (!output.Close()) return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
   if (written) written->fetch_add(produced, std::memory_order_relaxed);
   return std::nullopt;
 }
@@ -100,12 +99,12 @@ std::optional<std::string> KeyOf(std::string_view keyText) {
   return key;
 }
 
-std::optional<std::string> DecryptFile(const QString& in, const QString& out, std::string_view keyText,
-                                       std::atomic<qint64>* written, const std::atomic<bool>* stop) {
+std::optional<Failure> DecryptFile(const QString& in, const QString& out, std::string_view keyText,
+                                   std::atomic<qint64>* written, const std::atomic<bool>* stop) {
   return Stream(false, in, out, keyText, written, stop);
 }
 
-std::optional<std::string> EncryptFile(const QString& in, const QString& out, std::string_view keyText) {
+std::optional<Failure> EncryptFile(const QString& in, const QString& out, std::string_view keyText) {
   return Stream(true, in, out, keyText, nullptr, nullptr);
 }
 

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
       const auto error = command == "seal"
                              ? km::package_cipher::EncryptFile(plain[0], plain[1], secrets.packageKeyText)
                              : km::package_cipher::DecryptFile(plain[0], plain[1], secrets.packageKeyText);
-      return error ? Fail(*error) : 0;
+      return error ? Fail(error->error) : 0;
     }
     if (command == "complete") {
       if (plain.size() != 3) return Usage();

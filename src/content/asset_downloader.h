@@ -35,13 +35,13 @@ class AssetDownloader : public Behaviour {
   /// The set-up of each kind of level, and the way back. A set-up that throws is reported as unusable
   /// content. Hooks left empty are not called.
   struct Hooks {
-    std::function<void()> HidePlayArea;
-    std::function<void(LoadedLevel&)> IntegratVol2AssetBundle;   // Volume 1 from level 3, Volume 2
-    std::function<void(LoadedLevel&)> IntegrateVol3SameQueType;  // Volume 3 levels 4 to 7 and 9
-    std::function<void(LoadedLevel&)> IntegratVol3AssetBundle;   // Volume 3 levels 1 to 3 and 8
-    std::function<void()> LoadPrefab;                            // Volume 1 levels 1 and 2
-    std::function<void()> LoadMCQQuestionsData;                  // Volume 3 level 10
-    std::function<void()> leave;                                 // back to the level map
+    std::function<void()> HidePlayArea{};
+    std::function<void(LoadedLevel&)> IntegratVol2AssetBundle{};   // Volume 1 from level 3, Volume 2
+    std::function<void(LoadedLevel&)> IntegrateVol3SameQueType{};  // Volume 3 levels 4 to 7 and 9
+    std::function<void(LoadedLevel&)> IntegratVol3AssetBundle{};   // Volume 3 levels 1 to 3 and 8
+    std::function<void()> LoadPrefab{};                            // Volume 1 levels 1 and 2
+    std::function<void()> LoadMCQQuestionsData{};                  // Volume 3 level 10
+    std::function<void()> leave{};                                 // back to the level map
   };
 
   AssetDownloader(Engine& engine, const LevelInPlay& level, const Encryption& encryption, QString dataDir,

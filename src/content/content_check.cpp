@@ -85,7 +85,7 @@ void Volume2aseetdownload::GetAssetBundleUrl() {
 Routine Volume2aseetdownload::FindAssetSize() {
   if (hooks_.ActivateLoadingBar) hooks_.ActivateLoadingBar();
   auto call = http_.Send({.method = QStringLiteral("HEAD"), .url = url});
-  co_await Until{[call] { return call->Done(); }};
+  co_await Until{[&] { return call->Done(); }};
   if (hooks_.DeactivateLoadingBar) hooks_.DeactivateLoadingBar();
   const HttpResult& result = call->Result();
   if (!reachability_.Online()) {
@@ -159,7 +159,7 @@ Routine Volume2aseetdownload::WaitForDownload(std::shared_ptr<Download> download
     ExtractFile(destinationFile, moduleFilePath);
   } else {
     const QString error = download->error();
-    loadingScn->Hide();
+    loadingScn->SetActive(false);
     downloads_.Release(download);
     ShowError(error.isEmpty() ? tr("The download did not finish. Please try again.")
                               : tr("The download did not finish: %1").arg(error));
@@ -180,7 +180,7 @@ Routine Volume2aseetdownload::Extract(QString zipToUnpack, QString unpackDirecto
   busy_ = false;
   for (const QString& skipped : extraction.skipped())
     LogWarning("archive entry not extracted, it would leave the content folder: " + skipped);
-  loadingScn->Hide();
+  loadingScn->SetActive(false);
   if (extraction.state() == Extraction::State::Done && QFile::exists(quizFile_) &&
       QFile::exists(packageFile_)) {
     hooks_.StartLeveltoPLay();

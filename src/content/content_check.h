@@ -38,9 +38,9 @@ class Volume2aseetdownload : public Behaviour {
  public:
   /// What the check needs of the home scene, connected by the app.
   struct Hooks {
-    std::function<void()> StartLeveltoPLay;
-    std::function<void()> ActivateLoadingBar;
-    std::function<void()> DeactivateLoadingBar;
+    std::function<void()> StartLeveltoPLay{};
+    std::function<void()> ActivateLoadingBar{};
+    std::function<void()> DeactivateLoadingBar{};
   };
 
   Volume2aseetdownload(Engine& engine, const LevelInPlay& level, const Tuning& tuning, Http& http,

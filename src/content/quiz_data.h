@@ -21,7 +21,7 @@ class QuizDataError : public std::runtime_error {
 
 /// Variant 1, a question of Volumes 1 and 2.
 struct QueData {
-  QString quesId, FirstHint, SecondHint, Answer, quesTitle, NameofImage;
+  QString quesId{}, FirstHint{}, SecondHint{}, Answer{}, quesTitle{}, NameofImage{};
   int Defects = 0;
   int GameType = 0;  // 0: Defects different defects; 4: one defect at Defects locations
   int View = 0;      // 0 portrait, 1 landscape
@@ -29,7 +29,7 @@ struct QueData {
 
 /// Variant 2, a tap question of Volume 3; also the tap types 1 to 4 of variant 3.
 struct QueDataOfDefects {
-  QString ques_id, FirstHint, SecondHint, Answer, quesTitle, NameofImage;
+  QString ques_id{}, FirstHint{}, SecondHint{}, Answer{}, quesTitle{}, NameofImage{};
   int totalDrags = 0;
   int quesType = 0;
   int View = 0;
@@ -37,24 +37,24 @@ struct QueDataOfDefects {
 
 /// Variant 3 records of the Volume 3 drag levels. Every one has its type, count and id.
 struct SingleDragQueData {  // "5"
-  QString ques_id, textTobeDetect, img_text_1, img_text_2, img_text_3, hint_1, hint_2;
+  QString ques_id{}, textTobeDetect{}, img_text_1{}, img_text_2{}, img_text_3{}, hint_1{}, hint_2{};
   int totalDrags = 0;
 };
 struct MultiDragQueData {  // "6"
-  QString ques_id;
-  QStringList Texts;     // the present "Text_1" to "Text_5", in order
-  QStringList ImgTexts;  // "img_text_1" to "img_text_4" as found (empty where absent)
+  QString ques_id{};
+  QStringList Texts{};     // the present "Text_1" to "Text_5", in order
+  QStringList ImgTexts{};  // "img_text_1" to "img_text_4" as found (empty where absent)
   int totalDrags = 0;
 };
 struct MultiHotspot {  // "7"
-  QString ques_id;
-  QStringList Texts;  // the present "Text_1" to "Text_6", in order
+  QString ques_id{};
+  QStringList Texts{};  // the present "Text_1" to "Text_6", in order
   int totalDrags = 0;
 };
 struct SingleHotspotMultiText {  // "8" and "9"
   int quesType = 8;
-  QString ques_id, Hint_1, Hint_2;
-  QStringList Texts;       // the present "Text_1" to "Text_5", in order
+  QString ques_id{}, Hint_1{}, Hint_2{};
+  QStringList Texts{};     // the present "Text_1" to "Text_5", in order
   int Correct_Option = 0;  // 1-based among the present texts; 0 when absent
   int totalDrags = 0;
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -115,12 +116,23 @@ HitShape ShapeOf(const Json& hit, QSizeF size, const std::string& where) {
   return s;
 }
 
+/// An area or variant name as the picture build makes them: "wedged-door", "open-tin+oily-rags".
+bool PlainName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '+';
+  });
+}
+
 class Packer {
  public:
   Packer(QString source, QString pictures) : source_(std::move(source)), pictures_(std::move(pictures)) {}
 
   Picture Load(const std::string& area, const std::string& variant, const std::string& where) {
-    const QString stem = SafePath(pictures_, QString::fromStdString(area + "/" + variant), true);
+    // Names are checked rather than escaped: an escaped "+" of a combined variant would name no file.
+    if (!PlainName(area) || !PlainName(variant))
+      throw Refusal(where + "\"" + area + "/" + variant +
+                    "\" may hold only lower-case letters, digits, \"-\", \"_\" and \"+\"");
+    const QString stem = pictures_ + "/" + QString::fromStdString(area + "/" + variant);
     auto bytes = ReadWholeFile(stem + ".png");
     if (!bytes) throw Refusal(where + "picture " + area + "/" + variant + ".png is missing");
     auto text = ReadWholeFile(stem + ".json");
@@ -140,8 +152,9 @@ class Packer {
   QString source_, pictures_;
 };
 
+/// The picture's name in the package, which allows no "+": a combined variant's defects are joined by ".".
 QString PictureName(const std::string& area, const std::string& variant) {
-  return QString::fromStdString(area + "_" + variant + ".png");
+  return QString::fromStdString(area + "_" + variant + ".png").replace(u'+', u'.');
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct PackFixture : testing::Test {
 
   void SetUp() override {
     // One picture with two defects, one of them found at two places.
-    test::WriteFile(pictures() + "/deck/two.png", test::TinyPng(200));
-    test::WriteFile(pictures() + "/deck/two.json", R"({"width":200,"height":200,"view":1,"hits":[
+    test::WriteFile(pictures() + "/deck/rust+crack.png", test::TinyPng(200));
+    test::WriteFile(pictures() + "/deck/rust+crack.json", R"({"width":200,"height":200,"view":1,"hits":[
       {"shape":"box","x":50,"y":50,"width":40,"height":20,"angle":10,"defect":"rust"},
       {"shape":"circle","x":150,"y":150,"radius":20,"defect":"crack"},
       {"shape":"capsule","x":150,"y":50,"width":20,"height":60,"angle":90,"defect":"crack"}]})");
@@ -35,12 +35,12 @@ struct PackFixture : testing::Test {
 };
 
 constexpr const char* kGood =
-    R"({"area":"deck","variant":"two","defects":["rust","crack"],"FirstHint":"h","Answer":"a"})";
+    R"({"area":"deck","variant":"rust+crack","defects":["rust","crack"],"FirstHint":"h","Answer":"a"})";
 
 TEST_F(PackFixture, AGoodLevelOpensWithThePasswordAndHoldsItsQuestions) {
   const auto result = Pack(
       std::string(kGood) +
-      R"(,{"area":"deck","variant":"two","GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})");
+      R"(,{"area":"deck","variant":"rust+crack","GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})");
   ASSERT_TRUE(result.Ok()) << result.error;
   EXPECT_TRUE(result.archive.endsWith("/V2L3AssetBundle.zip"));
   const QString out = dir.path() + "/x";
@@ -76,15 +76,18 @@ TEST_F(PackFixture, RefusesALevelThatWouldNotPlayNamingFileAndQuestion) {
       const Case& c : {
           Case{R"({"area":"deck","variant":"gone","defects":["rust"],"FirstHint":"h","Answer":"a"})",
                "deck/gone.png is missing"},
-          Case{R"({"area":"deck","variant":"two","defects":["dent"],"FirstHint":"h","Answer":"a"})",
+          Case{R"({"area":"deck","variant":"rust+crack","defects":["dent"],"FirstHint":"h","Answer":"a"})",
                "no hit area for \"dent\""},
           Case{
-              R"({"area":"deck","variant":"two","defects":["rust"],"Defects":2,"FirstHint":"h","Answer":"a"})",
+              R"({"area":"deck","variant":"rust+crack","defects":["rust"],"Defects":2,"FirstHint":"h","Answer":"a"})",
               "1 hit areas for 2 defects"},
           Case{
-              R"({"area":"deck","variant":"two","GameType":4,"defects":["rust","crack"],"FirstHint":"h","Answer":"a"})",
+              R"({"area":"deck","variant":"rust+crack","GameType":4,"defects":["rust","crack"],"FirstHint":"h","Answer":"a"})",
               "GameType 4 asks for one defect"},
-          Case{R"({"area":"deck","variant":"two","defects":["rust"]})", "\"FirstHint\""},
+          Case{R"({"area":"deck","variant":"rust+crack","defects":["rust"]})", "\"FirstHint\""},
+          Case{
+              R"({"area":"deck","variant":"../deck/rust+crack","defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "may hold only"},
       }) {
     const auto result = Pack(std::string(kGood) + "," + c.second);
     EXPECT_FALSE(result.Ok());

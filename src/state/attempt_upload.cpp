@@ -64,7 +64,7 @@ Routine AttemptUpload::Run() {
       request.contentType = QStringLiteral("application/json");
       request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
       auto call = http_.Send(request);
-      co_await Until{[call] { return call->Done(); }};
+      co_await Until{[&call] { return call->Done(); }};
       const HttpResult& result = call->Result();
       const bool sameSession = session_.Epoch() == epoch;
 

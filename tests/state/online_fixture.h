@@ -215,7 +215,9 @@ class Online : public testing::Test {
     Reach(view->attempts, level - 1);
     ++view->attempts[level - 1];
     StoreArrays::SetIntArray(store(), view->keys.attempts, view->attempts);
-    g.level.startTime = double(clock++);
+    clock += 100;
+    p->engine.clock().SetDate(QDateTime::fromSecsSinceEpoch(clock, Qt::UTC));
+    g.level.startTime = double(clock);
     g.level.score = 0;
     g.level.TempCollectBonus = 0;
     g.level.IsGameStarted = true;
@@ -227,6 +229,7 @@ class Online : public testing::Test {
     g.level.quizstate = "finished";
     g.level.score = score;
     g.level.CompTimeinLevel = 60;
+    p->engine.clock().SetDate(QDateTime::fromSecsSinceEpoch(clock + 60, Qt::UTC));
     g.level.IsGameStarted = false;
     if (cleared)
       g.results().SaveGameClearData();

@@ -141,6 +141,8 @@ class Online : public testing::Test {
     g.session.userId = p->store.GetString("uID");
     g.tuning.LevelCountFromSerevr = {5, 5, 10};
     g.progress.Reload(p->store);
+    g.upload()->IsHAndlingFromLogin = true;
+    g.upload()->HandlingFromLogIn();
   }
 
   GameData& game() { return *p->game; }

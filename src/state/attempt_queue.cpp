@@ -211,9 +211,12 @@ bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
   bool ok;
   if (records.empty()) {
     ok = disk_.Remove(path);
+    if (ok) known_.erase(path);
   } else {
     Json document = {{"attempts", Json(records)}};
-    ok = disk_.WriteEncrypted(path, QString::fromStdString(DumpJson(document)));
+    QByteArray stored = disk_.Encrypted(DumpJson(document));
+    ok = disk_.Write(path, stored);
+    if (ok) known_[path] = {std::move(stored), records};
   }
   if (!ok) return false;
   unwritten_.erase(path);
@@ -226,15 +229,21 @@ bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
 
 std::optional<std::vector<Json>> AttemptQueue::Load(const QString& path) {
   if (!disk_.Exists(path)) return std::vector<Json>{};
-  auto text = disk_.ReadEncrypted(path);
-  auto document = text ? ParseJson(text->toStdString()) : std::nullopt;
+  auto stored = disk_.Read(path);
+  if (stored)
+    if (auto known = known_.find(path); known != known_.end() && known->second.stored == *stored)
+      return known->second.records;
+  auto text = stored ? disk_.Decrypted(*stored) : std::nullopt;
+  auto document = text ? ParseJson(*text) : std::nullopt;
   if (document && document->is_object() && document->contains("attempts") &&
       (*document)["attempts"].is_array()) {
     std::vector<Json> records;
     for (Json& r : (*document)["attempts"])
       if (r.is_object()) records.push_back(std::move(r));
+    known_[path] = {*stored, records};
     return records;
   }
+  known_.erase(path);
   // A damaged queue would block every later level: keep it aside, untouched, and begin anew.
   auto aside = disk_.SetAside(path);
   if (!aside) return std::nullopt;

@@ -117,6 +117,13 @@ class AttemptQueue {
   // written. The accepted ones are also kept in a small file beside the queue, so that neither a
   // restart nor a sign-out, which wipes the store, lets them be sent again.
   std::map<QString, std::vector<Json>> unwritten_;
+  // The records of each file as last read or written, with the stored bytes they came from: a file
+  // whose bytes are unchanged need not be decrypted and parsed again.
+  struct Known {
+    QByteArray stored;
+    std::vector<Json> records;
+  };
+  std::map<QString, Known> known_;
   std::map<QString, std::set<Key>> accepted_;
   std::set<Key>& AcceptedOf(const QString& path);
   bool KeepAccepted(const QString& path);

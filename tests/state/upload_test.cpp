@@ -165,5 +165,25 @@ TEST_F(Online, ASignInReStampsTheQueueAndSendsItOnConfirmation) {
   EXPECT_EQ(game().progress.ClearLevelScores.value(4), 50.f);
 }
 
+// A server that accepts without a score card says nothing about the progress: it stays as booked.
+TEST_F(Online, ASuccessWithoutAScoreCardKeepsTheProgress) {
+  test::LoopbackServer bare([](httplib::Server& s) {
+    s.Post(R"(/.*)", [](const httplib::Request&, httplib::Response& a) {
+      a.set_content(R"({"status":"success","userDetail":{"firstname":"Jos\u00e9","lastname":"Reyes"}})",
+                    "application/json");
+    });
+  });
+  p.reset();
+  p = std::make_unique<GameProcess>(gameDir.path(), bare.Url("/"));
+  SignIn("cadet", "keelmark");
+  Start(1, 1);
+  End(true, 40);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(game().progress.ClearLevelScores.value(0), 40.f);
+  EXPECT_EQ(StoreArrays::GetFloatArray(store(), "LevelScores").value(0), 40.f);
+  EXPECT_EQ(game().usernameHome->text(), QString::fromUtf8("JOSÉ REYES"));
+}
+
 }  // namespace
 }  // namespace km

@@ -1,0 +1,579 @@
+#include "voyage/game_controller.h"
+
+#include <QPointer>
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "state/attempt_queue.h"
+#include "state/level_play.h"
+#include "state/level_results.h"
+#include "state/progress.h"
+#include "state/store_arrays.h"
+#include "state/tuning.h"
+#include "voyage/hints.h"
+#include "voyage/target_objects_controller.h"
+#include "voyage/timer_controller.h"
+#include "voyage/voyage_result.h"
+
+namespace km {
+namespace {
+
+QPointer<GameController> gController;
+
+// A panel counts as open until its closing has begun, so that a second close does nothing.
+bool Open(const Panel& panel) { return panel.active() && panel.trigger() != QStringLiteral("Hide"); }
+
+QString Bold(const QString& caption, int value) { return caption + QStringLiteral("<b>%1</b>").arg(value); }
+
+}  // namespace
+
+GameController::GameController(Engine& engine, QObject* parent, const VoyageContext& context,
+                               TimerController& timer, FreezTimerController& freezer,
+                               TargetObjectsController& toc)
+    : Behaviour(engine, parent),
+      context_(context),
+      timer_(timer),
+      freezer_(freezer),
+      toc_(toc),
+      hints_(new Hints(*this)),
+      result_(new VoyageResult(*this)) {
+  if (!gController) gController = this;
+  toc_.SetController(this);
+  timer_.currentDefects = [this] { return Defects.value(toc_._questionIndex); };
+  timer_.mayCount = [this] { return questionOpen_ && !Covered() && !left_; };
+  connect(&timer_, &TimerController::ended, this, &GameController::ShowTimeIsUpPanel);
+  connect(&toc_, &TargetObjectsController::onGameClearedJust, this, [this] { result_->ShowResult(); });
+}
+
+GameController::~GameController() = default;
+
+GameController* GameController::Instance() { return gController; }
+
+void GameController::Start() {
+  LevelInPlay& level = context_.level;
+  level.IsOnGAmeQuit = false;
+  selectedLev = level.selectedLev;
+  level.CompTimeinLevel = 0;
+  level.TempCollectBonus = 0;
+  context_.progress.noofQuestionCorrect = QList<int>(10, 0);
+  count = 0;
+  textLevelNumber->SetText(QStringLiteral("0%1").arg(level.selectedLev));
+  const QStringList& names =
+      level.selectedVol == 2 ? context_.tuning.Vol2_Lev_Name : context_.tuning.Vol1_Lev_Name;
+  LevelName->SetText(names.value(level.selectedLev - 1));
+}
+
+int GameController::Index() const { return toc_._questionIndex; }
+
+QuestionMarks GameController::Marks() const {
+  const LevelInPlay& level = context_.level;
+  const Tuning& t = context_.tuning;
+  const int g = t.GlobalIndex(level.selectedVol, level.selectedLev), i = level.selectedLev - 1;
+  const bool two = level.selectedVol == 2;
+  return {t.max_mark_question.value(g),
+          (two ? t.Wrong_attempt_penalty_Vol2 : t.Wrong_attempt_penalty_Vol1).value(i),
+          (two ? t.Hint_use_penalty_Vol2 : t.Hint_use_penalty_Vol1).value(i), t.bonus_time.value(g),
+          t.bonus_percentage.value(g)};
+}
+
+int GameController::LevelAttempt() const {
+  auto view = context_.progress.View(context_.level.selectedVol);
+  return view ? view->attempts.value(context_.level.selectedLev - 1) : 0;
+}
+
+QString GameController::RunningCredits() const {
+  return QStringLiteral("Credits: %1").arg(context_.level.score);
+}
+
+bool GameController::Covered() const {
+  for (const Panel* panel : {ReadyPanel, DefectPanel, SkipPanel, FreezePanel, RightAnswerPanel,
+                             AnswerMissingPanel, WrongAnswerPanel, WrongAnswerMissingPanel, QuesTimeOutPanel,
+                             AnswerPanel, HappyAvatar, SadAvatar, hints_->HintPanel})
+    if (Open(*panel)) return true;
+  return false;
+}
+
+void GameController::QuestionSet() {
+  questionOpen_ = true;
+  pending_ = Pending::None;
+  defectcorrected = 0;
+  AttemptCount->SetText(QStringLiteral("Attempts: 3"));
+  AttemptIcon->SetFill(1);
+  hints_->QuestionSet();
+  toc_.photo->markers->Clear();
+}
+
+void GameController::StartTimer() {
+  // A closing panel restarts the countdown only for a question still in play and no longer covered.
+  if (!questionOpen_ || !playStarted_ || Covered() || left_) return;
+  timer_.StartTimer();
+}
+
+void GameController::ShowReadyPanel() {
+  LevelInPlay& level = context_.level;
+  selectedLev = std::max(1, level.selectedLev);
+  const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
+  QuestionNumText->SetText(
+      QStringLiteral(
+          "This level has\n<b>%1 Questions</b>\nto attempt and\n<b>%2 seconds</b>\nfor each question")
+          .arg(level.numberOfQuestions)
+          .arg(context_.tuning.question_timer.value(g)));
+  ReadyPanel->SetActive(true);
+  Invoke(QStringLiteral("PlayStartSEWithDelay"), 0.4, [this] { context_.Play(QStringLiteral("start")); });
+}
+
+void GameController::HideReadyPanel() {
+  // Play starts once per attempt, however often the start control or the back key fires.
+  if (!Open(*ReadyPanel) || playStarted_) return;
+  playStarted_ = true;
+  LevelInPlay& level = context_.level;
+  try {
+    graderight = "false";
+    const int g = context_.tuning.GlobalIndex(level.selectedVol, level.selectedLev);
+    level.CompTimeinQue = context_.tuning.question_timer.value(g);
+    if (auto view = context_.progress.View(level.selectedVol))
+      StoreArrays::SetIntArray(context_.store, view->keys.attempts, view->attempts);
+    ifSkipped = true;
+    level.startTime = AttemptQueue::ConvertToUnixTimestamp(engine().clock().Date());
+    context_.queue.FirstAteemptFile();
+    submitYourAns();
+  } catch (const std::exception& error) {
+    LogException("starting play", error);
+    return;
+  }
+  ReadyPanel->Hide();
+  Invoke(QStringLiteral("HideIns"), 0.25, [this] { HideIns(); });
+  context_.Play(QStringLiteral("button_1"));
+}
+
+void GameController::HideIns() {
+  ReadyPanel->SetActive(false);
+  StartGame();
+}
+
+void GameController::StartGame() {
+  LevelInPlay& level = context_.level;
+  timer_.GetTimerVal();
+  level.CorrectAnsCount = level.WrongAnsCount = level.numberOfQuestionsSkipped = 0;
+  level.wrongAnsss = level.correctAns = 0;
+  timer_.ResetTimer();
+  level.FreezeCount = 0;
+  level.IsGameStarted = true;
+  timer_.canDetect = true;
+  const int i = Index();
+  if (Defects.value(i) <= 1 && Titles.value(i).isEmpty())
+    StartTimer();
+  else
+    ShowDefectPanel();
+  ButtonSkip->SetInteractable(true);
+  toc_.RotateImage();
+}
+
+void GameController::ShowDefectPanel() {
+  timer_.StopTimer();
+  const int i = Index();
+  const QString title = Titles.value(i);
+  const int defects = Defects.value(i);
+  DefectTitle->SetText(title);
+  DefectTitle->SetVisible(!title.isEmpty());
+  const bool many = defects > 1;
+  DefectCaption->SetVisible(many);
+  DefectValue->SetVisible(many);
+  if (GameType.value(i) > 2) {
+    DefectCaption->SetText({});
+    DefectValue->SetText(QStringLiteral("1 Defect at %1 Locations").arg(defects));
+  } else {
+    DefectCaption->SetText(QStringLiteral("Number of deficiencies needed to be identified: "));
+    DefectValue->SetText(QString::number(defects));
+  }
+  DefectPanel->Show();
+}
+
+void GameController::HideDefectPanel() {
+  if (!Open(*DefectPanel)) return;
+  context_.Play(QStringLiteral("button_1"));
+  DefectPanel->Hide();
+  StartTimer();
+}
+
+void GameController::CorrectClick(QPointF world) {
+  LevelInPlay& level = context_.level;
+  ++defectcorrected;
+  toc_.QuesDefectText->SetText(QString::number(Defects.value(Index()) - defectcorrected));
+  const QPointF local = toc_.SearchArea->ToLocal(world);
+  const bool last = toc_.lastdefect;
+  if (last) {
+    defectcorrected = 0;
+    toc_.QuesDefectText->SetText(QStringLiteral("0"));
+  }
+  toc_.photo->markers->Append(
+      {{QStringLiteral("kind"), last ? QStringLiteral("last") : QStringLiteral("hit")},
+       {QStringLiteral("x"), local.x()},
+       {QStringLiteral("y"), local.y()}});
+  ++level.defectsFoundCount;
+  Q_EMIT marked(true);
+}
+
+void GameController::Misclick(QPointF world) {
+  LevelInPlay& level = context_.level;
+  if (!timer_.IsOn() || !questionOpen_) return;
+  ++level.AttemptCount;
+  level.QuesScore -= Marks().missPenalty;
+  const QPointF local = toc_.SearchArea->ToLocal(world);
+  toc_.photo->markers->Append({{QStringLiteral("kind"), QStringLiteral("miss")},
+                               {QStringLiteral("x"), local.x()},
+                               {QStringLiteral("y"), local.y()}});
+  context_.Play(QStringLiteral("wrong_click"));
+  AttemptCount->SetText(QStringLiteral("Attempts: %1").arg(3 - level.AttemptCount));
+  AttemptIcon->SetFill((3 - level.AttemptCount) / 3.0);
+  Q_EMIT marked(false);
+  if (level.AttemptCount >= 3) {
+    timer_.StopTimer();
+    ShowTheWrongAnswerPanel();
+  }
+}
+
+void GameController::ShowRightAnswerPanel() {
+  LevelInPlay& level = context_.level;
+  questionOpen_ = false;
+  pending_ = Pending::Right;
+  level.WrongAnsCount = 0;
+  ++level.CorrectAnsCount;
+  defectcorrected = 0;
+  if (level.CorrectAnsCount == 3) {
+    HappyAvatar->Show();
+    level.CorrectAnsCount = 0;
+    Invoke(QStringLiteral("HideHappyAvatar"), 2.5, [this] {
+      HappyAvatar->Hide();
+      CallOnRightAnswerPanel();
+    });
+  } else {
+    Invoke(QStringLiteral("CallOnRightAnswerPanel"), 0.5, [this] { CallOnRightAnswerPanel(); });
+  }
+}
+
+void GameController::ScoreRight() {
+  LevelInPlay& level = context_.level;
+  level.CompTimeinQue = timer_.limitedTimeSec - timer_._seconds;
+  graderight = true;
+  level.correctAns += 1;
+  level.QuesScore = std::max(0, level.QuesScore);
+  level.score += level.QuesScore;
+  submitYourAns();
+  QList<int>& correct = context_.progress.noofQuestionCorrect;
+  if (Reach(correct, level.selectedLev - 1)) {
+    ++correct[level.selectedLev - 1];
+    StoreArrays::SetIntArray(context_.store, QStringLiteral("noofQuestionCorrect"), correct);
+  }
+}
+
+void GameController::CallOnRightAnswerPanel() {
+  if (pending_ != Pending::Right) return;
+  pending_ = Pending::None;
+  context_.Play(QStringLiteral("button_2"));
+  timer_.StopTimer();
+  ScoreRight();
+  const LevelInPlay& level = context_.level;
+  const QString answer = Answer.value(Index());
+  CreditText->SetText(RunningCredits());
+  if (answer.isEmpty()) {
+    MissingPanel_CreditEarnedText->SetText(Bold(QStringLiteral("Credits Earned: "), level.QuesScore));
+    MissingPanel_CreditLevelCreditsText->SetText(Bold(QStringLiteral("Voyage Credits: "), level.score));
+    AnswerMissingPanel->Show();
+  } else {
+    OnCorrectQuesCreditText->SetText(Bold(QStringLiteral("Credits Earned: "), level.QuesScore));
+    CorrectAnsText->SetText(answer);
+    OnCorrectCreditText->SetText(Bold(QStringLiteral("Voyage Credits: "), level.score));
+    RightAnswerPanel->Show();
+  }
+}
+
+void GameController::ShowTheWrongAnswerPanel() {
+  LevelInPlay& level = context_.level;
+  questionOpen_ = false;
+  pending_ = Pending::Wrong;
+  context_.Play(QStringLiteral("wrong_answer"));
+  ++level.WrongAnsCount;
+  level.CorrectAnsCount = 0;
+  defectcorrected = 0;
+  if (level.WrongAnsCount == 3) {
+    SadAvatar->Show();
+    level.WrongAnsCount = 0;
+    Invoke(QStringLiteral("HideSadAvatar"), 2.5, [this] {
+      SadAvatar->Hide();
+      ShowWrongAnswerPanel();
+    });
+  } else {
+    Invoke(QStringLiteral("ShowWrongAnswerPanel"), 0.5, [this] { ShowWrongAnswerPanel(); });
+  }
+}
+
+void GameController::ScoreWrong() {
+  LevelInPlay& level = context_.level;
+  level.wrongAnsss += 1;
+  const int found = level.defectsFoundCount;
+  if (found < 1) {
+    level.QuesScore = 0;
+    graderight = false;
+  } else {
+    graderight = true;
+    level.QuesScore -= Marks().perDefect * (Defects.value(Index()) - found);
+  }
+  level.QuesScore = std::max(0, level.QuesScore);
+  level.CompTimeinQue = timer_.limitedTimeSec - timer_._seconds;
+  submitYourAns();
+  level.score += level.QuesScore;
+}
+
+void GameController::ShowWrongAnswerPanel() {
+  if (pending_ != Pending::Wrong) return;
+  pending_ = Pending::None;
+  context_.Play(QStringLiteral("button_2"));
+  ScoreWrong();
+  const LevelInPlay& level = context_.level;
+  const QString answer = Answer.value(Index());
+  CreditText->SetText(RunningCredits());
+  if (answer.isEmpty()) {
+    WrongMissingPanel_CreditEarnedText->SetText(Bold(QStringLiteral("Credits Earned: "), level.QuesScore));
+    WrongMissingPanel_CreditLevelCreditsText->SetText(Bold(QStringLiteral("Voyage Credits: "), level.score));
+    WrongAnswerMissingPanel->Show();
+  } else {
+    OnIncorrectQuesCreditText->SetText(Bold(QStringLiteral("Credits Earned: "), level.QuesScore));
+    InCorrectAnsText->SetText(answer);
+    OnIncorrectCreditText->SetText(Bold(QStringLiteral("Voyage Credits: "), level.score));
+    WrongAnswerPanel->Show();
+  }
+}
+
+void GameController::EndStreaks() {
+  context_.level.CorrectAnsCount = 0;
+  context_.level.WrongAnsCount = 0;
+}
+
+void GameController::ShowTimeIsUpPanel() {
+  // A countdown restarted by a closing panel cannot end a question that is already over.
+  if (!questionOpen_ || left_) return;
+  LevelInPlay& level = context_.level;
+  questionOpen_ = false;
+  defectcorrected = 0;
+  EndStreaks();
+  timer_.StopTimer();
+  context_.Play(QStringLiteral("time_is_up"));
+  ifTimerOver = true;
+  level.CompTimeinQue = timer_.limitedTimeSec;
+  const int found = level.defectsFoundCount, defects = Defects.value(Index());
+  if (found > 0 && found < defects) {
+    graderight = true;
+    level.QuesScore -= Marks().perDefect * (defects - found);
+  } else {
+    graderight = found > 0;
+    level.QuesScore = 0;
+  }
+  level.QuesScore = std::max(0, level.QuesScore);
+  level.score += level.QuesScore;
+  submitYourAns();
+  TimeOutQuesCreditText->SetText(QStringLiteral("Credits Earned: %1").arg(level.QuesScore));
+  TimeOutCreditText->SetText(QStringLiteral("Voyage Credits: %1").arg(level.score));
+  CreditText->SetText(RunningCredits());
+  QuesTimeOutPanel->Show();
+}
+
+void GameController::ShowSkipPanel() {
+  if (!questionOpen_ || !playStarted_ || Covered() || left_) return;
+  LevelInPlay& level = context_.level;
+  questionOpen_ = false;
+  ButtonSkip->SetInteractable(false);
+  EndStreaks();
+  ++level.numberOfQuestionsSkipped;
+  timer_.StopTimer();
+  defectcorrected = 0;
+  graderight = "skip";
+  ifSkipped = true;
+  level.CompTimeinQue = timer_.limitedTimeSec - timer_._seconds;
+  level.QuesScore = 0;
+  submitYourAns();
+  context_.Play(QStringLiteral("button_2"));
+  SkipPanel->Show();
+}
+
+void GameController::HideSkipPanel() {
+  if (!Open(*SkipPanel)) return;
+  context_.Play(QStringLiteral("button_1"));
+  SkipPanel->Hide();
+  toc_.SkipQuestion();
+}
+
+void GameController::HideSkipPanelOnSwipeUp() { HideSkipPanel(); }
+
+void GameController::ShowFreezePanel() {
+  if (!questionOpen_ || !playStarted_ || Covered() || !freezer_.CanFreeze() || !timer_.IsOn()) return;
+  freezer_.OnClickFreez();
+  ++context_.level.quefreezcount;
+  context_.Play(QStringLiteral("button_2"));
+  FreezePanel->Show();
+}
+
+void GameController::HideFreezePanel() {
+  if (!Open(*FreezePanel)) return;
+  context_.Play(QStringLiteral("button_1"));
+  FreezePanel->Hide();
+  TimerController::_isFreez = false;
+  StartTimer();
+}
+
+void GameController::CloseAnswer(Panel& panel) {
+  context_.Play(QStringLiteral("button_1"));
+  panel.Hide();
+}
+
+void GameController::HideRightAnswerPanel() {
+  if (!Open(*RightAnswerPanel)) return;
+  CloseAnswer(*RightAnswerPanel);
+  toc_.ShowResult();
+  toc_.CallNewQues();
+}
+
+void GameController::HideMissingAnswerPanel() {
+  if (!Open(*AnswerMissingPanel)) return;
+  CloseAnswer(*AnswerMissingPanel);
+  toc_.ShowResult();
+  toc_.CallNewQues();
+}
+
+void GameController::HideWrongAnswerPanel() {
+  if (!Open(*WrongAnswerPanel)) return;
+  CloseAnswer(*WrongAnswerPanel);
+  toc_.SkipQuestion();
+}
+
+void GameController::HideMissingWrongAnswerPanel() {
+  if (!Open(*WrongAnswerMissingPanel)) return;
+  CloseAnswer(*WrongAnswerMissingPanel);
+  toc_.SkipQuestion();
+}
+
+void GameController::HideTimeOutPanel() {
+  if (!Open(*QuesTimeOutPanel)) return;
+  CloseAnswer(*QuesTimeOutPanel);
+  toc_.SkipQuestion();
+}
+
+void GameController::ShowAnswerPanel() {
+  // The answer is read from the time-out panel, which it replaces; closing it moves on.
+  if (!Open(*QuesTimeOutPanel)) return;
+  timer_.StopTimer();
+  context_.Play(QStringLiteral("button_2"));
+  TimeOutAnsText->SetText(Answer.value(Index()));
+  QuesTimeOutPanel->Hide();
+  AnswerPanel->Show();
+}
+
+void GameController::HideAnswerPanel() {
+  if (!Open(*AnswerPanel)) return;
+  CloseAnswer(*AnswerPanel);
+  toc_.SkipQuestion();
+}
+
+void GameController::Back() {
+  if (Open(*ReadyPanel)) return HideReadyPanel();
+  if (Open(*QuesTimeOutPanel)) return HideTimeOutPanel();
+  if (Open(*AnswerPanel)) return HideAnswerPanel();
+  if (Open(*WrongAnswerPanel)) return HideWrongAnswerPanel();
+  if (Open(*RightAnswerPanel)) return HideRightAnswerPanel();
+  if (Open(*AnswerMissingPanel)) return HideMissingAnswerPanel();
+  if (Open(*WrongAnswerMissingPanel)) return HideMissingWrongAnswerPanel();
+  if (Open(*hints_->HintPanel)) return hints_->HideHintPanel();
+  if (Open(*SkipPanel)) return HideSkipPanelOnSwipeUp();
+  if (Open(*DefectPanel)) return HideDefectPanel();
+  if (Open(*FreezePanel)) return HideFreezePanel();
+  if (onBackUnhandled) onBackUnhandled();
+}
+
+void GameController::Update() {
+  if (context_.device.BackPressed()) Back();
+}
+
+void GameController::submitYourAns() {
+  LevelInPlay& level = context_.level;
+  ++count;
+  if (count == 2) {
+    // The first real record drops the placeholder, with its time and any bonus it carried.
+    level.CompTimeinLevel = 0;
+    level.TempCollectBonus = 0;
+    level.quizQuestionListAnsforSubmit = Json::array();
+  }
+  const int i = Index();
+  AnswerRecord record;
+  const QuestionMarks marks = Marks();
+  record.bonus = QuestionBonus(marks, level.CompTimeinQue, level.QuesScore, level.AttemptCount,
+                               level.HintCount, LevelAttempt(), level.defectsFoundCount);
+  if (record.bonus > 0) {
+    TempBonus = record.bonus;
+    level.TempCollectBonus += record.bonus;
+  }
+  record.name = toc_.targetDataList.value(i);
+  record.answer = Answer.value(i);
+  record.graderight = graderight;
+  record.wrongAttemptsCount = level.AttemptCount;
+  record.score = count == 1 ? 0 : level.QuesScore;
+  record.hintsUsedCount = level.HintCount;
+  record.gameFreezeCount = level.quefreezcount;
+  record.defectsFoundCount = level.defectsFoundCount;
+  record.totalDefectsCount = Defects.value(i);
+  record.ifSkipped = ifSkipped;
+  record.ifTimerOver = ifTimerOver;
+  record.duration = level.CompTimeinQue;
+  record.quesType = toc_.queType;
+  level.CompTimeinLevel += level.CompTimeinQue;
+  level.quizQuestionListAnsforSubmit.push_back(record.ToJson());
+  ifSkipped = false;
+  ifTimerOver = false;
+}
+
+void GameController::SaveOnLeave() {
+  LevelInPlay& level = context_.level;
+  if (left_ || !playStarted_ || result_->Shown() || !level.IsGameStarted) return;
+  left_ = true;
+  level.IsOnGAmeQuit = true;
+  CancelInvoke();
+  timer_.StopTimer();
+  if (pending_ == Pending::Right) {
+    ScoreRight();
+  } else if (pending_ == Pending::Wrong) {
+    ScoreWrong();
+  } else if (questionOpen_) {
+    graderight = "skip";
+    ifSkipped = true;
+    level.QuesScore = 0;
+    level.CompTimeinQue = timer_.limitedTimeSec - timer_._seconds;
+    submitYourAns();
+  }
+  pending_ = Pending::None;
+  questionOpen_ = false;
+  level.quizstate = QStringLiteral("finished");
+  if (level.PassingScore > float(level.score)) {
+    context_.results.SaveFaileLevelData();
+  } else {
+    context_.results.SaveGameClearData();
+    level.score = 0;
+  }
+}
+
+void GameController::OnPortraitMode() {
+  landscapemode_ = 0;
+  Q_EMIT layoutChanged();
+}
+
+void GameController::OnLanscapeLeftMode() {
+  landscapemode_ = 1;
+  Q_EMIT layoutChanged();
+}
+
+void GameController::OnLanscapeRighttMode() {
+  landscapemode_ = 2;
+  Q_EMIT layoutChanged();
+}
+
+}  // namespace km

@@ -1,0 +1,50 @@
+#pragma once
+// What the screen draws of the question photo: its picture and placement in world units, and the
+// markers of the taps, in the photo's own units so that they move and zoom with it.
+
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/node.h"
+#include "platform/widgets.h"
+
+namespace km {
+
+class PhotoView : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the question sequence")
+  KM_VALUE(QString, source, SetSource, {})
+  KM_VALUE(qreal, x, SetX, 0)
+  KM_VALUE(qreal, y, SetY, 0)
+  KM_VALUE(qreal, rotation, SetRotation, 0)
+  KM_VALUE(qreal, scaleX, SetScaleX, 1)
+  KM_VALUE(qreal, scaleY, SetScaleY, 1)
+  KM_VALUE(qreal, width, SetWidth, 0)
+  KM_VALUE(qreal, height, SetHeight, 0)
+  KM_VALUE(bool, visible, SetVisible, true)
+  /// Turn of the markers against the photo, so that they stand upright for the player.
+  KM_VALUE(qreal, markerTurn, SetMarkerTurn, 0)
+  Q_PROPERTY(km::Rows* markers MEMBER markers CONSTANT)
+
+ public:
+  explicit PhotoView(QObject* parent = nullptr) : QObject(parent) {}
+  /// Rows of "kind" ("hit", "miss" or "last"), "x" and "y" in the photo's units.
+  Rows* const markers = new Rows({QStringLiteral("kind"), QStringLiteral("x"), QStringLiteral("y")}, this);
+
+  /// Copies the node's picture and placement.
+  void Follow(const Node& photo, const QString& pictureUrl) {
+    SetSource(pictureUrl);
+    SetX(photo.position.x());
+    SetY(photo.position.y());
+    SetRotation(photo.rotation);
+    SetScaleX(photo.scale.x());
+    SetScaleY(photo.scale.y());
+    SetWidth(photo.spriteSize.width());
+    SetHeight(photo.spriteSize.height());
+  }
+
+ Q_SIGNALS:
+  void changed();
+};
+
+}  // namespace km

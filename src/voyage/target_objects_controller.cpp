@@ -1,0 +1,290 @@
+#include "voyage/target_objects_controller.h"
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "state/level_play.h"
+#include "state/level_results.h"
+#include "state/tuning.h"
+#include "voyage/game_controller.h"
+#include "voyage/timer_controller.h"
+
+namespace km {
+
+TargetObjectsController::TargetObjectsController(Engine& engine, QObject* parent,
+                                                 const VoyageContext& context, TimerController& timer)
+    : Behaviour(engine, parent), context_(context), timer_(timer) {}
+
+TargetObjectsController::~TargetObjectsController() = default;
+
+Node* TargetObjectsController::Group() const {
+  return _questionIndex >= 0 && _questionIndex < int(ansCol.size()) ? ansCol[_questionIndex] : nullptr;
+}
+
+TargetObject* TargetObjectsController::Target(const Node* hitArea) {
+  auto it = targets_.find(hitArea);
+  return it == targets_.end() ? nullptr : &it->second;
+}
+
+std::vector<Node*> TargetObjectsController::HitAreasAt(QPointF world) const {
+  std::vector<Node*> found;
+  Node* group = Group();
+  if (!group) return found;
+  if (group->children().empty()) {
+    if (group->OverlapPoint(world)) found.push_back(group);
+    return found;
+  }
+  for (const auto& child : group->children())
+    if (child->OverlapPoint(world)) found.push_back(child.get());
+  return found;
+}
+
+void TargetObjectsController::Start() {
+  questoncount = 0;
+  context_.level.correctAns = 0;
+  isLastQuestion = false;
+  TotalQuestion = context_.level.numberOfQuestions;
+  QStringList keys;
+  for (const QString& key : targetDataList)
+    if (!keys.contains(key)) keys.append(key);
+  // Only "false" exactly lets the order be shuffled; any other value keeps the content's order.
+  if (diagnostic_flag == QStringLiteral("false")) LevelResults::ShuffleArray(keys);
+  TotalQuestion = std::min<int>(TotalQuestion, int(keys.size()));
+  _listRemainingTarget = keys.mid(0, TotalQuestion);
+  _hashInitialTargets = QSet<QString>(_listRemainingTarget.begin(), _listRemainingTarget.end());
+  for (Node* group : ansCol) {
+    group->active = false;
+    const QString key = group->name;
+    if (group->children().empty()) targets_[group] = {key, true};
+    for (const auto& child : group->children()) targets_[child.get()] = {key, true};
+  }
+  lastdefect = false;
+  ShowProgress(0);
+  if (_listRemainingTarget.isEmpty()) return;
+  const QString head = _listRemainingTarget.first();
+  for (int i = 0; i < int(ansCol.size()); ++i)
+    if (ansCol[i]->name == head) {
+      QuestionNumber = i;
+      context_.level.score = 0;
+      SetUpQuestion(i);
+      mode_ = Mode::Portrait;
+      IsFullscrn = false;
+      PlacePhoto();
+      break;
+    }
+  isLastQuestion = _listRemainingTarget.size() == 1;
+  _listRemainingTarget.removeFirst();
+}
+
+void TargetObjectsController::SetUpQuestion(int i) {
+  LevelInPlay& level = context_.level;
+  Node* group = ansCol[i];
+  group->active = true;
+  ImageIndex = i;
+  _questionIndex = i;
+  SearchArea->sprite = quesSprite.value(i);
+  Imagename = QFileInfoName(SearchArea->sprite);
+  positions = SearchArea->scale;
+  _quesKey.append(group->name);
+  ++questoncount;
+  lastdefect = false;
+  level.defectsFoundCount = level.quefreezcount = level.HintCount = 0;
+  const int defects = gc_ ? gc_->Defects.value(i) : 1;
+  const int perDefect = context_.tuning.max_mark_question.value(
+      context_.tuning.GlobalIndex(level.selectedVol, level.selectedLev));
+  level.QuesScore = defects * perDefect;
+  if (gc_) gc_->queMaxMarks = level.QuesScore;
+  queType = level.quesType = gc_ ? gc_->GameType.value(i) : 0;
+  level.AttemptCount = 0;
+  level.CompTimeinQue = 0;
+  counthits = 0;
+  // The number shown is the end of the picture's name, without its letter suffix.
+  quesImgNumber = Imagename.right(4).remove(QLatin1Char('A'));
+  QuesimgNum->SetText(quesImgNumber);
+  QuesDefectText->SetText(QString::number(defects));
+  if (gc_) gc_->QuestionSet();
+}
+
+QString TargetObjectsController::QFileInfoName(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  QString name = slash < 0 ? path : path.mid(slash + 1);
+  if (name.endsWith(QStringLiteral(".png"))) name.chop(4);
+  return name;
+}
+
+void TargetObjectsController::CheckNameExists(const QString& key, const std::function<void(int)>& callback) {
+  if (_quesKey.contains(key)) {
+    callback(1);
+    // One hit of the current question.
+    context_.Play(QStringLiteral("correct"));
+    const int defects = std::max(1, gc_ ? gc_->Defects.value(_questionIndex) : 1);
+    _counterHits = std::min<double>(_counterHits + 1.0 / defects, TotalQuestion);
+    ++counthits;
+    if (counthits >= defects) {
+      timer_.StopTimer();
+      _counterHits = questoncount;
+      lastdefect = true;
+      if (gc_) gc_->ShowRightAnswerPanel();
+      counthits = 0;
+    }
+  } else {
+    callback(0);
+  }
+}
+
+void TargetObjectsController::OnClick(Node* hitArea) {
+  TargetObject* target = Target(hitArea);
+  if (!target || !target->_isTarget) return;
+  CheckNameExists(target->keyName, [target](int found) {
+    if (found == 1) target->_isTarget = false;
+  });
+  context_.Play(QStringLiteral("magnify"));
+  for (HitShape& shape : hitArea->shapes) shape.enabled = false;
+  clickedColliderName = hitArea->name;
+}
+
+void TargetObjectsController::CallNewQues() {
+  if (context_.level.AttemptCount >= 3 && lastdefect) StartRoutine(ResultAfter(0.1));
+  StartRoutine(NextQuestion());
+}
+
+void TargetObjectsController::SkipQuestion() {
+  _counterHits += 1;
+  if (_counterHits >= TotalQuestion) StartRoutine(ResultAfter(0.1));
+  StartRoutine(NextQuestion());
+}
+
+void TargetObjectsController::ShowResult() {
+  if (_counterHits >= TotalQuestion) StartRoutine(ResultAfter(0.1));
+}
+
+Routine TargetObjectsController::ResultAfter(double seconds) {
+  co_await Wait{seconds};
+  Q_EMIT onGameClearedJust();
+}
+
+Routine TargetObjectsController::ProgressAfter(double seconds) {
+  co_await Wait{seconds};
+  textQuestionDone->SetText(QStringLiteral("%1 / %2").arg(questoncount).arg(TotalQuestion));
+}
+
+void TargetObjectsController::ShowProgress(double after) { StartRoutine(ProgressAfter(after)); }
+
+Routine TargetObjectsController::NextQuestion() {
+  if (gc_) gc_->clearTempList();
+  co_await Wait{0.01};
+  if (Node* group = Group()) group->active = false;
+  if (_listRemainingTarget.size() == 1) isLastQuestion = true;
+  if (!_listRemainingTarget.isEmpty()) {
+    const QString head = _listRemainingTarget.first();
+    for (int i = 0; i < int(ansCol.size()); ++i)
+      if (ansCol[i]->name == head) {
+        QuestionNumber = i;
+        SetUpQuestion(i);
+        RotateImage();
+        _counterHits = questoncount - 1;
+        ShowProgress(0.4);
+        timer_.ResetTimer();
+        if (gc_ && (gc_->Defects.value(i) > 1 || !gc_->Titles.value(i).isEmpty()))
+          gc_->ShowDefectPanel();
+        else if (gc_)
+          gc_->StartTimer();
+        break;
+      }
+    _listRemainingTarget.removeFirst();
+  }
+  if (gc_) {
+    gc_->QuestionUsedPinchMode = false;
+    Invoke(QStringLiteral("Skipbuttonenabled"), 0.27, [this] { gc_->ButtonSkip->SetInteractable(true); });
+  }
+}
+
+QSizeF TargetObjectsController::TouchSize() const {
+  // The full-screen panel leaves a margin at the sides; the normal one spans the canvas.
+  return IsFullscrn ? QSizeF(canvasWidth * 0.88, 1728) : QSizeF(canvasWidth, 1306);
+}
+
+void TargetObjectsController::PlacePhoto() {
+  if (!SearchArea) return;
+  const bool wide = View.value(_questionIndex) == 1;
+  const QSizeF touch = TouchSize();
+  const double w = touch.width(), h = touch.height();
+  const auto fitWidth = [&](double base) { return QPointF(base * w / 1152, base * w / 1152); };
+  const auto fitHeight = [&](double bx, double by) { return QPointF(bx * w / 1080, by * h / 1727.12); };
+  double rotation = 0;
+  QPointF scale(1, 1);
+  switch (mode_) {
+    case Mode::Portrait:
+      rotation = wide ? 90 : 0;
+      scale = wide ? fitWidth(0.882) : (IsFullscrn ? fitHeight(1.5, 1.323) : QPointF(1, 1));
+      break;
+    case Mode::Left:
+      rotation = wide ? 0 : -90;
+      scale = wide ? (IsFullscrn ? fitHeight(1.323, 1.323) : QPointF(1, 1)) : fitWidth(0.882);
+      break;
+    case Mode::Right:
+      rotation = wide ? 180 : 90;
+      scale = wide ? (IsFullscrn ? fitHeight(1.323, 1.323) : QPointF(1, 1)) : fitWidth(0.882);
+      break;
+  }
+  SearchArea->rotation = rotation;
+  SearchArea->scale = scale;
+  SearchArea->position = QPointF(0, IsFullscrn ? kFullY : kRestY);
+  RecordRest();
+  Follow();
+}
+
+void TargetObjectsController::RecordRest() { MinWidth = SearchArea->scale.x(); }
+
+void TargetObjectsController::Follow() {
+  photo->Follow(*SearchArea,
+                SearchArea->sprite.isEmpty() ? QString() : QStringLiteral("file://") + SearchArea->sprite);
+  // Markers stand upright for the player whatever the photo's turn.
+  const double turn = mode_ == Mode::Left ? -90 : mode_ == Mode::Right ? 90 : 0;
+  photo->SetMarkerTurn(turn - SearchArea->rotation);
+  Q_EMIT viewChanged();
+}
+
+void TargetObjectsController::RotateImage() {
+  if (!gc_ || gc_->ReadyPanel->active()) {
+    Follow();
+    return;
+  }
+  switch (context_.device.orientationValue()) {
+    case Device::LandscapeLeft:
+      mode_ = Mode::Left;
+      doi = 1;
+      Landsval = 1;
+      gc_->QuestionRotationMode = 1;
+      gc_->OnLanscapeLeftMode();
+      break;
+    case Device::LandscapeRight:
+      mode_ = Mode::Right;
+      doi = 1;
+      Landsval = 2;
+      gc_->QuestionRotationMode = 2;
+      gc_->OnLanscapeRighttMode();
+      break;
+    case Device::Portrait:
+    case Device::PortraitUpsideDown:
+      mode_ = Mode::Portrait;
+      doi = 2;
+      gc_->QuestionRotationMode = 0;
+      gc_->OnPortraitMode();
+      break;
+    default:
+      break;  // flat or unknown: the last layout again
+  }
+  PlacePhoto();
+}
+
+void TargetObjectsController::FullScreen() {
+  IsFullscrn = !IsFullscrn;
+  RotateImage();
+}
+
+QPointF TargetObjectsController::ToWorld(QPointF canvas) const {
+  return {(canvas.x() - canvasWidth / 2) / kUnits, (960 - canvas.y()) / kUnits};
+}
+
+}  // namespace km

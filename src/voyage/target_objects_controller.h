@@ -1,0 +1,125 @@
+#pragma once
+// The question sequence of a voyage: picks and orders the questions, sets each one up on the photo,
+// judges the hit areas a tap lands on, counts the hits, and lays the photo out for the view.
+
+#include <QtQml/qqmlregistration.h>
+#include <QSet>
+#include <QSizeF>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/node.h"
+#include "platform/widgets.h"
+#include "voyage/photo_view.h"
+#include "voyage/voyage_context.h"
+
+namespace km {
+
+class GameController;
+class TimerController;
+
+/// A hit area's part in the sequence: the question it belongs to, and whether a tap can still count.
+struct TargetObject {
+  QString keyName;
+  bool _isTarget = true;
+};
+
+class TargetObjectsController : public Behaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the level scene")
+  KM_WIDGET(Label, textQuestionDone)
+  KM_WIDGET(Label, QuesDefectText)
+  KM_WIDGET(Label, QuesimgNum)
+  Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
+
+ public:
+  /// The six views: normal or full screen, each portrait, landscape left or landscape right.
+  enum class Mode { Portrait, Left, Right };
+  static constexpr double kUnits = 192;  // canvas units to a world unit
+  static constexpr double kRestY = -0.586;
+  static constexpr double kFullY = 0.5;
+
+  TargetObjectsController(Engine& engine, QObject* parent, const VoyageContext& context,
+                          TimerController& timer);
+  ~TargetObjectsController() override;
+
+  void SetController(GameController* controller) { gc_ = controller; }
+  PhotoView* const photo = new PhotoView(this);
+
+  // Inputs, filled by the level set-up before the first frame; index i is question i.
+  std::unique_ptr<Node> SearchArea;  // the photo; the level object is its child
+  std::vector<Node*> ansCol;
+  QStringList quesSprite, quesSpriteR, targetDataList;
+  QList<int> View;
+  /// The canvas width of the screen the photo is shown on (1920 high), for the fitted scales.
+  double canvasWidth = 886;
+  /// The server's diagnostic switch: only "false" shuffles the questions.
+  QString diagnostic_flag = QStringLiteral("false");
+
+  // Sequence state.
+  int TotalQuestion = 0, questoncount = 0, counthits = 0, _questionIndex = 0, QuestionNumber = 0;
+  int queType = 1, ImageIndex = 0;
+  double _counterHits = 0;
+  bool lastdefect = false, isLastQuestion = false;
+  QString Imagename, quesImgNumber, clickedColliderName;
+  QStringList _listRemainingTarget, _quesKey;
+  QSet<QString> _hashInitialTargets;
+  QPointF positions{1, 1};
+
+  // View state.
+  bool IsFullscrn = false;
+  int doi = 2, Landsval = 1;
+  double MinWidth = 1;
+
+  Node* Group() const;
+  /// The hit areas of the shown question under a world point, in tree order.
+  std::vector<Node*> HitAreasAt(QPointF world) const;
+  TargetObject* Target(const Node* hitArea);
+  /// A tap accepted by a hit area: counts it when it belongs to a question set up, then disables it.
+  void OnClick(Node* hitArea);
+  void CheckNameExists(const QString& key, const std::function<void(int)>& callback);
+
+  Q_INVOKABLE void ShowResult();
+  Q_INVOKABLE void CallNewQues();
+  Q_INVOKABLE void SkipQuestion();
+
+  /// Lays the photo out for the device's reading; `Q_INVOKABLE` so the full-screen button can toggle.
+  void RotateImage();
+  Q_INVOKABLE void FullScreen();
+  Mode CurrentMode() const { return mode_; }
+  /// The touch panel's size in canvas units, for the fitted scales.
+  QSizeF TouchSize() const;
+  /// Records the photo's rest state, the zoom floor.
+  void RecordRest();
+
+  /// Canvas point of the portrait canvas (1920 high) to world units, and back.
+  QPointF ToWorld(QPointF canvas) const;
+
+ Q_SIGNALS:
+  void onGameClearedJust();
+  void viewChanged();
+
+ protected:
+  void Start() override;
+
+ private:
+  void SetUpQuestion(int i);
+  void PlacePhoto();
+  void ShowProgress(double after);
+  Routine ProgressAfter(double seconds);
+  Routine ResultAfter(double seconds);
+  Routine NextQuestion();
+  void Follow();
+  static QString QFileInfoName(const QString& path);
+
+  const VoyageContext& context_;
+  TimerController& timer_;
+  GameController* gc_ = nullptr;
+  std::map<const Node*, TargetObject> targets_;
+  Mode mode_ = Mode::Portrait;
+};
+
+}  // namespace km

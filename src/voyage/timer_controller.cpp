@@ -1,0 +1,161 @@
+#include "voyage/timer_controller.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "state/level_play.h"
+#include "state/tuning.h"
+
+namespace km {
+namespace {
+QPointer<TimerController> gTimer;
+}  // namespace
+
+bool TimerController::_isFreez = false;
+
+TimerController::TimerController(Engine& engine, QObject* parent, const VoyageContext& context)
+    : Behaviour(engine, parent), context_(context) {
+  if (!gTimer) gTimer = this;
+}
+
+TimerController::~TimerController() = default;
+
+TimerController* TimerController::Instance() { return gTimer; }
+
+int TimerController::Limit() const {
+  const LevelInPlay& level = context_.level;
+  const Tuning& tuning = context_.tuning;
+  const int g = tuning.GlobalIndex(level.selectedVol, std::max(1, level.selectedLev));
+  const int defects = currentDefects ? currentDefects() : 1;
+  return defects < 2 ? tuning.question_timer.value(g) : tuning.max_question_timer.value(g);
+}
+
+void TimerController::Start() {
+  elapsed_ = 0;
+  once_ = false;
+  canDetect = false;
+  Progress();
+}
+
+void TimerController::StartTimer() {
+  if (!isOn_) {
+    isOn_ = true;
+    Q_EMIT runningChanged();
+  }
+}
+
+void TimerController::StopTimer() {
+  if (isOn_) {
+    isOn_ = false;
+    Q_EMIT runningChanged();
+  }
+}
+
+void TimerController::ResetTimer() {
+  limitedTimeSec = Limit();
+  // The seconds left start at the whole limit, so a question ended before its first counted frame
+  // took no time.
+  _seconds = limitedTimeSec;
+  textTime->SetText(QString::number(limitedTimeSec));
+  clipOnce_ = true;
+  elapsed_ = 0;
+  once_ = false;
+  Progress();
+}
+
+void TimerController::GetTimerVal() {
+  limitedTimeSec = Limit();
+  _seconds = limitedTimeSec;
+  textTime->SetText(QString::number(limitedTimeSec));
+}
+
+void TimerController::ShowSeconds(int shown) {
+  textTime->SetText(QStringLiteral("%1").arg(shown, 2, 10, QLatin1Char('0')));
+}
+
+void TimerController::Update() {
+  if (!isOn_ || _isFreez || !context_.level.IsGameStarted || (mayCount && !mayCount())) return;
+  elapsed_ += engine().clock().Delta();
+  if (elapsed_ >= limitedTimeSec) {
+    elapsed_ = limitedTimeSec;
+    _seconds = 0;
+    Q_EMIT ended();
+    if (isOn_) {
+      isOn_ = false;
+      Q_EMIT runningChanged();
+    }
+    textTime->SetText(QStringLiteral("00"));
+    Progress();
+    return;
+  }
+  _seconds = int(std::trunc(limitedTimeSec - elapsed_));
+  if (_seconds == 8 && !once_) {
+    once_ = true;
+    Q_EMIT warning();
+  } else if (_seconds == 6 && once_) {
+    once_ = false;
+  } else if (_seconds == 5 && !once_) {
+    once_ = true;
+    Q_EMIT warning();
+  }
+  ShowSeconds(_seconds + 1);
+  Progress();
+}
+
+void TimerController::Progress() {
+  _rate = limitedTimeSec > 0 ? float(1.0 - elapsed_ / limitedTimeSec) : 0.f;
+  imageProgress->SetFill(_rate);
+  if (clipOnce_ && textTime->text().toInt() == 5) {
+    clipOnce_ = false;
+    context_.Play(QStringLiteral("clock"));
+  }
+}
+
+FreezTimerController::FreezTimerController(Engine& engine, QObject* parent, const VoyageContext& context,
+                                           TimerController& timer)
+    : Behaviour(engine, parent), context_(context), timer_(timer) {
+  TimerController::_isFreez = false;
+}
+
+void FreezTimerController::Start() {
+  const LevelInPlay& level = context_.level;
+  FrzAllowed = context_.tuning.no_of_pause_allowed.value(
+      context_.tuning.GlobalIndex(level.selectedVol, std::max(1, level.selectedLev)));
+  FreezeCount->SetText(QString::number(FrzAllowed - level.FreezeCount));
+  context_.level.lifeLineUsed = 0;
+  FreezBtn->SetInteractable(FrzAllowed > level.FreezeCount);
+  TimerLabel->SetText(QStringLiteral("Freeze"));
+}
+
+bool FreezTimerController::CanFreeze() const { return context_.level.FreezeCount < FrzAllowed; }
+
+void FreezTimerController::OnClickFreez() {
+  LevelInPlay& level = context_.level;
+  if (level.FreezeCount >= FrzAllowed) return;
+  if (TimerController::_isFreez) {
+    UnFreezing();
+    return;
+  }
+  context_.Play(QStringLiteral("button_1"));
+  timer_.StopTimer();
+  ++level.FreezeCount;
+  FreezeCount->SetText(QString::number(FrzAllowed - level.FreezeCount));
+  ++level.lifeLineUsed;
+  textTime->SetText(QString::number(timer_._seconds + 1));
+  imageProgress->SetFill(timer_._rate);
+  if (level.FreezeCount == FrzAllowed) {
+    TimerLabel->SetText(QStringLiteral("Timer"));
+    FreezBtn->SetInteractable(false);
+  }
+  TimerController::_isFreez = true;
+}
+
+void FreezTimerController::UnFreezing() {
+  context_.Play(QStringLiteral("button_1"));
+  if (!TimerController::_isFreez) return;
+  TimerController::_isFreez = false;
+  timer_.StartTimer();
+}
+
+}  // namespace km

@@ -1,0 +1,127 @@
+// A level's flow: play starts once, each question leaves one record, and nothing counts in the gaps.
+
+#include <gtest/gtest.h>
+
+#include "voyage_fixture.h"
+
+namespace km {
+namespace {
+
+TEST(Play, StartsOncePerAttemptHoweverOftenItsControlFires) {
+  VoyageFixture f;
+  f.Level({1});
+  f.gc->HideReadyPanel();
+  f.gc->Back();
+  EXPECT_EQ(f.gc->count, 1);
+  EXPECT_EQ(f.state.queue.Records(f.state.queue.CurrentPath()).size(), 1u);
+}
+
+TEST(Play, NothingCountsBetweenAQuestionsEndAndTheNextAndQuitRecordsTheRealOutcome) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.Hit(0);  // found: the right-answer panel follows in half a second
+  f.gc->ShowSkipPanel();
+  f.gc->hints()->ShowHintPanel();
+  f.gc->ShowFreezePanel();
+  f.Miss();
+  EXPECT_FALSE(f.gc->SkipPanel->active());
+  EXPECT_FALSE(f.gc->hints()->HintPanel->active());
+  EXPECT_FALSE(f.gc->FreezePanel->active());
+  EXPECT_EQ(f.state.level.AttemptCount, 0);
+
+  f.gc->SaveOnLeave();  // quitting in the gap
+  f.gc->SaveOnLeave();
+  ASSERT_EQ(f.Records().size(), 1u) << f.Records().dump();
+  EXPECT_EQ(f.Last()["graderight"], true);
+  EXPECT_EQ(f.Last()["score"], 5);
+  f.Run(1);
+  EXPECT_EQ(f.Records().size(), 1u);  // the delayed panel records nothing more
+  EXPECT_FALSE(f.state.level.IsGameStarted);
+}
+
+TEST(Play, QuitDuringAQuestionRecordsItAsSkipped) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.Run(3);
+  f.gc->SaveOnLeave();
+  ASSERT_EQ(f.Records().size(), 1u);
+  EXPECT_EQ(f.Last()["graderight"], "skip");
+  EXPECT_EQ(f.Last()["duration"], 4);  // whole seconds, rounded up
+  const auto queued = f.state.queue.Records(f.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0]["quizstatus"], "failed");
+}
+
+TEST(Play, AnInstantSkipTakesNoTimeWhateverTheQuestionBeforeTook) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.Run(7);
+  f.gc->ShowSkipPanel();
+  f.gc->HideSkipPanel();
+  f.Run(0.02);  // the next question is set; no frame of it is counted yet
+  ASSERT_TRUE(f.gc->QuestionOpen());
+  f.timer->StopTimer();
+  f.gc->ShowSkipPanel();
+  EXPECT_EQ(f.Last()["duration"], 0);
+}
+
+TEST(Play, ARestartedClockTimesOutNoQuestionThatIsOverOrCovered) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.Hit(0);
+  f.Run(1);
+  ASSERT_TRUE(f.gc->RightAnswerPanel->active());
+  f.timer->StartTimer();  // as a settings panel closed over the answer does
+  f.Run(20);
+  EXPECT_EQ(f.Records().size(), 1u);
+  EXPECT_FALSE(f.gc->QuesTimeOutPanel->active());
+
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  f.gc->hints()->ShowHintPanel();
+  f.timer->StartTimer();
+  f.Run(20);
+  EXPECT_FALSE(f.gc->QuesTimeOutPanel->active());
+  f.gc->hints()->HideHintPanel();
+  f.Run(16);
+  EXPECT_TRUE(f.gc->QuesTimeOutPanel->active());
+  EXPECT_EQ(f.Records().size(), 2u);
+}
+
+TEST(Play, EveryWayOfClosingAnAnswerPanelMovesOnOnce) {
+  VoyageFixture f;
+  f.Level({1, 1, 1});
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.gc->Back();  // a second close while the first fades
+  f.gc->HideRightAnswerPanel();
+  f.Run(1);
+  EXPECT_EQ(f.toc->questoncount, 2);
+}
+
+TEST(Play, ALevelEndsInItsResultAndIsQueued) {
+  VoyageFixture f;
+  f.Level({1, 2});
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  EXPECT_TRUE(f.gc->DefectPanel->active());  // two defects: the panel says so first
+  EXPECT_EQ(f.gc->DefectValue->text(), "2");
+  f.gc->HideDefectPanel();
+  f.Run(0.3);
+  f.gc->ShowSkipPanel();
+  f.gc->HideSkipPanel();
+  f.Run(0.5);
+  // 5 credits of 15 against a pass mark of 7: failed.
+  EXPECT_TRUE(f.gc->result()->FailedLevelPanel->active());
+  EXPECT_EQ(f.gc->result()->SkippedQuestions->text(), "Skipped Questions: 1");
+  const auto queued = f.state.queue.Records(f.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0]["questions"].size(), 2u);
+  EXPECT_EQ(queued[0]["quizstatus"], "failed");
+}
+
+}  // namespace
+}  // namespace km

@@ -91,10 +91,11 @@ TEST_F(Online, ASignOutInsideALevelEndsOnlyItsOwnSignIn) {
 
   // The new sign-in still works: its own level is accepted.
   const std::string mholt = game().session.userId.toStdString();
+  const size_t before = OnServer(mholt).size();  // the seed gives this player earlier results
   Start(2, 1);
   End(true, 30);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(OnServer(mholt).size(), 1u);
+  EXPECT_EQ(OnServer(mholt).size(), before + 1);
   EXPECT_EQ(server->faults().Count(kLogout), 1);
 }
 
@@ -112,12 +113,13 @@ TEST_F(Online, ASignOutWhoseUploadFailedSendsNoNoticeLater) {
 
   SignIn("mholt", "caldmoor");
   const std::string mholt = game().session.userId.toStdString();
+  const size_t before = OnServer(mholt).size();
   for (int level = 1; level <= 2; ++level) {
     Start(2, level);
     End(true, 30);
     ASSERT_TRUE(Settle());
   }
-  EXPECT_EQ(OnServer(mholt).size(), 2u) << "the second upload still had a live sign-in";
+  EXPECT_EQ(OnServer(mholt).size(), before + 2) << "the second upload still had a live sign-in";
   EXPECT_EQ(server->faults().Count(kLogout), 0);
 }
 

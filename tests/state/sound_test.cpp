@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "state/music_controller.h"
+#include "state/object_destructor.h"
 #include "state/scene_loader.h"
 #include "state/sound_manager.h"
 
@@ -112,6 +113,27 @@ TEST(SceneLoader, LoadsTheVolumesSceneOneSecondAfterTheStartAndOnce) {
   EXPECT_EQ(loader.scene, 2);
   for (int i = 0; i < 30; ++i) engine.Step(0.1);
   EXPECT_EQ(loads, 1);
+}
+
+TEST(ObjectDestructor, TakesTheWholeScoreMarkOrOnlyItself) {
+  Engine engine;
+  QObject scene;
+  auto* mark = new QObject(&scene);
+  mark->setObjectName("AddScore(Clone)");
+  auto* child = new QObject(mark);
+  auto* onMark = new ObjectDestructor(engine, mark);
+  auto* other = new QObject(&scene);
+  other->setObjectName("Sparkle");
+  auto* onOther = new ObjectDestructor(engine, other);
+  QPointer<QObject> gone = mark, part = child, stays = other, self = onOther;
+  engine.Step(0.1);
+  onMark->DestroyMe();
+  onOther->DestroyMe();
+  engine.Step(0.1);
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_TRUE(part.isNull());
+  EXPECT_TRUE(self.isNull());
+  EXPECT_FALSE(stays.isNull());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 namespace km {
 
@@ -27,6 +28,11 @@ class Audio : public QObject {
   void SetMuted(Group group, bool muted);
   bool Muted(Group group) const;
   void SetPaused(Group group, bool paused);
+  bool Paused(Group group) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace km

@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/behaviour.h"
 
@@ -20,22 +21,23 @@ namespace km {
 
 class Reachability;
 
+// Every member has an initialiser, so a designated initialiser may leave any of them out.
 struct HttpPart {
-  QString name;
-  QByteArray bytes;
-  QString fileName;     // set for a file part
-  QString contentType;  // for a file part
+  QString name{};
+  QByteArray bytes{};
+  QString fileName{};     // set for a file part
+  QString contentType{};  // for a file part
 };
 
 struct HttpRequest {
   QString method = QStringLiteral("POST");  // POST, GET or HEAD
-  QString url;                              // kept as given: "//" stays "//"
-  QByteArray body;                          // raw body of a POST
-  QString contentType;                      // empty: application/octet-stream
-  QList<QPair<QByteArray, QByteArray>> headers;
-  QList<HttpPart> parts;  // non-empty: a multipart form upload
-  double timeout = 0;     // whole-request limit in seconds; 0 for none
-  QString downloadTo;     // non-empty: the body goes to this file (written atomically)
+  QString url{};                            // kept as given: "//" stays "//"
+  QByteArray body{};                        // raw body of a POST
+  QString contentType{};                    // empty: application/octet-stream
+  QList<QPair<QByteArray, QByteArray>> headers{};
+  QList<HttpPart> parts{};  // non-empty: a multipart form upload
+  double timeout = 0;       // whole-request limit in seconds; 0 for none
+  QString downloadTo{};     // non-empty: the body goes to this file (written atomically)
 };
 
 struct HttpResult {
@@ -77,6 +79,17 @@ class Http : public Behaviour {
 
  protected:
   void Update() override;
+
+ private:
+  struct Transfer;
+  void Start(const std::shared_ptr<HttpCall>& call, HttpRequest request);
+  void Finish(Transfer& transfer, int code);
+  void Fail(HttpCall& call, const QString& url, const QString& error);
+  void Remove(Transfer& transfer);
+
+  const Reachability& reachability_;
+  void* multi_ = nullptr;  // CURLM
+  std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
 }  // namespace km

@@ -18,6 +18,9 @@ class Reachability : public QObject {
   bool Online() const;
   /// Reachable for a request to `server`: loopback servers count as reachable unless in flight mode.
   bool CanReach(const QUrl& server) const;
+
+ private:
+  const Device& device_;
 };
 
 }  // namespace km

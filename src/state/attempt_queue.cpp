@@ -1,0 +1,292 @@
+#include "state/attempt_queue.h"
+
+#include <QTimeZone>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "state/disk.h"
+#include "state/level_play.h"
+#include "state/progress.h"
+#include "state/session.h"
+#include "state/tuning.h"
+
+namespace km {
+namespace {
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+int IntMember(const Json& record, const char* key) {
+  auto it = record.find(key);
+  return it != record.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+// Hatch-cover levels of Volume 3 report their own result; the others are voyages.
+bool IsCourseLevel(int volume, int level) { return volume == 3 && (level <= 3 || level == 8 || level == 10); }
+
+}  // namespace
+
+Json SubmitQuizData::ToJson() const {
+  return Json{{"volume", volume},
+              {"volumeScore", volumeScore},
+              {"noofquestioncorrect", noofquestioncorrect},
+              {"attemptno", attemptno},
+              {"timestart", timestart},
+              {"timefinish", timefinish},
+              {"quizstate", Std(quizstate)},
+              {"quizid", Std(quizid)},
+              {"userid", Std(userid)},
+              {"tokenid", Std(tokenid)},
+              {"totalmarks", Std(totalmarks)},
+              {"quizstatus", Std(quizstatus)},
+              {"courseid", Std(courseid)},
+              {"level", level},
+              {"bonus_credits", JsonFloat(bonus_credits)},
+              {"userPlayReqdForQuiz", userPlayReqdForQuiz},
+              {"resetcourse", resetcourse},
+              {"version", Std(version)}};
+}
+
+AttemptQueue::AttemptQueue(KeyValueStore& store, Disk& disk, const Session& session, const Tuning& tuning,
+                           Progress& progress, LevelInPlay& level, QString dataDir)
+    : store_(store),
+      disk_(disk),
+      session_(session),
+      tuning_(tuning),
+      progress_(progress),
+      level_(level),
+      dataDir_(std::move(dataDir)) {}
+
+QString AttemptQueue::CurrentPath() const {
+  return SafePath(dataDir_ + QStringLiteral("/UserInfo"), session_.userName) +
+         QStringLiteral("/QuizDetail/V2/quizDataV2.txt");
+}
+
+QString AttemptQueue::OlderPath() const {
+  return SafePath(dataDir_ + QStringLiteral("/UserInfo"), session_.userName) +
+         QStringLiteral("/QuizDetail/quizData.txt");
+}
+
+double AttemptQueue::ConvertToUnixTimestamp(const QDateTime& local) {
+  return std::floor(double(local.toUTC().toMSecsSinceEpoch()) / 1000.0);
+}
+
+int AttemptQueue::firstquecount() const { return store_.GetInt(QStringLiteral("firstquecount")); }
+int AttemptQueue::savingofflinedatacount() const {
+  return store_.GetInt(QStringLiteral("savingofflinedatacount"));
+}
+
+AttemptQueue::Key AttemptQueue::KeyOf(const Json& record) {
+  auto start = record.find("timestart");
+  return {IntMember(record, "volume"), IntMember(record, "level"), IntMember(record, "attemptno"),
+          start != record.end() && start->is_number() ? start->get<double>() : 0};
+}
+
+Json AttemptQueue::Build(bool placeholder) const {
+  const int v = level_.selectedVol, l = level_.selectedLev, i = l - 1;
+  auto view = progress_.View(v);
+  const bool fromCourse = v == 3 && (placeholder || IsCourseLevel(v, l));
+  const int global = tuning_.GlobalIndex(v, l);
+  SubmitQuizData header;
+  header.volume = v;
+  header.volumeScore = progress_.VolumeScores.value(v - 1);
+  header.noofquestioncorrect =
+      fromCourse ? (course_ ? course_->corectedQue() : 0) : progress_.noofQuestionCorrect.value(i);
+  header.attemptno = view ? view->attempts.value(i) : 0;
+  header.timestart = level_.startTime;
+  header.timefinish = fromCourse ? (course_ ? course_->endTime() : 0) : level_.endTime;
+  header.quizstate = placeholder || v == 3 ? QStringLiteral("finished") : level_.quizstate;
+  header.quizid = tuning_.LevelQuizIdArray.value(global);
+  header.userid = session_.userId;
+  header.tokenid = session_.token;
+  header.totalmarks = QString::number(view ? view->best.value(i) : 0);
+  header.quizstatus = level_.quizstatus;
+  header.courseid = tuning_.LevelCourseIdArray.value(global);
+  header.level = l;
+  if (fromCourse)
+    header.bonus_credits = course_ ? course_->earnedBonusCredits() : 0;
+  else
+    header.bonus_credits = view ? view->bonus.value(i) : 0;
+  header.version = session_.ApplicationVersion;
+  Json record = header.ToJson();
+  record["questions"] =
+      level_.quizQuestionListAnsforSubmit.is_array() ? level_.quizQuestionListAnsforSubmit : Json::array();
+  return record;
+}
+
+void AttemptQueue::FirstAteemptFile() {
+  level_.IsLevelFailed = true;
+  level_.quizstatus = QStringLiteral("failed");
+  Json record = Build(true);
+  running_ = KeyOf(record);
+  auto records = Load(CurrentPath());
+  if (!records) {
+    LogError("The attempt queue could not be read; the placeholder was not queued");
+    return;
+  }
+  records->push_back(std::move(record));
+  if (firstquecount() != 0)
+    store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
+  store_.SetInt(QStringLiteral("firstquecount"), firstquecount() + 1);
+  if (!Write(CurrentPath(), std::move(*records)))
+    LogError("The attempt queue could not be written at the level's start");
+  SyncMarks();
+}
+
+bool AttemptQueue::SubmitYourQuiz() {
+  unwritten_.push_back(Build(false));
+  running_.reset();
+  store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
+  auto records = Load(CurrentPath());
+  const bool written = records && Write(CurrentPath(), std::move(*records));
+  if (!written)
+    LogError("The attempt queue could not be written at the level's end; kept for the next write");
+  SyncMarks();
+  if (onQueued) onQueued();
+  return written;
+}
+
+void AttemptQueue::Apply(std::vector<Json>& records) const {
+  for (const Json& final : unwritten_) {
+    const Key key = KeyOf(final);
+    auto placeholder = std::find_if(records.rbegin(), records.rend(), [&](const Json& r) {
+      return KeyOf(r) == key && r.value("quizstatus", std::string()) == "failed";
+    });
+    if (placeholder != records.rend())
+      *placeholder = final;
+    else
+      records.push_back(final);
+  }
+}
+
+bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
+  const bool current = path == CurrentPath();
+  if (current) Apply(records);
+  auto& removals = unremoved_[path];
+  if (!removals.empty()) {
+    std::multiset<std::string> left = removals;
+    std::erase_if(records, [&](const Json& r) {
+      auto it = left.find(DumpJson(r));
+      if (it == left.end()) return false;
+      left.erase(it);
+      return true;
+    });
+  }
+  bool ok;
+  if (records.empty()) {
+    ok = disk_.Remove(path);
+  } else {
+    Json document = {{"attempts", Json(std::move(records))}};
+    ok = disk_.WriteEncrypted(path, QString::fromStdString(DumpJson(document)));
+  }
+  if (!ok) return false;
+  if (current) unwritten_.clear();
+  removals.clear();
+  return true;
+}
+
+std::optional<std::vector<Json>> AttemptQueue::Load(const QString& path) {
+  if (!disk_.Exists(path)) return std::vector<Json>{};
+  auto text = disk_.ReadEncrypted(path);
+  auto document = text ? ParseJson(text->toStdString()) : std::nullopt;
+  if (document && document->is_object() && document->contains("attempts") &&
+      (*document)["attempts"].is_array()) {
+    std::vector<Json> records;
+    for (Json& r : (*document)["attempts"])
+      if (r.is_object()) records.push_back(std::move(r));
+    return records;
+  }
+  // A damaged queue would block every later level: keep it aside, untouched, and begin anew.
+  auto aside = disk_.SetAside(path);
+  if (!aside) return std::nullopt;
+  LogError(QStringLiteral("The attempt queue could not be read and was set aside as ") + *aside);
+  return std::vector<Json>{};
+}
+
+std::vector<Json> AttemptQueue::Records(const QString& path) {
+  auto records = Load(path);
+  if (!records) return {};
+  if (path == CurrentPath()) Apply(*records);
+  std::multiset<std::string> removed = unremoved_[path];
+  if (!removed.empty())
+    std::erase_if(*records, [&](const Json& r) {
+      auto it = removed.find(DumpJson(r));
+      if (it == removed.end()) return false;
+      removed.erase(it);
+      return true;
+    });
+  return *records;
+}
+
+std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) {
+  auto records = Load(path);
+  if (!records) return std::nullopt;
+  std::set<Key> held;
+  if (running_) held.insert(*running_);
+  for (const Json& final : unwritten_) held.insert(KeyOf(final));
+  std::multiset<std::string> removed = unremoved_[path];
+  Batch batch{path, {}, {}};
+  Json sent = Json::array();
+  for (const Json& record : *records) {
+    std::string text = DumpJson(record);
+    if (auto it = removed.find(text); it != removed.end()) {
+      removed.erase(it);
+      continue;
+    }
+    if (held.count(KeyOf(record)) && record.value("quizstatus", std::string()) == "failed") continue;
+    sent.push_back(record);
+    batch.records.push_back(std::move(text));
+  }
+  if (batch.records.empty()) return std::nullopt;
+  batch.document = DumpJson(Json{{"attempts", sent}});
+  return batch;
+}
+
+bool AttemptQueue::Accepted(const Batch& batch) {
+  auto& removals = unremoved_[batch.path];
+  removals.insert(batch.records.begin(), batch.records.end());
+  bool ok;
+  if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
+    auto records = Load(batch.path);
+    ok = records && Write(batch.path, std::move(*records));
+    if (ok && batch.path == CurrentPath() && !disk_.Exists(batch.path)) {
+      store_.SetInt(QStringLiteral("firstquecount"), 0);
+      store_.SetInt(QStringLiteral("savingofflinedatacount"), 0);
+    }
+  } else {
+    // The older queue is never written: once sent and accepted it goes as a whole.
+    ok = disk_.Remove(batch.path);
+    if (ok) removals.clear();
+  }
+  return ok;
+}
+
+bool AttemptQueue::Restamp() {
+  auto records = Load(CurrentPath());
+  if (!records) return false;
+  if (records->empty()) return true;
+  for (Json& record : *records) {
+    if (!record.contains("volume")) record["volume"] = 1;
+    if (record.contains("tokenid")) record["tokenid"] = Std(session_.token);
+  }
+  return Write(CurrentPath(), std::move(*records));
+}
+
+void AttemptQueue::SyncMarks() {
+  for (int v = 1; v <= 3; ++v) {
+    auto view = progress_.View(v);
+    view->tobesynced.fill(false);
+  }
+  for (const QString& path : {OlderPath(), CurrentPath()}) {
+    for (const Json& record : Records(path)) {
+      const int volume = record.contains("volume") ? IntMember(record, "volume") : 1;
+      auto view = progress_.View(volume);
+      const int i = IntMember(record, "level") - 1;
+      if (view && Reach(view->tobesynced, i)) view->tobesynced[i] = true;
+    }
+  }
+  progress_.SaveMarks(store_);
+}
+
+}  // namespace km

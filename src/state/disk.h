@@ -1,0 +1,40 @@
+#pragma once
+// The per-user files as the state reads and writes them: whole, atomically, and through the file cipher.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace km {
+
+/// File access of the state. Tests derive from it to fail a chosen write.
+class Disk {
+ public:
+  /// The file cipher: text to stored text, and back (nothing when the text does not decrypt).
+  struct Cipher {
+    std::function<QString(const QString&)> encrypt;
+    std::function<std::optional<QString>(const QString&)> decrypt;
+  };
+
+  explicit Disk(Cipher cipher);
+  virtual ~Disk();
+
+  /// Writes `bytes` whole, creating the folder when missing. False when it was not written.
+  virtual bool Write(const QString& path, const QByteArray& bytes);
+  virtual std::optional<QByteArray> Read(const QString& path);
+  virtual bool Remove(const QString& path);
+  bool Exists(const QString& path) const;
+  qint64 Size(const QString& path) const;
+  /// Moves a damaged file aside under a new name; nothing when it could not be moved.
+  std::optional<QString> SetAside(const QString& path);
+
+  bool WriteEncrypted(const QString& path, const QString& text);
+  /// Nothing when the file is missing or does not decrypt.
+  std::optional<QString> ReadEncrypted(const QString& path);
+
+ private:
+  Cipher cipher_;
+};
+
+}  // namespace km

@@ -9,9 +9,12 @@
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <optional>
+#include <string>
 
 namespace km {
 
+/// Strings, integers and floats by key, kept in one file in the store's folder.
 class KeyValueStore : public QObject {
   Q_OBJECT
 
@@ -39,6 +42,20 @@ class KeyValueStore : public QObject {
 
  Q_SIGNALS:
   void saved();
+
+ private:
+  void Load();
+  void Put(const QString& key, const QVariant& value);
+  void Changed();
+  const std::string* Key();
+
+  QString folder_;
+  QString path_;
+  QHash<QString, QVariant> values_;
+  QTimer saveTimer_;
+  bool dirty_ = false;
+  std::optional<std::string> key_;  // the device key, fetched when first needed
+  bool keyTried_ = false;
 };
 
 }  // namespace km

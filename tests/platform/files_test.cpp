@@ -1,48 +1,25 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
-#include <csignal>
 
+#include "platform/file_checks.h"
 #include "platform/files.h"
 
 namespace km {
 namespace {
-
-int Mode(const QString& path) {
-  struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-}
-
-/// Files the process may write are capped at `bytes` while it lives, as a full disk would.
-class FileSizeCap {
- public:
-  explicit FileSizeCap(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit capped = old_;
-    capped.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &capped);
-  }
-  ~FileSizeCap() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
 
 TEST(Files, WritesWholeAndOwnerOnlyWhenAsked) {
   QTemporaryDir dir;
   const QString path = dir.filePath("record.txt");
   ASSERT_TRUE(WriteFileAtomic(path, "first"));
   EXPECT_EQ(ReadWholeFile(path), QByteArray("first"));
-  EXPECT_EQ(Mode(path), 0600);
+  EXPECT_EQ(FileMode(path), 0600);
   ASSERT_TRUE(WriteFileAtomic(path, "second, longer", false));
   EXPECT_EQ(ReadWholeFile(path), QByteArray("second, longer"));
-  EXPECT_EQ(Mode(path), 0644);
+  EXPECT_EQ(FileMode(path), 0644);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record.txt"});
   EXPECT_FALSE(ReadWholeFile(dir.filePath("missing")));
 }

@@ -1,0 +1,45 @@
+#include "profile.h"
+
+#include <ctime>
+
+#include "service.h"
+
+namespace km::server {
+
+namespace {
+const char* Flag(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+Json UserDetail(const Account& a) {
+  return {{"firstname", a.firstname},
+          {"lastname", a.lastname},
+          {"id", std::to_string(a.id)},
+          {"username", a.username},
+          {"email", a.email},
+          {"phone1", a.phone},
+          {"phone2", a.countrycode},
+          {"description", a.description},
+          {"profile",
+           {{"rank", a.rank},
+            {"IsEmailVarified", Flag(a.emailVerified)},
+            {"IsPhoneVarified", Flag(a.phoneVerified)},
+            {"IsCrewidVarified", Flag(a.crewidVerified)},
+            {"organization", a.organization},
+            {"crewid", a.crewid},
+            {"dob", a.dob ? std::to_string(*a.dob) : std::string()}}}};
+}
+
+std::string AvatarUrl(const Service& service, const Account& account) {
+  return account.avatar.empty() ? service.ContentUrl("avatars/default.jpg") : service.base + account.avatar;
+}
+
+std::string DayText(std::int64_t seconds) {
+  std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm day{};
+  gmtime_r(&t, &day);
+  char text[16];
+  std::strftime(text, sizeof text, "%d-%m-%Y", &day);
+  return text;
+}
+
+}  // namespace km::server

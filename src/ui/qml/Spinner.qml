@@ -1,38 +1,61 @@
 import QtQuick
 
-// A ring that turns while something is on its way.
+// A ring that turns while something is on its way: a bright arc running round a faint track.
 Item {
     id: spinner
 
     property color color: Theme.sky
-    property real thickness: 12
+    property color trackColor: Qt.rgba(spinner.color.r, spinner.color.g, spinner.color.b, 0.18)
+    property real thickness: Math.max(6, Math.min(width, height) * 0.11)
 
     implicitWidth: 120
     implicitHeight: 120
 
-    Repeater {
-        model: 12
-        Rectangle {
-            required property int index
-            x: spinner.width / 2 - width / 2
-            y: 0
-            width: spinner.thickness
-            height: spinner.height * 0.26
-            radius: width / 2
-            color: spinner.color
-            opacity: 0.15 + 0.85 * (index / 11)
-            transform: Rotation {
-                origin.x: spinner.thickness / 2
-                origin.y: spinner.height / 2
-                angle: index * 30
+    Accessible.role: Accessible.Animation
+    Accessible.name: qsTr("Loading")
+
+    Canvas {
+        id: arc
+        anchors.fill: parent
+        renderTarget: Canvas.Image
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+
+        onPaint: {
+            const ctx = getContext("2d")
+            const r = Math.min(width, height) / 2 - spinner.thickness / 2
+            ctx.reset()
+            ctx.lineWidth = spinner.thickness
+            ctx.lineCap = "round"
+            ctx.strokeStyle = spinner.trackColor
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+            ctx.stroke()
+            // The arc fades towards its tail, drawn as short butt-ended steps of rising strength,
+            // then a round head.
+            const steps = 32
+            const sweep = 1.45 * Math.PI
+            const start = -Math.PI / 2
+            ctx.lineCap = "butt"
+            for (let i = 0; i < steps; ++i) {
+                const from = start + sweep * i / steps
+                ctx.strokeStyle = Qt.rgba(spinner.color.r, spinner.color.g, spinner.color.b, (i + 1) / steps)
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, r, from, from + sweep / steps + 0.004)
+                ctx.stroke()
             }
+            ctx.lineCap = "round"
+            ctx.strokeStyle = spinner.color
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, r, start + sweep - 0.02, start + sweep)
+            ctx.stroke()
         }
     }
 
     RotationAnimator on rotation {
         from: 0
         to: 360
-        duration: 1100
+        duration: 900
         loops: Animation.Infinite
         running: spinner.visible
     }

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// A box to tick beside its text; a tick shows it is on, so it does not rest on colour alone.
+T.AbstractButton {
+    id: control
+
+    property bool onDark: false
+
+    Layout.fillWidth: true
+    checkable: true
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: Math.max(Theme.touch, implicitContentWidth)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight)
+    spacing: Theme.gap * 0.75
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    font.family: Theme.font
+    font.pixelSize: Theme.textBody
+
+    // Enter flips it as a tap does.
+    function flip() {
+        control.toggle()
+        control.toggled()
+        control.clicked()
+    }
+
+    Keys.onReturnPressed: control.flip()
+    Keys.onEnterPressed: control.flip()
+
+    contentItem: Item {
+        implicitWidth: box.width + (label.visible ? control.spacing + label.implicitWidth : 0)
+        implicitHeight: Math.max(box.height, label.implicitHeight)
+
+        Rectangle {
+            id: box
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 68
+            height: 68
+            radius: 16
+            scale: control.down ? Theme.pressScale : 1
+            color: control.checked ? Theme.sky : Theme.white
+            border.width: control.activeFocus ? Theme.focusBorder - 1 : Theme.border
+            border.color: control.activeFocus ? Theme.navy : (control.checked ? Theme.sky : Theme.inkFaint)
+
+            Text {
+                anchors.centerIn: parent
+                visible: control.checked
+                text: Theme.iconChosen
+                font.family: Theme.icons
+                font.pixelSize: 56
+                font.weight: Font.Bold
+                color: Theme.white
+            }
+        }
+
+        Text {
+            id: label
+            anchors.left: box.right
+            anchors.leftMargin: control.spacing
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text.length > 0
+            text: control.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: control.font
+            color: control.onDark ? Theme.paper : Theme.ink
+        }
+    }
+}

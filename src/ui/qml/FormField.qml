@@ -1,0 +1,183 @@
+import QtQml
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+
+// A caption, a text box and an error line under it. Bound to a Field it writes what is typed back to
+// the field and follows its kind: a password hides behind dots with an eye to show it, email,
+// number and phone ask for their keyboards. Tab moves on; Enter emits `accepted`.
+FocusScope {
+    id: root
+
+    property Field field: null
+    property string title: ""
+    // Without a Field the text lives here.
+    property string text: ""
+    property string placeholder: ""
+    property string kind: "text"
+    // The error under the box: from its Label when it has one.
+    property Label errorLabel: null
+    property string error: ""
+    property bool onDark: false
+    readonly property alias input: input
+    readonly property string shownKind: root.field ? root.field.kind : root.kind
+    readonly property string shownError: root.errorLabel ? (root.errorLabel.visible ? root.errorLabel.text : "")
+                                                         : root.error
+    readonly property bool revealed: eye.checked
+
+    signal accepted()
+
+    Layout.fillWidth: true
+    implicitWidth: 600
+    implicitHeight: column.implicitHeight
+    visible: root.field ? root.field.visible : true
+    enabled: root.field ? root.field.interactable : true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    activeFocusOnTab: false
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: Theme.gapSmall * 0.75
+
+        Text {
+            visible: root.title.length > 0
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.DemiBold
+            color: root.onDark ? Theme.paper : Theme.inkSoft
+        }
+
+        Rectangle {
+            id: box
+            width: parent.width
+            height: Theme.control
+            radius: Theme.radiusSmall
+            color: Theme.white
+            border.width: input.activeFocus || root.shownError.length > 0 ? Theme.focusBorder - 1 : Theme.border
+            border.color: root.shownError.length > 0 ? Theme.wrong : input.activeFocus ? Theme.sky : Theme.line
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.IBeamCursor
+                onPressed: function(mouse) {
+                    input.forceActiveFocus()
+                    mouse.accepted = false
+                }
+            }
+
+            TextInput {
+                id: input
+                anchors.left: parent.left
+                anchors.right: eye.visible ? eye.left : parent.right
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: eye.visible ? 0 : Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                focus: true
+                activeFocusOnTab: true
+                clip: true
+                text: root.field ? root.field.text : root.text
+                maximumLength: root.field && root.field.maxLength > 0 ? root.field.maxLength : 32767
+                echoMode: root.shownKind === "password" && !root.revealed ? TextInput.Password : TextInput.Normal
+                passwordCharacter: "\u2022"
+                inputMethodHints: {
+                    switch (root.shownKind) {
+                    case "password":
+                        return Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                | Qt.ImhNoAutoUppercase
+                    case "email":
+                        return Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    case "number":
+                        return Qt.ImhDigitsOnly
+                    case "phone":
+                        return Qt.ImhDialableCharactersOnly
+                    default:
+                        return Qt.ImhNone
+                    }
+                }
+                selectByMouse: true
+                selectionColor: Theme.sky
+                selectedTextColor: Theme.white
+                color: Theme.ink
+                font.family: Theme.font
+                font.pixelSize: Theme.textBody
+                font.letterSpacing: echoMode === TextInput.Password ? 4 : 0
+
+                onTextEdited: {
+                    if (root.field)
+                        root.field.text = input.text
+                    else
+                        root.text = input.text
+                }
+                onAccepted: root.accepted()
+                onActiveFocusChanged: {
+                    if (root.field && root.field.focused !== input.activeFocus)
+                        root.field.focused = input.activeFocus
+                }
+
+                Text {
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    visible: input.text.length === 0
+                    text: root.field && root.field.placeholder.length > 0 ? root.field.placeholder : root.placeholder
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: input.font
+                    color: Theme.inkFaint
+                }
+            }
+
+            IconButton {
+                id: eye
+                objectName: root.objectName.length > 0 ? root.objectName + "Eye" : ""
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
+                visible: root.shownKind === "password"
+                checkable: true
+                focusPolicy: Qt.NoFocus
+                iconName: checked ? Theme.iconHide : Theme.iconShow
+                text: checked ? qsTr("Hide password") : qsTr("Show password")
+                color: Theme.inkSoft
+                glyphSize: Theme.iconSmall
+                scale: 1
+            }
+        }
+
+        Row {
+            visible: root.shownError.length > 0
+            width: parent.width
+            spacing: Theme.gapSmall * 0.75
+
+            Text {
+                id: errorGlyph
+                text: Theme.iconError
+                font.family: Theme.icons
+                font.pixelSize: Theme.textSmall
+                color: Theme.wrong
+            }
+
+            Text {
+                width: parent.width - errorGlyph.width - parent.spacing
+                text: root.shownError
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Theme.font
+                font.pixelSize: Theme.textSmall
+                color: root.onDark ? Theme.wrongOnDark : Theme.wrong
+            }
+        }
+    }
+
+    Connections {
+        target: root.field
+        function onChanged() {
+            if (root.field.focused && !input.activeFocus)
+                input.forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A second choice beside the main action: a pale pill with a sky outline (clear on navy).
+ButtonFrame {
+    id: control
+
+    // On a navy ground the pill is clear and its text white.
+    property bool onDark: false
+
+    Layout.fillWidth: true
+    implicitHeight: Theme.control
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    font.weight: Font.DemiBold
+
+    background: Rectangle {
+        radius: height / 2
+        color: control.onDark ? (control.down ? Theme.pressTintLight : "transparent")
+                              : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)
+        border.width: control.activeFocus ? Theme.focusBorder : Theme.border
+        border.color: control.activeFocus && !control.onDark ? Theme.navy : Theme.sky
+    }
+
+    contentItem: ButtonText {
+        control: control
+        color: control.onDark ? Theme.white : Theme.navy
+    }
+}

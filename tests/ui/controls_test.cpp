@@ -1,0 +1,290 @@
+// The shared controls, drawn in their states to pictures and driven as a player would.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/frame_driver.h"
+#include "platform/widgets.h"
+
+Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_UiPlugin)
+
+namespace km {
+namespace {
+
+QStringList& Warnings() {
+  static QStringList warnings;
+  return warnings;
+}
+
+// Any warning fails the test: a QML warning is a broken binding or a missing type.
+void Record(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (type != QtDebugMsg && type != QtInfoMsg) Warnings().append(message);
+}
+
+class Controls : public testing::Test {
+ protected:
+  void SetUp() override {
+    Warnings().clear();
+    previous_ = qInstallMessageHandler(Record);
+    portChoice->SetOptions({"Aberdeen", "Antwerp", "Bergen", "Hamburg", "Hull", "Le Havre", "Lisbon",
+                            "Marseille", "Naples", "Oslo", "Rotterdam", "Southampton"});
+    passwordField->SetKind("password");
+    emailField->SetKind("email");
+    emailField->SetPlaceholder("name@ship.example");
+    mainButton->SetText("Sign In");
+    progress->SetFill(0.4);
+    voyages->Set({
+        {{"name", "Voyage 1"},
+         {"detail", "48 credits \u00b7 1 attempt"},
+         {"status", "done"},
+         {"part", "Deck"}},
+        {{"name", "Voyage 2"},
+         {"detail", "20 credits \u00b7 1 attempt"},
+         {"status", "retry"},
+         {"part", "Deck"}},
+        {{"name", "Voyage 3"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Deck"}},
+        {{"name", "Voyage 4"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Hatch covers"}},
+        {{"name", "Voyage 5"}, {"detail", "Not started"}, {"status", "new"}, {"part", "Hatch covers"}},
+    });
+
+    qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    qml_.setInitialProperties({{"panel", QVariant::fromValue(panel)},
+                               {"mainButton", QVariant::fromValue(mainButton)},
+                               {"userField", QVariant::fromValue(userField)},
+                               {"passwordField", QVariant::fromValue(passwordField)},
+                               {"emailField", QVariant::fromValue(emailField)},
+                               {"errorLabel", QVariant::fromValue(errorLabel)},
+                               {"portChoice", QVariant::fromValue(portChoice)},
+                               {"progress", QVariant::fromValue(progress)},
+                               {"voyages", QVariant::fromValue(voyages)}});
+    qml_.load(QUrl(QStringLiteral("qrc:/tests/Gallery.qml")));
+    ASSERT_EQ(qml_.rootObjects().size(), 1);
+    window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().first());
+    ASSERT_NE(window_, nullptr);
+    window_->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    Run(0.5);
+  }
+
+  void TearDown() override {
+    qInstallMessageHandler(previous_);
+    EXPECT_TRUE(Warnings().isEmpty()) << qPrintable(Warnings().join('\n'));
+  }
+
+  // Game time passes frame by frame. The window's own redraw waits on a real-time timer, so the run
+  // ends by drawing it: lists lay out their rows then, and taps find them where they are drawn.
+  void Run(double seconds) {
+    const double end = engine_.clock().Now() + seconds - 1e-9;
+    do {
+      frames_.Frame(FrameDriver::kFrame);
+      QCoreApplication::processEvents();
+    } while (engine_.clock().Now() < end);
+    window_->grabWindow();
+  }
+
+  void Show(const char* page) {
+    window_->setProperty("page", page);
+    Run(0.5);
+  }
+
+  // Searches the visual tree, which also holds list rows and lifted pop-up lists.
+  static QQuickItem* Search(QQuickItem* under, const QString& name) {
+    for (QQuickItem* child : under->childItems()) {
+      if (child->objectName() == name) return child;
+      if (QQuickItem* found = Search(child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  QQuickItem* Find(const QString& name) {
+    QQuickItem* item = Search(window_->contentItem(), name);
+    EXPECT_NE(item, nullptr) << qPrintable(name);
+    return item;
+  }
+
+  QQuickItem* Input(const QString& field) { return Find(field)->property("input").value<QQuickItem*>(); }
+
+  void Tap(QQuickItem* item) {
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at);
+    Run(0.1);
+  }
+
+  void Key(Qt::Key key) {
+    QTest::keyClick(window_, key);
+    Run(0.05);
+  }
+
+  void Type(const char* text) {
+    for (; *text; ++text) QTest::keyClick(window_, *text);
+    Run(0.05);
+  }
+
+  int Count(const char* name) const { return window_->property(name).toInt(); }
+
+  Engine engine_;
+  Device device_;
+  FrameDriver frames_{engine_, device_};
+  QObject state_;
+  Panel* const panel = new Panel(&state_);
+  Button* const mainButton = new Button(&state_);
+  Field* const userField = new Field(&state_);
+  Field* const passwordField = new Field(&state_);
+  Field* const emailField = new Field(&state_);
+  Label* const errorLabel = new Label(&state_);
+  Choice* const portChoice = new Choice(&state_);
+  Picture* const progress = new Picture(&state_);
+  Rows* const voyages = new Rows({"name", "detail", "status", "part"}, &state_);
+  QQmlApplicationEngine qml_;
+  QQuickWindow* window_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(Controls, EveryPageDrawsToAPicture) {
+  QList<QDir> folders{QDir(QString::fromStdString(testing::TempDir()) + "keelmark-ui")};
+  if (const QString shots = qEnvironmentVariable("KEELMARK_SHOTS"); !shots.isEmpty())
+    folders.append(QDir(shots));
+  for (const QDir& folder : folders) ASSERT_TRUE(folder.mkpath("."));
+
+  const auto shoot = [&](const QString& name) {
+    const QImage image = window_->grabWindow();
+    ASSERT_EQ(image.size(), QSize(886, 1920)) << qPrintable(name);
+    for (const QDir& folder : folders)
+      ASSERT_TRUE(image.save(folder.filePath(name + ".png"))) << qPrintable(name);
+  };
+  errorLabel->SetText("That password is not right. Try again, or ask for a new one.");
+  for (const char* page : {"buttons", "toggles", "form", "list"}) {
+    Show(page);
+    shoot(page);
+  }
+  Show("form");
+  Tap(Find("port"));
+  Run(0.5);
+  shoot("dropdown");
+  Key(Qt::Key_Escape);
+  Show("popup");
+  panel->Show();
+  Run(0.1);
+  shoot("popup-opening");
+  Run(0.5);
+  shoot("popup");
+}
+
+TEST_F(Controls, PopUpFollowsItsPanelAndShieldsWhatIsBehind) {
+  Show("list");
+  QQuickItem* popup = Find("popup");
+  QQuickItem* row = Find("Voyage 1");
+  EXPECT_FALSE(popup->isVisible());
+  Tap(row);
+  EXPECT_EQ(Count("behindClicks"), 1);
+
+  panel->Show();
+  frames_.Frame(0);
+  EXPECT_TRUE(popup->isVisible());
+  Run(0.12);
+  EXPECT_GT(popup->opacity(), 0.2);
+  EXPECT_LT(popup->opacity(), 0.8);
+  Run(0.3);
+  EXPECT_DOUBLE_EQ(popup->opacity(), 1.0);
+  Tap(row);
+  EXPECT_EQ(Count("behindClicks"), 1) << "a tap went through the pop-up";
+
+  panel->Hide();
+  Run(0.3);
+  EXPECT_FALSE(popup->isVisible());
+  Tap(row);
+  EXPECT_EQ(Count("behindClicks"), 2);
+}
+
+TEST_F(Controls, FormFieldWritesBackFollowsItsKindAndTakesTabAndEnter) {
+  Show("form");
+  QQuickItem* user = Input("user");
+  QQuickItem* password = Input("password");
+  Tap(user);
+  Type("cadet");
+  EXPECT_EQ(userField->text(), "cadet");
+  EXPECT_TRUE(userField->focused());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count("accepts"), 1);
+
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(password->hasActiveFocus());
+  EXPECT_TRUE(passwordField->focused());
+  EXPECT_FALSE(userField->focused());
+  Type("s3cret");
+  EXPECT_EQ(passwordField->text(), "s3cret");
+  EXPECT_EQ(password->property("echoMode").toInt(), 2) << "a password shows as dots";
+  Tap(Find("passwordEye"));
+  EXPECT_EQ(password->property("echoMode").toInt(), 0) << "the eye shows it";
+
+  userField->SetText("bosun");
+  EXPECT_EQ(user->property("text").toString(), "bosun");
+  emailField->SetFocused(true);
+  EXPECT_TRUE(Input("email")->hasActiveFocus());
+  EXPECT_FALSE(passwordField->focused());
+}
+
+TEST_F(Controls, DropDownChoosesByTapAndByLetter) {
+  Show("form");
+  QQuickItem* drop = Find("port");
+  Tap(drop);
+  ASSERT_TRUE(drop->property("open").toBool());
+  QQuickItem* list = Find("portList");
+  QQuickItem* bergen = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, bergen), Q_ARG(int, 2));
+  ASSERT_NE(bergen, nullptr);
+  Tap(bergen);
+  EXPECT_EQ(portChoice->index(), 2);
+  EXPECT_FALSE(drop->property("open").toBool());
+
+  // Each press of a letter moves on to the next option that begins with it, round the end.
+  for (int expected : {3, 4, 3}) {
+    Type("h");
+    EXPECT_EQ(portChoice->index(), expected);
+  }
+  Type("z");
+  EXPECT_EQ(portChoice->index(), 3) << "no option begins with z";
+  Key(Qt::Key_Down);
+  EXPECT_EQ(portChoice->index(), 4);
+
+  portChoice->SetInteractable(false);
+  Tap(drop);
+  EXPECT_FALSE(drop->property("open").toBool());
+}
+
+TEST_F(Controls, ButtonFollowsItsState) {
+  Show("buttons");
+  QQuickItem* button = Find("main");
+  Tap(button);
+  EXPECT_EQ(Count("mainClicks"), 1);
+  mainButton->SetInteractable(false);
+  Tap(button);
+  EXPECT_EQ(Count("mainClicks"), 1) << "a button that cannot be tapped took a tap";
+  mainButton->SetText("Go");
+  EXPECT_EQ(button->property("shownText").toString(), "Go");
+  mainButton->SetVisible(false);
+  EXPECT_FALSE(button->isVisible());
+}
+
+}  // namespace
+}  // namespace km
+
+int main(int argc, char** argv) {
+  // No display: test discovery runs the program without the test environment.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

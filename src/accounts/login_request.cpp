@@ -67,7 +67,8 @@ Routine LoginRequest::loginUserAPI(QString body, LoginAttempt attempt) {
   const Endpoint endpoint{QStringLiteral("v1/vrls-login"), 120, true};
   LogInfo("login request: " + Redact(body.toStdString()));
   auto call = umc_.http().Send(umc_.request().Build(endpoint, body));
-  co_await Until{[call] { return call->Done(); }};
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
   const HttpResult& result = call->Result();
   bool signedInNow = false;
   if (!umc_.reachability().CanReach(QUrl(umc_.request().Base()))) {

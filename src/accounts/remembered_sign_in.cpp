@@ -66,7 +66,8 @@ void RestoreConfiguration(const KeyValueStore& st, Tuning& t) {
 
 Routine RememberedSignIn::Decide() {
   // The page controller of the home scene is made in the same frame; wait until it is there.
-  co_await Until{[this] { return !umc_.shell()._lp.isNull(); }};
+  const Until arrived{[this] { return !umc_.shell()._lp.isNull(); }};
+  co_await arrived;
   GameData& gd = umc_.gd();
   KeyValueStore& store = umc_.store();
   gd.session.isFromProceedBtnLogin = false;

@@ -21,7 +21,8 @@ void ServerPictures::LoadProfileImage(const QString& address) {
 
 Routine ServerPictures::ProfileImage(QString address, QString path) {
   auto call = umc_.http().Send({.method = QStringLiteral("GET"), .url = address, .downloadTo = path});
-  co_await Until{[call] { return call->Done(); }};
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
   // A failed download leaves the picture that was shown.
   if (call->Result().Ok()) {
     avatar->SetSource(QString());
@@ -46,7 +47,8 @@ Routine ServerPictures::QuestionImages(QString folder, QList<QPair<QString, QStr
     auto call = umc_.http().Send({.method = QStringLiteral("GET"),
                                   .url = address,
                                   .downloadTo = SafePath(folder, id + QStringLiteral(".png"))});
-    co_await Until{[call] { return call->Done(); }};
+    const Until arrived{[call] { return call->Done(); }};
+    co_await arrived;
   }
 }
 

@@ -26,7 +26,8 @@ HttpRequest ServerRequest::Build(const Endpoint& endpoint, const QString& text) 
 
 Routine ServerRequest::Post(Endpoint endpoint, QString text, AnswerSteps steps) {
   auto call = http_.Send(Build(endpoint, text));
-  co_await Until{[call] { return call->Done(); }};
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
   const HttpResult& result = call->Result();
   shell_.DeactivateLoadingBar();
   if (result.networkError || result.status >= 400) {

@@ -239,7 +239,7 @@ Item {
             x: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * Theme.margin - 200
-            text: (parent.look === "cleared" ? "★ " : "") + qsTr("Voyage %1").arg(parent.levnum) + (parent.caption.length ? "\n" + parent.caption : "")
+            text: (parent.look === "cleared" ? "★ " : "") + (parent.caption.length ? parent.caption : qsTr("Voyage %1").arg(parent.levnum))
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.navyDeep
@@ -274,11 +274,12 @@ Item {
         property string title: button ? button.text : ""
         property string subtitle: count && count.text.length ? qsTr("%1 voyages cleared").arg(count.text) : qsTr("Not started")
         width: parent.width
-        height: 260
+        height: Math.max(260, cardTitle.height + 140)
         visible: !button || button.visible
         radius: Theme.radius
         color: Theme.navy
         Text {
+            id: cardTitle
             x: Theme.margin
             y: Theme.margin
             width: parent.width - 3 * Theme.margin - 160
@@ -292,8 +293,8 @@ Item {
         }
         Text {
             x: Theme.margin
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.margin
+            anchors.top: cardTitle.bottom
+            anchors.topMargin: 16
             text: card.subtitle + (card.complete && card.complete.visible ? "  ✓" : "")
             color: Theme.sky
             font.family: Theme.font
@@ -377,6 +378,7 @@ Item {
         signal goBack()
         signal goNext()
         anchors.fill: parent
+        anchors.topMargin: 190
         visible: panel.active
         opacity: panel.opacity
         color: Theme.paper
@@ -384,7 +386,7 @@ Item {
         Rectangle {
             id: bar
             width: parent.width
-            height: 220
+            height: 170
             color: Theme.navy
             Text {
                 x: Theme.margin

@@ -144,6 +144,7 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
     s.Domain = config.domain;
     VolumeConfig::Store(store, config);
   }
+  const bool volumesChanged = answer.contains("volume_config");
 
   if (answer.contains("rankList") && answer["rankList"].is_array()) {
     s.RankList = QStringList{QStringLiteral("Select Rank")} + Strings(answer, "rankList");
@@ -213,6 +214,11 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
   gd.scores().IntegrateScoreCardAll(text, answer);
   if (gd.tuning.IsVolume3Exist)
     Volume3Levels::WriteCache(umc_.disk(), dataDir, s.userName, config.vol3Levels);
+  if (volumesChanged) {
+    umc_.pictures()->SetImageFromServer(gd.tuning.ImageUrlFromServer);
+    if (gd.tuning.IsVolume3Exist)
+      umc_.pictures()->loadAndSaveImagesForMCQs(gd.tuning.LevelCountFromSerevr[2]);
+  }
   gd.scores().IntegrateBestScore(text, answer);
   store.SetString("IsLogIn", QStringLiteral("true"));
   s.SignedIn();

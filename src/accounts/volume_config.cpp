@@ -160,20 +160,15 @@ std::optional<VolumeConfig::Read> VolumeConfig::IntegrateVolConfig(const Json& a
                        "Voyage 3:Loaded", "Voyage 3:Ballast", "Voyage 3:Partly Loaded",
                        "Voyage 4",        "Voyage 5",         "Voyage 6",
                        "Voyage 7"};
-    try {
-      for (int n = 0; n < c3; ++n) {
-        const Json& level = vol3[n];
-        t.vol3Data.append(Volume3_Lev::FromJson(level));
-        const int g = c1 + c2 + n;
-        t.LevelCourseIdArray[g] = CourseValue(level, "id");
-        t.LevelQuizIdArray[g] = QuizId(level);
-        t.Vol3_Lev_Name[n] = CourseValue(level, "fullname");
-        Reach(t.Vol3_Lev_Short_Name, n);
-        t.Vol3_Lev_Short_Name[n] = AnswerText(level, "level_code");
-      }
-    } catch (const std::exception& error) {
-      LogException("reading a Volume 3 level", error);
-      return std::nullopt;
+    for (int n = 0; n < c3; ++n) {
+      const Json& level = vol3[n];
+      t.vol3Data.append(Volume3_Lev::FromJson(level));
+      const int g = c1 + c2 + n;
+      t.LevelCourseIdArray[g] = CourseValue(level, "id");
+      t.LevelQuizIdArray[g] = QuizId(level);
+      t.Vol3_Lev_Name[n] = CourseValue(level, "fullname");
+      Reach(t.Vol3_Lev_Short_Name, n);
+      t.Vol3_Lev_Short_Name[n] = AnswerText(level, "level_code");
     }
   }
   return read;

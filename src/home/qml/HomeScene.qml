@@ -90,9 +90,9 @@ Item {
                     font.pixelSize: Theme.textTitle
                     font.weight: Font.Bold
                 }
-                VolumeCard { objectName: "volume1"; number: 1; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
-                VolumeCard { objectName: "volume2"; number: 2; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
-                VolumeCard { objectName: "volume3"; number: 3; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
+                VolumeCard { objectName: "volume1"; number: 1; cover: root.nav.Volume1_Img; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
+                VolumeCard { objectName: "volume2"; number: 2; cover: root.nav.Volume2_Img; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
+                VolumeCard { objectName: "volume3"; number: 3; cover: root.nav.Hatch_Cover_Img; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
                 VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
             }
         }
@@ -271,6 +271,7 @@ Item {
         property Picture ring: null
         property Label count: null
         property Picture complete: null
+        property Picture cover: null
         property string title: button ? button.text : ""
         property string subtitle: count && count.text.length ? qsTr("%1 voyages cleared").arg(count.text) : qsTr("Not started")
         width: parent.width
@@ -278,6 +279,15 @@ Item {
         visible: !button || button.visible
         radius: Theme.radius
         color: Theme.navy
+        clip: true
+        Image {
+            anchors.fill: parent
+            visible: card.cover !== null && card.cover.source.length > 0
+            source: card.cover ? card.cover.source : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            opacity: 0.45
+        }
         Text {
             id: cardTitle
             x: Theme.margin

@@ -185,7 +185,13 @@ void VolumeConfig::StoreTuning(KeyValueStore& store, const Tuning& t) {
 }
 
 void VolumeConfig::Store(KeyValueStore& store, const Read& read) {
-  const Tuning& t = read.tuning;
+  Tuning t = read.tuning;
+  // The store keeps no null texts; a value the server left out is an empty one.
+  for (QStringList* list : {&t.VolumeNameFromServer, &t.ImageUrlFromServer, &t.LevelCourseIdArray,
+                            &t.LevelQuizIdArray, &t.Vol1_Lev_Name, &t.Vol2_Lev_Name, &t.Vol3_Lev_Name,
+                            &t.Vol1_Lev_Short_Name, &t.Vol2_Lev_Short_Name, &t.Vol3_Lev_Short_Name})
+    for (QString& text : *list)
+      if (text.isNull()) text = QStringLiteral("");
   StoreTuning(store, t);
   StoreArrays::SetBoolArray(store, "CanPlayVol1Lev", t.CanPlayVol1Lev);
   StoreArrays::SetBoolArray(store, "CanPlayVol2Lev", t.CanPlayVol2Lev);

@@ -151,6 +151,25 @@ Item {
         }
     }
 
+    Rectangle {
+        objectName: "loadingScene"
+        anchors.fill: parent
+        visible: root.journey.LoadingScenePanel.active
+        color: Theme.navyDeep
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140 }
+            Text {
+                text: qsTr("Setting sail…")
+                color: Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textLarge
+            }
+        }
+    }
+
     Dim {
         objectName: "comingSoon"
         panel: root.journey.ComingSoon

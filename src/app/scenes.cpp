@@ -13,6 +13,7 @@
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
+#include "state/attempt_upload.h"
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/file_cipher.h"
@@ -63,7 +64,38 @@ class Services : public QObject {
     (void)app;
     LoginForm* form = umc->form();
     AccountPopups* popups = umc->popups();
-    // The retry button re-runs the form that is open.
+    // The attempt upload speaks through the shell's bar and panels.
+    AttemptUpload* upload = gd->upload();
+    QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
+    QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
+    QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);
+    QObject::connect(upload, &AttemptUpload::confirmSyncShown, shell, [this, upload] {
+      shell->CinfirmSyncProfileText->SetText(upload->ConfirmSyncText->text());
+      shell->CinfirmSyncProfile->Show();
+    });
+    QObject::connect(upload, &AttemptUpload::confirmSyncHidden, shell, &startscript::HideCinfirmSyncProfile);
+    QObject::connect(upload, &AttemptUpload::noNetForSyncShown, shell, [this, upload] {
+      shell->NoNetForSyncText->SetText(upload->NoNetForSyncText->text());
+      shell->NoNetForSyncPanel->Show();
+    });
+    QObject::connect(upload, &AttemptUpload::confirmRegisterShown, shell, [this, upload] {
+      shell->RegContratsText->SetText(upload->RegContratsText->text());
+      shell->confirmRegisterPanel->Show();
+      shell->Invoke(QStringLiteral("HideShowConfirmRegisterPanel"), 3,
+                    [this] { shell->confirmRegisterPanel->Hide(); });
+    });
+    QObject::connect(upload, &AttemptUpload::attemptErrorMessage, shell, [this](const QString& message) {
+      shell->QuizAttemptErrorPopupMessage->SetText(message);
+    });
+    QObject::connect(upload, &AttemptUpload::attemptErrorShown, shell,
+                     &startscript::ShowQuizAttemptErrorPopup);
+    QObject::connect(shell, &startscript::syncConfirmed, upload, [this, upload] {
+      shell->HideCinfirmSyncProfile();
+      upload->SyncProfileDtata();
+    });
+    // The retry button re-runs what is open, in the order of its rows.
+    shell->noInternet()->AddRetryRow(
+        {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });

@@ -61,8 +61,11 @@ TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPassw
     for (int page = 0; page < 19; ++page) {
       seen.append(game.TextOf("tutorialPageBody"));
       if (page == 3) game.Screenshot("tutorial");
-      ASSERT_TRUE(game.Tap("tutorialPageRight"));
+      if (page < 18) {
+        ASSERT_TRUE(game.Tap("tutorialPageRight"));
+      }
     }
+    EXPECT_FALSE(game.Find("tutorialPageRight")->isEnabled());  // the last page has no next
     EXPECT_EQ(seen.size(), 19);
     EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 19);
     ASSERT_TRUE(game.Tap("tutorialPageClose"));

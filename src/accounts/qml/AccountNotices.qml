@@ -3,96 +3,63 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
 
-// The pop-ups of a refused login: server error, invalid user and locked user.
+// The pop-ups of a refused login, and the greeting that asks a player without a rank for one.
 Item {
     id: root
 
     required property AccountPopups popups
+    required property LoginForm form
 
-    Notice {
+    PopUp {
         objectName: "serverLoginError"
         panel: root.popups.ServerLoginErrorPopup
         title: qsTr("Sign-in failed")
         body: qsTr("The server could not sign you in just now. Please try again in a few minutes.")
-        button: qsTr("OK")
-        onClose: root.popups.HideServerLoginErrorPanel()
+        actions: PrimaryButton {
+            objectName: "serverLoginErrorClose"
+            text: qsTr("OK")
+            onClicked: root.popups.HideServerLoginErrorPanel()
+        }
     }
-    Notice {
+    PopUp {
         objectName: "invalidUser"
         panel: root.popups.InvalidUserPopUp
         title: qsTr("No access yet")
-        body: root.popups.InvalidUserText.text
-        button: qsTr("Close")
-        onClose: root.popups.HideInvalidUserPopUp()
+        bodyLabel: root.popups.InvalidUserText
+        actions: PrimaryButton {
+            objectName: "invalidUserClose"
+            text: qsTr("Close")
+            onClicked: root.popups.HideInvalidUserPopUp()
+        }
     }
-    Notice {
+    PopUp {
         objectName: "lockedUser"
         panel: root.popups.LockUserPopUp
         title: qsTr("Account locked")
-        body: root.popups.LockUserText.text
-        button: root.popups.LockSecondButton.text
-        onClose: root.popups.HideLockUserPopUp()
-    }
-
-    component Notice: Rectangle {
-        id: notice
-        property Panel panel
-        property string title
-        property string body
-        property string button
-        signal close()
-        anchors.fill: parent
-        visible: panel.active
-        opacity: panel.opacity
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 860)
-            height: content.height + 2 * Theme.margin
-            radius: Theme.radius
-            color: Theme.white
-            Column {
-                id: content
-                x: Theme.margin
-                y: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.gap
-                Text {
-                    width: parent.width
-                    text: notice.title
-                    wrapMode: Text.Wrap
-                    color: Theme.ink
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textLarge
-                    font.weight: Font.Bold
-                }
-                Text {
-                    width: parent.width
-                    text: notice.body
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.inkSoft
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textBody
-                }
-                Rectangle {
-                    objectName: notice.objectName + "Close"
-                    width: parent.width
-                    height: Theme.touch
-                    radius: height / 2
-                    color: Theme.amber
-                    Text {
-                        anchors.centerIn: parent
-                        text: notice.button
-                        color: Theme.navyDeep
-                        font.family: Theme.font
-                        font.pixelSize: Theme.textBody
-                        font.weight: Font.Bold
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: notice.close() }
-                }
+        bodyLabel: root.popups.LockUserText
+        actions: [
+            SecondaryButton {
+                objectName: "lockedUserSignOutOthers"
+                button: root.popups.SignOutOtherDevicesButton
+                text: qsTr("Sign out elsewhere")
+                onClicked: root.form.SignOutFromAllTheDevices()
+            },
+            PrimaryButton {
+                objectName: "lockedUserClose"
+                button: root.popups.LockSecondButton
+                onClicked: root.popups.HideLockUserPopUp()
             }
+        ]
+    }
+    PopUp {
+        objectName: "noRank"
+        panel: root.popups.noRankPanel
+        titleLabel: root.popups.updateMessage
+        body: qsTr("Your profile has no rank yet. Add it from your profile so the leaderboard can place you among your peers.")
+        actions: PrimaryButton {
+            objectName: "noRankLater"
+            text: qsTr("Later")
+            onClicked: root.popups.HideNORankwithoutchange()
         }
     }
 }

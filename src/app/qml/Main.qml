@@ -52,6 +52,7 @@ Window {
         AccountNotices {
             anchors.fill: parent
             popups: window.app.accounts.popups
+            form: window.app.accounts.form
         }
     }
 

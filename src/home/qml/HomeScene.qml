@@ -50,17 +50,17 @@ Item {
                 font.letterSpacing: 16
             }
             Item { width: 1; height: Theme.gap }
-            Pill { objectName: "homePlay"; text: qsTr("Play"); onTap: root.panel.OnClickPlayVol() }
+            PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
             Grid {
                 columns: 2
                 spacing: Theme.gap
                 width: parent.width
-                Pill { objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Rules"); onTap: root.pages.ShowRulePanel() }
-                Pill { objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Tutorial"); onTap: root.pages.ShowTutorialPanel() }
-                Pill { objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("About"); onTap: root.pages.ShowDaziRoZarurAboutPanel() }
-                Pill { objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Help"); onTap: root.pages.ShowHelpPanel() }
-                Pill { objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Annotations"); onTap: root.pages.ShowAnnotationPanel() }
-                Pill { objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Sign Out"); onTap: root.panel.ShowSignOutConfirmPanel() }
+                SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
+                SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
+                SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
+                SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
             }
         }
     }
@@ -170,25 +170,23 @@ Item {
         }
     }
 
-    Dim {
+    PopUp {
         objectName: "comingSoon"
         panel: root.journey.ComingSoon
-        Notice {
-            title: qsTr("Coming soon")
-            body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
-            Pill { objectName: "comingSoonClose"; text: qsTr("Got it"); onTap: root.journey.HideComingPanel() }
-        }
+        title: qsTr("Coming soon")
+        body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
+        actions: PrimaryButton { objectName: "comingSoonClose"; text: qsTr("Got it"); onClicked: root.journey.HideComingPanel() }
     }
 
-    Dim {
+    PopUp {
         objectName: "signOutConfirm"
         panel: root.panel.signOutConfirmPanel
-        Notice {
-            title: qsTr("Sign out?")
-            body: qsTr("Your progress stays on this device and on the server.")
-            Pill { objectName: "signOutYes"; text: qsTr("Sign Out"); onTap: root.panel.SignOutYesClk() }
-            Pill { objectName: "signOutNo"; quiet: true; text: qsTr("Stay"); onTap: root.panel.OnClkNoSignOutButton() }
-        }
+        title: qsTr("Sign out?")
+        body: qsTr("Your progress is kept on this device and on the server.")
+        actions: [
+            SecondaryButton { objectName: "signOutNo"; text: qsTr("Stay"); onClicked: root.panel.OnClkNoSignOutButton() },
+            PrimaryButton { objectName: "signOutYes"; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
+        ]
     }
 
     InfoPage {
@@ -348,51 +346,6 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
     }
-    component Dim: Rectangle {
-        property Panel panel
-        default property alias content: holder.data
-        anchors.fill: parent
-        visible: panel.active
-        opacity: panel.opacity
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent }
-        Item { id: holder; anchors.fill: parent }
-    }
-    component Notice: Rectangle {
-        property string title
-        property string body
-        default property alias items: column.data
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 860)
-        height: column.height + 2 * Theme.margin
-        radius: Theme.radius
-        color: Theme.white
-        Column {
-            id: column
-            x: Theme.margin
-            y: Theme.margin
-            width: parent.width - 2 * Theme.margin
-            spacing: Theme.gap
-            Text {
-                width: parent.width
-                text: column.parent.title
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.family: Theme.font
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-            }
-            Text {
-                width: parent.width
-                text: column.parent.body
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                color: Theme.inkSoft
-                font.family: Theme.font
-                font.pixelSize: Theme.textBody
-            }
-        }
-    }
     component InfoPage: Rectangle {
         id: info
         property Panel panel
@@ -433,6 +386,7 @@ Item {
         Flickable {
             anchors.top: bar.bottom
             anchors.bottom: actions.top
+            anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
             width: parent.width
             contentHeight: bodyText.height + 2 * Theme.margin
             clip: true
@@ -451,6 +405,17 @@ Item {
                 lineHeight: 1.25
             }
         }
+        Text {
+            objectName: info.objectName + "Count"
+            anchors.bottom: actions.top
+            anchors.bottomMargin: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: info.footer.length > 0
+            text: info.footer
+            color: Theme.inkSoft
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+        }
         Row {
             id: actions
             anchors.bottom: parent.bottom
@@ -458,27 +423,9 @@ Item {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
-            Pill { objectName: info.objectName + "Left"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "‹"; opacity: info.leftOn ? 1 : 0.4; onTap: info.goBack() }
-            Pill { objectName: info.objectName + "Close"; width: parent.width - (info.arrows ? 2 * (Theme.touch * 1.6 + Theme.gap) : 0); text: info.closeText + (info.footer.length ? "   · " + info.footer : ""); onTap: info.close() }
-            Pill { objectName: info.objectName + "Right"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "›"; opacity: info.rightOn ? 1 : 0.4; onTap: info.goNext() }
+            SecondaryButton { objectName: info.objectName + "Left"; visible: info.arrows; width: Theme.touch * 1.6; iconName: Theme.iconBack; enabled: info.leftOn; onClicked: info.goBack() }
+            PrimaryButton { objectName: info.objectName + "Close"; width: parent.width - (info.arrows ? 2 * (Theme.touch * 1.6 + Theme.gap) : 0); text: info.closeText; onClicked: info.close() }
+            SecondaryButton { objectName: info.objectName + "Right"; visible: info.arrows; width: Theme.touch * 1.6; iconName: Theme.iconChevron; enabled: info.rightOn; onClicked: info.goNext() }
         }
-    }
-    component Pill: Rectangle {
-        property string text
-        property bool quiet: false
-        signal tap()
-        width: parent ? parent.width : 0
-        height: Theme.touch + 10
-        radius: height / 2
-        color: quiet ? Theme.navyLight : Theme.amber
-        Text {
-            anchors.centerIn: parent
-            text: parent.text
-            color: parent.quiet ? Theme.paper : Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textBody
-            font.weight: Font.Bold
-        }
-        MouseArea { anchors.fill: parent; onClicked: parent.tap() }
     }
 }

@@ -240,6 +240,7 @@ Item {
     }
 
     component LevelButton: Rectangle {
+        id: levelButton
         required property int levnum
         required property string look
         required property string caption
@@ -252,33 +253,54 @@ Item {
         radius: Theme.radius
         color: look === "cleared" ? Theme.green : look === "attempted" ? Theme.amber : Theme.sky
         opacity: interactable ? 1 : 0.55
-        Text {
-            x: Theme.margin
+        // The number sits in a disc; a cleared voyage shows a star in it, so the states differ by shape too.
+        Rectangle {
+            id: disc
+            x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 2 * Theme.margin - 200
-            text: (parent.look === "cleared" ? "★ " : "") + (parent.caption.length ? parent.caption : qsTr("Voyage %1").arg(parent.levnum))
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textBody
-            font.weight: Font.Bold
+            width: 130
+            height: 130
+            radius: 65
+            color: Theme.navy
+            Text {
+                anchors.centerIn: parent
+                text: levelButton.look === "cleared" ? "★" : levelButton.levnum
+                color: levelButton.look === "cleared" ? Theme.amber : Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textLarge
+                font.weight: Font.Bold
+            }
         }
-        Text {
+        Column {
+            anchors.left: disc.right
+            anchors.leftMargin: Theme.gap
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            visible: parent.look !== "new"
-            horizontalAlignment: Text.AlignRight
-            text: qsTr("%1 credits\n%2 tries").arg(parent.credits).arg(parent.attempts)
-            color: Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textSmall
+            Text {
+                width: parent.width
+                text: levelButton.caption.length ? levelButton.caption : qsTr("Voyage %1").arg(levelButton.levnum)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.navyDeep
+                font.family: Theme.font
+                font.pixelSize: Theme.textBody
+                font.weight: Font.Bold
+            }
+            Text {
+                width: parent.width
+                text: levelButton.look === "new" ? qsTr("Not yet sailed")
+                      : qsTr("%1 credits · %2 tries").arg(levelButton.credits).arg(levelButton.attempts)
+                color: Theme.navyDeep
+                opacity: 0.8
+                font.family: Theme.font
+                font.pixelSize: Theme.textSmall
+            }
         }
         MouseArea {
             anchors.fill: parent
-            enabled: parent.interactable
-            onClicked: root.journey.OnClkLevel(parent.levnum)
+            enabled: levelButton.interactable
+            onClicked: root.journey.OnClkLevel(levelButton.levnum)
         }
     }
     component VolumeCard: Rectangle {

@@ -17,134 +17,146 @@ Item {
     Splash {
         objectName: "splash"
         anchors.fill: parent
-        visible: root.panel.SplashScrn.active && !home.visible && !volumes.visible
+        visible: root.panel.SplashScrn.active && !root.panel.HomePanel.active && !root.panel.VolPanel.active
     }
 
     // The home page.
-    Rectangle {
-        id: home
-        objectName: "homePage"
+    Loader {
         anchors.fill: parent
-        visible: root.panel.HomePanel.active
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.navy }
-            GradientStop { position: 1.0; color: Theme.navyDeep }
-        }
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 820)
-            spacing: Theme.gap
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 300; height: 300
-                source: "../assets/mark.png"
-                sourceSize: Qt.size(300, 300)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "KEELMARK"
-                color: Theme.paper
-                font.family: Theme.font
-                font.pixelSize: Theme.textHero
-                font.weight: Font.Bold
-                font.letterSpacing: 16
-            }
-            Item { width: 1; height: Theme.gap }
-            PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
-            Grid {
-                columns: 2
-                spacing: Theme.gap
-                width: parent.width
-                SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
-                SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
-                SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
-                SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
-                SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
-                SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
+        active: root.panel.HomePanel.active
+        sourceComponent: Component {
+            Rectangle {
+                id: home
+                objectName: "homePage"
+                anchors.fill: parent
+                visible: root.panel.HomePanel.active
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.navy }
+                    GradientStop { position: 1.0; color: Theme.navyDeep }
+                }
+                Column {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 2 * Theme.margin, 820)
+                    spacing: Theme.gap
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 300; height: 300
+                        source: "../assets/mark.png"
+                        sourceSize: Qt.size(300, 300)
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "KEELMARK"
+                        color: Theme.paper
+                        font.family: Theme.font
+                        font.pixelSize: Theme.textHero
+                        font.weight: Font.Bold
+                        font.letterSpacing: 16
+                    }
+                    Item { width: 1; height: Theme.gap }
+                    PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
+                    Grid {
+                        columns: 2
+                        spacing: Theme.gap
+                        width: parent.width
+                        SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
+                        SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
+                    }
+                }
             }
         }
     }
 
     // The volumes and the level map.
-    Rectangle {
-        id: volumes
-        objectName: "volumePanel"
+    Loader {
         anchors.fill: parent
-        visible: root.panel.VolPanel.active
-        color: Theme.paper
-        Flickable {
-            anchors.fill: parent
-            anchors.topMargin: 220
-            contentHeight: volumeColumn.height + Theme.margin
-            visible: root.nav.NewVolume.active
-            clip: true
-            Column {
-                id: volumeColumn
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.gap
-                Text {
-                    text: qsTr("Choose a volume")
-                    color: Theme.ink
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textTitle
-                    font.weight: Font.Bold
-                }
-                VolumeCard { objectName: "volume1"; number: 1; cover: root.nav.Volume1_Img; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
-                VolumeCard { objectName: "volume2"; number: 2; cover: root.nav.Volume2_Img; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
-                VolumeCard { objectName: "volume3"; number: 3; cover: root.nav.Hatch_Cover_Img; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
-                VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
-            }
-        }
-        Item {
-            objectName: "levelMap"
-            anchors.fill: parent
-            anchors.topMargin: 220
-            visible: root.nav.LevelPanel.active
-            Text {
-                id: mapTitle
-                objectName: "levelMapTitle"
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                text: root.nav.MapTitle.text
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.family: Theme.font
-                font.pixelSize: Theme.textTitle
-                font.weight: Font.Bold
-            }
+        active: root.panel.VolPanel.active
+        sourceComponent: Component {
             Rectangle {
-                id: track
-                anchors.top: mapTitle.bottom
-                anchors.topMargin: Theme.gap
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                height: 24
-                radius: 12
-                color: Theme.line
-                Rectangle {
-                    width: parent.width * root.nav.White_Progress.fill
-                    height: parent.height
-                    radius: 12
-                    color: Theme.green
+                id: volumes
+                objectName: "volumePanel"
+                anchors.fill: parent
+                visible: root.panel.VolPanel.active
+                color: Theme.paper
+                Flickable {
+                    anchors.fill: parent
+                    anchors.topMargin: 220
+                    contentHeight: volumeColumn.height + Theme.margin
+                    visible: root.nav.NewVolume.active
+                    clip: true
+                    Column {
+                        id: volumeColumn
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.gap
+                        Text {
+                            text: qsTr("Choose a volume")
+                            color: Theme.ink
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textTitle
+                            font.weight: Font.Bold
+                        }
+                        VolumeCard { objectName: "volume1"; number: 1; cover: root.nav.Volume1_Img; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
+                        VolumeCard { objectName: "volume2"; number: 2; cover: root.nav.Volume2_Img; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
+                        VolumeCard { objectName: "volume3"; number: 3; cover: root.nav.Hatch_Cover_Img; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
+                        VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
+                    }
                 }
-            }
-            Flickable {
-                anchors.top: track.bottom
-                anchors.topMargin: Theme.gap
-                anchors.bottom: parent.bottom
-                width: parent.width
-                contentHeight: levelColumn.height + Theme.margin
-                clip: true
-                Column {
-                    id: levelColumn
-                    x: Theme.margin
-                    width: parent.width - 2 * Theme.margin
-                    spacing: Theme.gap
-                    Repeater {
-                        model: root.journey.levels.level
-                        delegate: LevelButton {}
+                Item {
+                    objectName: "levelMap"
+                    anchors.fill: parent
+                    anchors.topMargin: 220
+                    visible: root.nav.LevelPanel.active
+                    Text {
+                        id: mapTitle
+                        objectName: "levelMapTitle"
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        text: root.nav.MapTitle.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.family: Theme.font
+                        font.pixelSize: Theme.textTitle
+                        font.weight: Font.Bold
+                    }
+                    Rectangle {
+                        id: track
+                        anchors.top: mapTitle.bottom
+                        anchors.topMargin: Theme.gap
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        height: 24
+                        radius: 12
+                        color: Theme.line
+                        Rectangle {
+                            width: parent.width * root.nav.White_Progress.fill
+                            height: parent.height
+                            radius: 12
+                            color: Theme.green
+                        }
+                    }
+                    Flickable {
+                        anchors.top: track.bottom
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        contentHeight: levelColumn.height + Theme.margin
+                        clip: true
+                        Column {
+                            id: levelColumn
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            spacing: Theme.gap
+                            Repeater {
+                                model: root.journey.levels.level
+                                delegate: LevelButton {}
+                            }
+                        }
                     }
                 }
             }
@@ -170,73 +182,122 @@ Item {
         }
     }
 
-    PopUp {
-        objectName: "comingSoon"
-        panel: root.journey.ComingSoon
-        title: qsTr("Coming soon")
-        body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
-        actions: PrimaryButton { objectName: "comingSoonClose"; text: qsTr("Got it"); onClicked: root.journey.HideComingPanel() }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.journey.ComingSoon.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "comingSoon"
+                panel: root.journey.ComingSoon
+                title: qsTr("Coming soon")
+                body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
+                actions: PrimaryButton { objectName: "comingSoonClose"; text: qsTr("Got it"); onClicked: root.journey.HideComingPanel() }
+            }
+        }
     }
 
-    PopUp {
-        objectName: "signOutConfirm"
-        panel: root.panel.signOutConfirmPanel
-        title: qsTr("Sign out?")
-        body: qsTr("Your progress is kept on this device and on the server.")
-        actions: [
-            SecondaryButton { objectName: "signOutNo"; text: qsTr("Stay"); onClicked: root.panel.OnClkNoSignOutButton() },
-            PrimaryButton { objectName: "signOutYes"; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
-        ]
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.panel.signOutConfirmPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "signOutConfirm"
+                panel: root.panel.signOutConfirmPanel
+                title: qsTr("Sign out?")
+                body: qsTr("Your progress is kept on this device and on the server.")
+                actions: [
+                    SecondaryButton { objectName: "signOutNo"; text: qsTr("Stay"); onClicked: root.panel.OnClkNoSignOutButton() },
+                    PrimaryButton { objectName: "signOutYes"; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
+                ]
+            }
+        }
     }
 
-    InfoPage {
-        objectName: "rulePage"
-        panel: root.pages.rulePanel
-        title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
-        body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
-               qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
-               qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
-        onClose: root.pages.OnClickRulePanel()
-        onGoBack: root.pages.OnClkLeftButtonRulePanel()
-        onGoNext: root.pages.OnClkRightButtonRulePanel()
-        arrows: true
-        leftOn: root.pages.LeftRuleButton.interactable
-        rightOn: root.pages.RightRuleButton.interactable
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.rulePanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "rulePage"
+                panel: root.pages.rulePanel
+                title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
+                body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
+                       qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
+                       qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
+                onClose: root.pages.OnClickRulePanel()
+                onGoBack: root.pages.OnClkLeftButtonRulePanel()
+                onGoNext: root.pages.OnClkRightButtonRulePanel()
+                arrows: true
+                leftOn: root.pages.LeftRuleButton.interactable
+                rightOn: root.pages.RightRuleButton.interactable
+            }
+        }
     }
-    InfoPage {
-        objectName: "tutorialPage"
-        panel: root.pages.TutorialPanel
-        title: root.pages.TutorialTitle.text
-        body: root.pages.TutorialText.text
-        footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
-        closeText: root.pages.SkipOfTute.text
-        onClose: root.pages.OnClickTutorialPanel()
-        onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
-        onGoNext: root.pages.OnClkRightButtonTutorialPanel()
-        arrows: true
-        leftOn: root.pages.LeftTuteButton.interactable
-        rightOn: root.pages.RightTuteButton.interactable
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.TutorialPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "tutorialPage"
+                panel: root.pages.TutorialPanel
+                title: root.pages.TutorialTitle.text
+                body: root.pages.TutorialText.text
+                footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
+                closeText: root.pages.SkipOfTute.text
+                onClose: root.pages.OnClickTutorialPanel()
+                onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
+                onGoNext: root.pages.OnClkRightButtonTutorialPanel()
+                arrows: true
+                leftOn: root.pages.LeftTuteButton.interactable
+                rightOn: root.pages.RightTuteButton.interactable
+            }
+        }
     }
-    InfoPage {
-        objectName: "aboutPage"
-        panel: root.pages.DaziRoZarurAboutPanel
-        title: qsTr("About Keelmark")
-        body: root.pages.KMKAboutPara.text
-        onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.DaziRoZarurAboutPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "aboutPage"
+                panel: root.pages.DaziRoZarurAboutPanel
+                title: qsTr("About Keelmark")
+                body: root.pages.KMKAboutPara.text
+                onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+            }
+        }
     }
-    InfoPage {
-        objectName: "helpPage"
-        panel: root.pages.helpPanel
-        title: qsTr("Help")
-        body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
-        onClose: root.pages.OncliCkHelPPanel()
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.helpPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "helpPage"
+                panel: root.pages.helpPanel
+                title: qsTr("Help")
+                body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
+                onClose: root.pages.OncliCkHelPPanel()
+            }
+        }
     }
-    InfoPage {
-        objectName: "annotationPage"
-        panel: root.pages.annotationPanel
-        title: qsTr("Annotations")
-        body: qsTr("Blue voyage: not yet played.\nOrange voyage: tried, not yet cleared; the badge shows your attempts.\nGreen voyage with a star: cleared; the credits show your best result.\nRing on a volume: the share of its voyages you have cleared.\nA tick on the right: a right answer. A cross: a wrong one.")
-        onClose: root.pages.OncliCkAnnotationPanel()
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.annotationPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "annotationPage"
+                panel: root.pages.annotationPanel
+                title: qsTr("Annotations")
+                body: qsTr("Blue voyage: not yet played.\nOrange voyage: tried, not yet cleared; the badge shows your attempts.\nGreen voyage with a star: cleared; the credits show your best result.\nRing on a volume: the share of its voyages you have cleared.\nA tick on the right: a right answer. A cross: a wrong one.")
+                onClose: root.pages.OncliCkAnnotationPanel()
+            }
+        }
     }
 
     component LevelButton: Rectangle {
@@ -248,7 +309,7 @@ Item {
         required property string credits
         required property bool interactable
         objectName: "level" + levnum
-        width: levelColumn.width
+        width: parent ? parent.width : 0
         height: 190
         radius: Theme.radius
         color: look === "cleared" ? Theme.green : look === "attempted" ? Theme.amber : Theme.sky

@@ -11,111 +11,160 @@ Item {
     required property HomeShell shell
     readonly property Header values: shell.headerValues
 
-    Rectangle {
-        id: header
-        objectName: "header"
-        visible: root.values.header.active
+    Loader {
         width: parent.width
         height: 190
-        color: Theme.navyDeep
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            x: Theme.margin
-            spacing: Theme.gap
-            IconButton {
-                objectName: "headerBack"
-                anchors.verticalCenter: parent.verticalCenter
-                onDark: true
-                iconName: "arrow_back"
-                onClicked: root.shell.OnClickBackButton()
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
-                    textFormat: Text.PlainText
-                    color: Theme.paper
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textBody
-                    font.weight: Font.Bold
+        active: root.values.header.active
+        sourceComponent: Component {
+            Rectangle {
+                id: header
+                objectName: "header"
+                visible: root.values.header.active
+                width: parent.width
+                height: 190
+                color: Theme.navyDeep
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.margin
+                    spacing: Theme.gap
+                    IconButton {
+                        objectName: "headerBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onDark: true
+                        iconName: "arrow_back"
+                        onClicked: root.shell.OnClickBackButton()
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
+                            textFormat: Text.PlainText
+                            color: Theme.paper
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textBody
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            objectName: "headerCredits"
+                            text: root.values.HeaderTotalcreditsText.text.length
+                                  ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
                 }
-                Text {
-                    objectName: "headerCredits"
-                    text: root.values.HeaderTotalcreditsText.text.length
-                          ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
-                    color: Theme.sky
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textSmall
+                IconButton {
+                    objectName: "headerSettings"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    onDark: true
+                    iconName: "settings"
+                    onClicked: root.shell.settings.ShowSettingPanel()
                 }
             }
         }
-        IconButton {
-            objectName: "headerSettings"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            onDark: true
-            iconName: "settings"
-            onClicked: root.shell.settings.ShowSettingPanel()
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.settings.settingPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "settingPanel"
+                panel: root.shell.settings.settingPanel
+                title: qsTr("Settings")
+                Switch { objectName: "settingSound"; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
+                Switch { objectName: "settingMusic"; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
+                Switch { objectName: "settingVibration"; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
+                actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
+            }
         }
     }
 
-    PopUp {
-        objectName: "settingPanel"
-        panel: root.shell.settings.settingPanel
-        title: qsTr("Settings")
-        Switch { objectName: "settingSound"; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
-        Switch { objectName: "settingMusic"; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
-        Switch { objectName: "settingVibration"; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
-        actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
-    }
-
-    PopUp {
-        objectName: "confirmSync"
-        panel: root.shell.CinfirmSyncProfile
-        title: qsTr("Unsent attempts")
-        bodyLabel: root.shell.CinfirmSyncProfileText
-        actions: [
-            SecondaryButton { objectName: "confirmSyncLater"; text: qsTr("Later"); onClicked: root.shell.HideCinfirmSyncProfile() },
-            PrimaryButton { objectName: "confirmSyncSend"; text: qsTr("Submit"); onClicked: root.shell.OnClickConfirmSync() }
-        ]
-    }
-
-    PopUp {
-        objectName: "noNetForSync"
-        panel: root.shell.NoNetForSyncPanel
-        title: qsTr("Unsent attempts")
-        bodyLabel: root.shell.NoNetForSyncText
-        actions: PrimaryButton { objectName: "noNetForSyncOk"; text: qsTr("OK"); onClicked: root.shell.HideNoNetForSyncProfile() }
-    }
-
-    PopUp {
-        objectName: "confirmRegister"
-        panel: root.shell.confirmRegisterPanel
-        mark: "right"
-        bodyLabel: root.shell.RegContratsText
-    }
-
-    PopUp {
-        objectName: "quizAttemptError"
-        panel: root.shell.QuizAttemptErrorPopup
-        title: qsTr("Attempts not sent")
-        bodyLabel: root.shell.QuizAttemptErrorPopupMessage
-        actions: PrimaryButton { objectName: "quizAttemptErrorOk"; text: qsTr("OK"); onClicked: root.shell.OnClickokbtnofquizattempterror() }
-    }
-
-    PopUp {
-        objectName: "noInternetPanel"
-        panel: root.shell.noInternet.NoInternetPanel
-        titleLabel: root.shell.noInternet.NoInternetPanelHeading
-        BodyText {
-            objectName: "noInternetText"
-            label: root.shell.noInternet.NoInternetPanelText
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.CinfirmSyncProfile.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmSync"
+                panel: root.shell.CinfirmSyncProfile
+                title: qsTr("Unsent attempts")
+                bodyLabel: root.shell.CinfirmSyncProfileText
+                actions: [
+                    SecondaryButton { objectName: "confirmSyncLater"; text: qsTr("Later"); onClicked: root.shell.HideCinfirmSyncProfile() },
+                    PrimaryButton { objectName: "confirmSyncSend"; text: qsTr("Submit"); onClicked: root.shell.OnClickConfirmSync() }
+                ]
+            }
         }
-        actions: [
-            SecondaryButton { objectName: "noInternetClose"; text: qsTr("Close"); onClicked: root.shell.noInternet.OnClickNoInternetPanel() },
-            PrimaryButton { objectName: "noInternetRetry"; text: qsTr("Try Again"); onClicked: root.shell.noInternet.OnClickTryAgain() }
-        ]
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.NoNetForSyncPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noNetForSync"
+                panel: root.shell.NoNetForSyncPanel
+                title: qsTr("Unsent attempts")
+                bodyLabel: root.shell.NoNetForSyncText
+                actions: PrimaryButton { objectName: "noNetForSyncOk"; text: qsTr("OK"); onClicked: root.shell.HideNoNetForSyncProfile() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.confirmRegisterPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmRegister"
+                panel: root.shell.confirmRegisterPanel
+                mark: "right"
+                bodyLabel: root.shell.RegContratsText
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.QuizAttemptErrorPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "quizAttemptError"
+                panel: root.shell.QuizAttemptErrorPopup
+                title: qsTr("Attempts not sent")
+                bodyLabel: root.shell.QuizAttemptErrorPopupMessage
+                actions: PrimaryButton { objectName: "quizAttemptErrorOk"; text: qsTr("OK"); onClicked: root.shell.OnClickokbtnofquizattempterror() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.noInternet.NoInternetPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noInternetPanel"
+                panel: root.shell.noInternet.NoInternetPanel
+                titleLabel: root.shell.noInternet.NoInternetPanelHeading
+                BodyText {
+                    objectName: "noInternetText"
+                    label: root.shell.noInternet.NoInternetPanelText
+                }
+                actions: [
+                    SecondaryButton { objectName: "noInternetClose"; text: qsTr("Close"); onClicked: root.shell.noInternet.OnClickNoInternetPanel() },
+                    PrimaryButton { objectName: "noInternetRetry"; text: qsTr("Try Again"); onClicked: root.shell.noInternet.OnClickTryAgain() }
+                ]
+            }
+        }
     }
 
     Rectangle {

@@ -27,6 +27,7 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       login_(*this),
       success_(*this),
       remembered_(*this),
+      rank_(*this),
       form_(new LoginForm(*this, this)),
       popups_(new AccountPopups(s_.gd, *form_, this)),
       pictures_(new ServerPictures(*this, this)) {

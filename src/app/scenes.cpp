@@ -98,7 +98,11 @@ class Services : public QObject {
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
+    shell->noInternet()->AddRetryRow(
+        {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    // The rank is asked for until it is given; the back key does not close that panel.
+    shell->AddBackBlocker([popups] { return popups->noRankPanel->active(); });
     shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },
                        [popups] { popups->HideInvalidUserPopUp(); }});
     shell->AddBackRow(

@@ -21,6 +21,7 @@ struct LoginServer {
   int status = 200;
   std::string body;
   std::atomic<int> logins = 0;
+  std::string profileBody;
   km::test::LoopbackServer http{[this](httplib::Server& s) {
     s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
@@ -29,6 +30,13 @@ struct LoginServer {
       res.set_content(body, "application/json");
     });
     s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+    s.Post("//tesswebservice/qdr_update_profile.php",
+           [this](const httplib::Request& req, httplib::Response& res) {
+             std::lock_guard lock(mutex);
+             profileBody = req.body;
+             res.set_content(R"({"status":"success","message":"Your profile has been updated."})",
+                             "application/json");
+           });
     s.Get("//login/logoutser.php",
           [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
   }};
@@ -194,6 +202,33 @@ TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
   EXPECT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
   EXPECT_EQ(Store().GetString("IsLogIn"), "true");
+}
+
+TEST(LoginSession, APlayerWithoutARankIsAskedForOneUntilItIsSaved) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(200, R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+    "rankList":["Master","Bosun"],"userDetail":{"firstname":"Kit","username":"cadet","email":"k@x.example"}})");
+  SignIn(game, "cadet", "pw");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRank"); }));
+  AccountPopups& popups = *Accounts().popups();
+  EXPECT_EQ(popups.updateMessage->text(), "Hello cadet");
+  EXPECT_EQ(popups.RankChoice->options(), (QStringList{"Select Rank", "Master", "Bosun"}));
+
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  EXPECT_EQ(popups.updateRankErrorText->text(), "Please select rank.");
+  game.Back();  // the panel stays until a rank is given
+  EXPECT_TRUE(game.Shows("noRank"));
+
+  popups.RankChoice->SetIndex(2);
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }));
+  EXPECT_EQ(Store().GetString("rank"), "Bosun");
+  const auto sent = ParseJson(server.profileBody);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(JsonText(*sent, "rank"), "Bosun");
+  EXPECT_EQ(JsonText(*sent, "email"), "k@x.example");
+  EXPECT_EQ(JsonText(*sent, "dob"), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ Item {
 
     required property AccountPopups popups
     required property LoginForm form
+    required property UserManagementController accounts
 
     Loader {
         anchors.fill: parent
@@ -81,11 +82,22 @@ Item {
                 objectName: "noRank"
                 panel: root.popups.noRankPanel
                 titleLabel: root.popups.updateMessage
-                body: qsTr("Your profile has no rank yet. Add it from your profile so the leaderboard can place you among your peers.")
+                body: qsTr("Your profile has no rank yet. Choose yours so the leaderboard can place you among your peers.")
+                DropDown {
+                    objectName: "noRankChoice"
+                    title: qsTr("Rank")
+                    choice: root.popups.RankChoice
+                }
+                BodyText {
+                    objectName: "noRankError"
+                    label: root.popups.updateRankErrorText
+                    color: Theme.wrong
+                    visible: text.length > 0
+                }
                 actions: PrimaryButton {
-                    objectName: "noRankLater"
-                    text: qsTr("Later")
-                    onClicked: root.popups.HideNORankwithoutchange()
+                    objectName: "noRankSave"
+                    text: qsTr("Save")
+                    onClicked: root.accounts.updateRank()
                 }
             }
         }

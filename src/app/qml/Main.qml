@@ -53,6 +53,7 @@ Window {
             anchors.fill: parent
             popups: window.app.accounts.popups
             form: window.app.accounts.form
+            accounts: window.app.accounts
         }
     }
 

@@ -21,6 +21,7 @@
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/game_data.h"
+#include "state/player_record.h"
 #include "state/store_arrays.h"
 
 namespace km {
@@ -211,6 +212,16 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
 
   const QString userFolder = SafePath(dataDir + "/UserInfo", s.userName);
   const QString recordPath = userFolder + "/Playerdetail/PlayerData.txt";
+  // Content downloaded under an older version of the app is not read by this one.
+  if (const auto saved = umc_.disk().ReadEncrypted(recordPath)) {
+    const auto record = Playerdata::Parse(saved->toStdString());
+    QString version = record && record->Has("CurrentAppVersion")
+                          ? QString::fromStdString(JsonText(record->Members(), "CurrentAppVersion"))
+                          : QStringLiteral("0.0.0");
+    if (QVersionNumber::compare(QVersionNumber::fromString(version),
+                                QVersionNumber::fromString(s.ApplicationVersion)) < 0)
+      umc_.remembered().ClearAllOldAssetBundles();
+  }
   gd.scores().IntegrateScoreCardAll(text, answer);
   if (gd.tuning.IsVolume3Exist)
     Volume3Levels::WriteCache(umc_.disk(), dataDir, s.userName, config.vol3Levels);

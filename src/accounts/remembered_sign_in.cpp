@@ -1,6 +1,7 @@
 #include "accounts/remembered_sign_in.h"
 
 #include <QDate>
+#include <QDir>
 #include <QVersionNumber>
 
 #include "accounts/login_form.h"
@@ -134,6 +135,7 @@ void RememberedSignIn::SkipLogin() {
   const auto stored = QVersionNumber::fromString(st.GetString("CurrentAppVersion"));
   if (QVersionNumber::compare(stored, QVersionNumber::fromString(s.ApplicationVersion)) < 0) {
     LogInfo("the app was updated since this session was stored; signing out");
+    ClearAllOldAssetBundles();
     umc_.signOutClickYes();
   }
 }
@@ -165,6 +167,12 @@ void RememberedSignIn::Setdataofskiplogin() {
   }
   CountCleared();
   umc_.shell().UpdateLevelData();
+}
+
+void RememberedSignIn::ClearAllOldAssetBundles() {
+  QDir content(umc_.gd().Persistentpath() + QStringLiteral("/AssetBundle"));
+  if (content.exists() && !content.removeRecursively())
+    LogError("the old level content could not be deleted");
 }
 
 void RememberedSignIn::CountCleared() {

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <mutex>
 
+#include <QDir>
+#include <QFile>
+
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
@@ -37,6 +40,13 @@ struct LoginServer {
              res.set_content(R"({"status":"success","message":"Your profile has been updated."})",
                              "application/json");
            });
+    s.Get("/pictures/good.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("new picture", "image/png");
+    });
+    s.Get("/pictures/broken.png", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("half", "text/plain");
+    });
     s.Get("//login/logoutser.php",
           [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
   }};
@@ -202,6 +212,33 @@ TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
   EXPECT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
   EXPECT_EQ(Store().GetString("IsLogIn"), "true");
+}
+
+TEST(LoginSession, AQuestionPictureIsReplacedOnlyByACompleteDownload) {
+  LoginServer server;
+  Game game(server.Setup());
+  const QString folder = game.dataDir() + "/UserInfo/cadet/QuizDetail/QuizImages";
+  QDir().mkpath(folder);
+  for (const char* id : {"11", "12"}) {
+    QFile old(folder + "/" + id + ".png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old picture");
+  }
+  const QString base = server.http.Url("/pictures/");
+  server.Answer(200, QStringLiteral(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+    "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+    "volume_config":{"cantakesc":"true","3":{"volumeName":"Hatch","levels":[{"voyage_quizDetails":{"id":"9",
+    "questions":[{"id":"11","imgurl":"%1good.png"},{"id":"12","imgurl":"%1broken.png"}]}}]}}})")
+                         .arg(base)
+                         .toStdString());
+  SignIn(game, "cadet", "pw");
+  auto content = [&](const char* id) {
+    QFile file(folder + "/" + id + ".png");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  ASSERT_TRUE(game.AdvanceUntil([&] { return content("11") == "new picture"; }));
+  game.Advance(1);
+  EXPECT_EQ(content("12"), "old picture");
 }
 
 TEST(LoginSession, APlayerWithoutARankIsAskedForOneUntilItIsSaved) {

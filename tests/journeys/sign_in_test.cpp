@@ -158,6 +158,17 @@ TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
     for (const char* name : {"homePlay", "homeRules", "homeSignOut", "headerSettings"})
       EXPECT_TRUE(inside(name)) << name;
     game.Screenshot(QStringLiteral("home-") + size.name);
+    // The settings switch flips the stored value and shows it.
+    ASSERT_TRUE(game.Tap("headerSettings"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSound"); }));
+    EXPECT_TRUE(inside("settingSound"));
+    const bool sound = game.Find("settingSound")->property("checked").toBool();
+    ASSERT_TRUE(game.Tap("settingSound"));
+    EXPECT_NE(game.Find("settingSound")->property("checked").toBool(), sound);
+    game.Advance(0.3);
+    game.Screenshot(QStringLiteral("settings-") + size.name);
+    ASSERT_TRUE(game.Tap("settingClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("settingPanel"); }));
     ASSERT_TRUE(game.Tap("homePlay"));
     ASSERT_TRUE(game.Tap("volume1"));
     EXPECT_TRUE(inside("level1"));

@@ -76,9 +76,9 @@ Item {
                 objectName: "settingPanel"
                 panel: root.shell.settings.settingPanel
                 title: qsTr("Settings")
-                Switch { objectName: "settingSound"; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
-                Switch { objectName: "settingMusic"; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
-                Switch { objectName: "settingVibration"; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
+                Switch { objectName: "settingSound"; checkable: false; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
+                Switch { objectName: "settingMusic"; checkable: false; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
+                Switch { objectName: "settingVibration"; checkable: false; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
                 actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
             }
         }

@@ -17,7 +17,7 @@ namespace km {
 namespace {
 
 constexpr int kKeyBytes = 32;
-constexpr int kServiceWaitMs = 2000;
+constexpr int kServiceWaitMs = 1000;
 const QString kService = QStringLiteral("Keelmark");
 
 std::optional<std::string> Decoded(const QByteArray& text) {
@@ -35,36 +35,43 @@ bool HasSessionBus() {
 #endif
 }
 
+struct Answer {
+  QKeychain::Error error = QKeychain::OtherError;
+  QByteArray data;
+};
+
 /// Runs a key service job, waiting a bounded time: a service that never answers must not hang the game.
-bool Finished(QKeychain::Job* job, QKeychain::Error& error) {
-  auto outcome = std::make_shared<std::optional<QKeychain::Error>>();
+/// The job deletes itself once done, so what it read is taken as it finishes.
+std::optional<Answer> Run(QKeychain::Job* job) {
+  auto answer = std::make_shared<std::optional<Answer>>();
   QEventLoop loop;
-  QObject::connect(job, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* done) {
-    *outcome = done->error();
+  QObject::connect(job, &QKeychain::Job::finished, &loop, [answer, &loop](QKeychain::Job* done) {
+    const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+    *answer = Answer{done->error(), read ? read->binaryData() : QByteArray()};
     loop.quit();
   });
   QTimer::singleShot(kServiceWaitMs, &loop, &QEventLoop::quit);
   job->start();
-  if (!outcome->has_value()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!outcome->has_value()) return false;
-  error = **outcome;
-  return true;
+  if (!answer->has_value()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return *answer;
 }
 
 std::optional<std::string> FromService(const QString& name) {
-  auto* read = new QKeychain::ReadPasswordJob(kService);  // deletes itself when done
+  auto* read = new QKeychain::ReadPasswordJob(kService);
   read->setKey(name);
-  QKeychain::Error error = QKeychain::OtherError;
-  if (!Finished(read, error)) return std::nullopt;
-  if (error == QKeychain::NoError) {
-    if (auto key = Decoded(read->binaryData())) return key;
+  const auto found = Run(read);
+  if (!found) return std::nullopt;
+  if (found->error == QKeychain::NoError) {
+    if (auto key = Decoded(found->data)) return key;
+  } else if (found->error != QKeychain::EntryNotFound) {
+    return std::nullopt;
   }
-  if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) return std::nullopt;
   const std::string made = cipher::RandomBytes(kKeyBytes);
   auto* write = new QKeychain::WritePasswordJob(kService);
   write->setKey(name);
   write->setBinaryData(QByteArray::fromStdString(cipher::Base64Encode(made)));
-  if (!Finished(write, error) || error != QKeychain::NoError) return std::nullopt;
+  const auto written = Run(write);
+  if (!written || written->error != QKeychain::NoError) return std::nullopt;
   return made;
 }
 

@@ -13,8 +13,7 @@ namespace km {
 class EncryptionDecryption {
  public:
   /// `key` and `iv` are 16 ASCII characters each; std::invalid_argument otherwise.
-  EncryptionDecryption(std::string_view key = cipher_defaults::kCredentialKey,
-                       std::string_view iv = cipher_defaults::kCredentialIv);
+  EncryptionDecryption(std::string_view key, std::string_view iv);
   ~EncryptionDecryption();
   EncryptionDecryption(const EncryptionDecryption&) = delete;
   EncryptionDecryption& operator=(const EncryptionDecryption&) = delete;

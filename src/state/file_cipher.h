@@ -13,8 +13,7 @@ namespace km {
 class Encryption {
  public:
   /// `saltHex` is the salt's bytes as hexadecimal; std::invalid_argument when it is not.
-  Encryption(std::string_view keyText = cipher_defaults::kFileKeyText,
-             std::string_view saltHex = cipher_defaults::kFileSaltHex);
+  Encryption(std::string_view keyText, std::string_view saltHex);
 
   const std::string& EncryptionKey() const { return key_; }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kIvPart = ":SHM5QGtkUnZ5Mm9QcWVMbQ==";
 
 TEST(CredentialCipher, MatchesTheServersForm) {
-  const EncryptionDecryption cipher;
+  const EncryptionDecryption cipher(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv);
   const struct {
     const char* plain;
     std::string sent;
@@ -27,20 +27,22 @@ TEST(CredentialCipher, MatchesTheServersForm) {
 }
 
 TEST(CredentialCipher, DecryptionReadsThePartBeforeTheColon) {
-  const EncryptionDecryption cipher;
+  const EncryptionDecryption cipher(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv);
   EXPECT_EQ(cipher.AESDecryption(cipher.AESEncryption("sailor@ship.example")), "sailor@ship.example");
   EXPECT_EQ(cipher.AESDecryption("lMbKk1yg7dKjyzaQY1QRBw=="), "Jos?");
   EXPECT_THROW(cipher.AESDecryption("%%%%:x"), CipherError);
-  EXPECT_THROW(EncryptionDecryption("Qm4!tLxe8bNcWpaz").AESDecryption("Jpg32q549N8Hsw9jWsHmZA"), CipherError);
+  EXPECT_THROW(EncryptionDecryption("Qm4!tLxe8bNcWpaz", cipher_defaults::kCredentialIv)
+                   .AESDecryption("Jpg32q549N8Hsw9jWsHmZA"),
+               CipherError);
 }
 
 TEST(CredentialCipher, SettingsAreSixteenAsciiCharactersAndTheFirstLiveOneIsTheInstance) {
-  EXPECT_THROW(EncryptionDecryption("short"), std::invalid_argument);
+  EXPECT_THROW(EncryptionDecryption("short", cipher_defaults::kCredentialIv), std::invalid_argument);
   EXPECT_THROW(EncryptionDecryption(cipher_defaults::kCredentialKey, "Hs9@kdRvy2oPqe\u00e9"),
                std::invalid_argument);
   EXPECT_EQ(EncryptionDecryption::Instance(), nullptr);
   {
-    const EncryptionDecryption first;
+    const EncryptionDecryption first(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv);
     const EncryptionDecryption second("0123456789abcdef", "fedcba9876543210");
     EXPECT_EQ(EncryptionDecryption::Instance(), &first);
     EXPECT_NE(second.AESEncryption("a"), first.AESEncryption("a"));

@@ -5,9 +5,11 @@
 namespace km {
 namespace {
 
+Encryption Default() { return Encryption(cipher_defaults::kFileKeyText, cipher_defaults::kFileSaltHex); }
+
 // Expected texts made with python's hashlib.pbkdf2_hmac and `openssl enc -aes-256-cbc` over UTF-16LE.
 TEST(FileCipher, MatchesTheReferenceAndReadsItBack) {
-  const Encryption cipher;
+  const Encryption cipher = Default();
   const struct {
     const char* plain;
     const char* encrypted;
@@ -27,14 +29,14 @@ TEST(FileCipher, MatchesTheReferenceAndReadsItBack) {
 }
 
 TEST(FileCipher, BlanksStandForPlusSigns) {
-  const Encryption cipher;
+  const Encryption cipher = Default();
   ASSERT_EQ(cipher.Encrypt("Deck 2"), "Z78g+CdbzGzhLabb2ZTFHA==");
   EXPECT_EQ(cipher.Decrypt("Z78g CdbzGzhLabb2ZTFHA=="), "Deck 2");
 }
 
 TEST(FileCipher, AnotherKeyOrDamagedTextIsAnError) {
-  const Encryption cipher;
-  const Encryption other("another key text");
+  const Encryption cipher = Default();
+  const Encryption other("another key text", cipher_defaults::kFileSaltHex);
   EXPECT_EQ(other.Encrypt("Hello"), "XuIjJvKHCM/4mC3GQpw2vQ==");
   EXPECT_NE(Encryption(cipher_defaults::kFileKeyText, "00").Encrypt("Hello"), cipher.Encrypt("Hello"));
   EXPECT_THROW(cipher.Decrypt("XuIjJvKHCM/4mC3GQpw2vQ=="), CipherError);  // its padding does not check out

@@ -112,9 +112,11 @@ TEST_F(HttpFixture, GetAndHeadReadStatusBodyAndHeaders) {
 
 TEST_F(HttpFixture, MultipartUploadCarriesFileAndTextParts) {
   std::multimap<std::string, httplib::MultipartFormData> files;
+  std::string chunked;
   LoopbackServer server([&](httplib::Server& s) {
     s.Post("/avatar", [&](const httplib::Request& req, httplib::Response& res) {
       files = {req.files.begin(), req.files.end()};
+      chunked = req.get_header_value("Transfer-Encoding");
       res.set_content("ok", "text/plain");
     });
   });
@@ -123,6 +125,7 @@ TEST_F(HttpFixture, MultipartUploadCarriesFileAndTextParts) {
       {.url = server.Url("/avatar"), .parts = {{"userid", "42"}, {"file", png, "me.png", "image/png"}}});
   ASSERT_TRUE(call->Result().Ok());
   ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(chunked, "");
   EXPECT_EQ(files.find("userid")->second.content, "42");
   EXPECT_EQ(files.find("userid")->second.filename, "");
   const auto& file = files.find("file")->second;

@@ -10,6 +10,7 @@
 #include "state/level_play.h"
 #include "state/progress.h"
 #include "state/session.h"
+#include "state/store_arrays.h"
 #include "state/tuning.h"
 
 namespace km {
@@ -56,7 +57,34 @@ AttemptQueue::AttemptQueue(KeyValueStore& store, Disk& disk, const Session& sess
       tuning_(tuning),
       progress_(progress),
       level_(level),
-      dataDir_(std::move(dataDir)) {}
+      dataDir_(std::move(dataDir)) {
+  for (const QString& key : StoreArrays::GetStringArray(store_, QStringLiteral("acceptedAttempts"))) {
+    const QStringList parts = key.split(QLatin1Char(':'));
+    if (parts.size() == 4)
+      accepted_.insert({parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toDouble()});
+  }
+}
+
+void AttemptQueue::KeepAccepted() {
+  QStringList keys;
+  for (const Key& key : accepted_)
+    keys.append(QStringLiteral("%1:%2:%3:%4")
+                    .arg(key.volume)
+                    .arg(key.level)
+                    .arg(key.attemptno)
+                    .arg(key.timestart, 0, 'f', 0));
+  if (keys.isEmpty())
+    store_.DeleteKey(QStringLiteral("acceptedAttempts"));
+  else
+    StoreArrays::SetStringArray(store_, QStringLiteral("acceptedAttempts"), keys);
+}
+
+void AttemptQueue::DropAccepted(std::vector<Json>& records) const {
+  if (accepted_.empty()) return;
+  std::erase_if(records, [this](const Json& r) {
+    return accepted_.count(KeyOf(r)) && !(running_ && KeyOf(r) == *running_);
+  });
+}
 
 QString AttemptQueue::CurrentPath() const {
   return SafePath(dataDir_ + QStringLiteral("/UserInfo"), session_.userName) +
@@ -129,9 +157,9 @@ void AttemptQueue::FirstAteemptFile() {
   if (firstquecount() != 0)
     store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
   store_.SetInt(QStringLiteral("firstquecount"), firstquecount() + 1);
-  if (!Write(CurrentPath(), std::move(*records)))
-    LogError("The attempt queue could not be written at the level's start");
-  SyncMarks();
+  const bool written = Write(CurrentPath(), *records);
+  if (!written) LogError("The attempt queue could not be written at the level's start");
+  SyncMarks(written ? &*records : nullptr);
 }
 
 bool AttemptQueue::SubmitYourQuiz() {
@@ -139,10 +167,10 @@ bool AttemptQueue::SubmitYourQuiz() {
   running_.reset();
   store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
   auto records = Load(CurrentPath());
-  const bool written = records && Write(CurrentPath(), std::move(*records));
+  const bool written = records && Write(CurrentPath(), *records);
   if (!written)
     LogError("The attempt queue could not be written at the level's end; kept for the next write");
-  SyncMarks();
+  SyncMarks(written ? &*records : nullptr);
   if (onQueued) onQueued();
   return written;
 }
@@ -160,29 +188,23 @@ void AttemptQueue::Apply(std::vector<Json>& records) const {
   }
 }
 
-bool AttemptQueue::Write(const QString& path, std::vector<Json> records) {
+bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
   const bool current = path == CurrentPath();
   if (current) Apply(records);
-  auto& removals = unremoved_[path];
-  if (!removals.empty()) {
-    std::multiset<std::string> left = removals;
-    std::erase_if(records, [&](const Json& r) {
-      auto it = left.find(DumpJson(r));
-      if (it == left.end()) return false;
-      left.erase(it);
-      return true;
-    });
-  }
+  DropAccepted(records);
   bool ok;
   if (records.empty()) {
     ok = disk_.Remove(path);
   } else {
-    Json document = {{"attempts", Json(std::move(records))}};
+    Json document = {{"attempts", Json(records)}};
     ok = disk_.WriteEncrypted(path, QString::fromStdString(DumpJson(document)));
   }
   if (!ok) return false;
   if (current) unwritten_.clear();
-  removals.clear();
+  if (current && !accepted_.empty()) {
+    accepted_.clear();
+    KeepAccepted();
+  }
   return true;
 }
 
@@ -208,14 +230,7 @@ std::vector<Json> AttemptQueue::Records(const QString& path) {
   auto records = Load(path);
   if (!records) return {};
   if (path == CurrentPath()) Apply(*records);
-  std::multiset<std::string> removed = unremoved_[path];
-  if (!removed.empty())
-    std::erase_if(*records, [&](const Json& r) {
-      auto it = removed.find(DumpJson(r));
-      if (it == removed.end()) return false;
-      removed.erase(it);
-      return true;
-    });
+  DropAccepted(*records);
   return *records;
 }
 
@@ -225,15 +240,11 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
   std::set<Key> held;
   if (running_) held.insert(*running_);
   for (const Json& final : unwritten_) held.insert(KeyOf(final));
-  std::multiset<std::string> removed = unremoved_[path];
+  DropAccepted(*records);
   Batch batch{path, {}, {}};
   Json sent = Json::array();
   for (const Json& record : *records) {
     std::string text = DumpJson(record);
-    if (auto it = removed.find(text); it != removed.end()) {
-      removed.erase(it);
-      continue;
-    }
     if (held.count(KeyOf(record)) && record.value("quizstatus", std::string()) == "failed") continue;
     sent.push_back(record);
     batch.records.push_back(std::move(text));
@@ -244,12 +255,13 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
 }
 
 bool AttemptQueue::Accepted(const Batch& batch) {
-  auto& removals = unremoved_[batch.path];
-  removals.insert(batch.records.begin(), batch.records.end());
+  for (const std::string& text : batch.records)
+    if (auto record = ParseJson(text)) accepted_.insert(KeyOf(*record));
+  KeepAccepted();
   bool ok;
   if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
     auto records = Load(batch.path);
-    ok = records && Write(batch.path, std::move(*records));
+    ok = records && Write(batch.path, *records);
     if (ok && batch.path == CurrentPath() && !disk_.Exists(batch.path)) {
       store_.SetInt(QStringLiteral("firstquecount"), 0);
       store_.SetInt(QStringLiteral("savingofflinedatacount"), 0);
@@ -257,7 +269,6 @@ bool AttemptQueue::Accepted(const Batch& batch) {
   } else {
     // The older queue is never written: once sent and accepted it goes as a whole.
     ok = disk_.Remove(batch.path);
-    if (ok) removals.clear();
   }
   return ok;
 }
@@ -270,16 +281,18 @@ bool AttemptQueue::Restamp() {
     if (!record.contains("volume")) record["volume"] = 1;
     if (record.contains("tokenid")) record["tokenid"] = Std(session_.token);
   }
-  return Write(CurrentPath(), std::move(*records));
+  return Write(CurrentPath(), *records);
 }
 
-void AttemptQueue::SyncMarks() {
+void AttemptQueue::SyncMarks(const std::vector<Json>* current) {
   for (int v = 1; v <= 3; ++v) {
     auto view = progress_.View(v);
     view->tobesynced.fill(false);
   }
-  for (const QString& path : {OlderPath(), CurrentPath()}) {
-    for (const Json& record : Records(path)) {
+  const std::vector<Json> older = disk_.Exists(OlderPath()) ? Records(OlderPath()) : std::vector<Json>{};
+  const std::vector<Json> fresh = current ? std::vector<Json>{} : Records(CurrentPath());
+  for (const std::vector<Json>* list : {&older, current ? current : &fresh}) {
+    for (const Json& record : *list) {
       const int volume = record.contains("volume") ? IntMember(record, "volume") : 1;
       auto view = progress_.View(volume);
       const int i = IntMember(record, "level") - 1;

@@ -80,8 +80,9 @@ class AttemptQueue {
 
   /// Gives every record the current token and a volume (1 when it has none); rewrites the file.
   bool Restamp();
-  /// Sets the unsent marks of exactly the levels that have a queued record.
-  void SyncMarks();
+  /// Sets the unsent marks of exactly the levels that have a queued record; `current`, when given,
+  /// is what the current queue file holds.
+  void SyncMarks(const std::vector<Json>* current = nullptr);
 
   /// Records in `path`; a file that does not decrypt or parse is set aside and reads as empty.
   std::vector<Json> Records(const QString& path);
@@ -98,7 +99,7 @@ class AttemptQueue {
   static Key KeyOf(const Json& record);
   Json Build(bool placeholder) const;
   /// Applies what is waiting and writes the file whole; false (nothing written) when it failed.
-  bool Write(const QString& path, std::vector<Json> records);
+  bool Write(const QString& path, std::vector<Json>& records);
   std::optional<std::vector<Json>> Load(const QString& path);
   void Apply(std::vector<Json>& records) const;
 
@@ -111,9 +112,13 @@ class AttemptQueue {
   QString dataDir_;
   const CourseResult* course_ = nullptr;
 
-  std::optional<Key> running_;                               // the placeholder of the level being played
-  std::vector<Json> unwritten_;                              // final records whose write failed
-  std::map<QString, std::multiset<std::string>> unremoved_;  // accepted records not yet removed
+  std::optional<Key> running_;   // the placeholder of the level being played
+  std::vector<Json> unwritten_;  // final records whose write failed
+  // Accepted records whose removal was not yet written; kept in the store too, so that a failed
+  // write followed by a restart does not send them again.
+  std::set<Key> accepted_;
+  void KeepAccepted();
+  void DropAccepted(std::vector<Json>& records) const;
 };
 
 }  // namespace km

@@ -5,8 +5,22 @@
 #include <QFileInfo>
 
 #include "platform/files.h"
+#include "state/file_cipher.h"
 
 namespace km {
+
+Disk::Cipher Disk::Through(const Encryption& encryption) {
+  return {[&encryption](const QString& text) {
+            return QString::fromStdString(encryption.Encrypt(text.toStdString()));
+          },
+          [&encryption](const QString& text) -> std::optional<QString> {
+            try {
+              return QString::fromStdString(encryption.Decrypt(text.toStdString()));
+            } catch (const std::exception&) {
+              return std::nullopt;
+            }
+          }};
+}
 
 Disk::Disk(Cipher cipher) : cipher_(std::move(cipher)) {}
 Disk::~Disk() = default;

@@ -8,6 +8,8 @@
 
 namespace km {
 
+class Encryption;
+
 /// File access of the state. Tests derive from it to fail a chosen write.
 class Disk {
  public:
@@ -16,6 +18,9 @@ class Disk {
     std::function<QString(const QString&)> encrypt;
     std::function<std::optional<QString>(const QString&)> decrypt;
   };
+
+  /// The file cipher `encryption` as the disk uses it; it must outlive the disk.
+  static Cipher Through(const Encryption& encryption);
 
   explicit Disk(Cipher cipher);
   virtual ~Disk();

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/level_play.h"
 #include "state/progress.h"
@@ -306,6 +307,19 @@ PlayerRecord::PlayerRecord(KeyValueStore& store, Disk& disk, Session& session, T
       level_(level),
       dataDir_(std::move(dataDir)),
       credentialPlain_(std::move(credentialPlain)) {}
+
+std::function<std::optional<QString>(const QString&)> PlayerRecord::CredentialPlain(
+    const EncryptionDecryption& cipher) {
+  const QString ivPart = QString::fromStdString(cipher.AESEncryption("a")).section(QLatin1Char(':'), 1);
+  return [&cipher, ivPart](const QString& text) -> std::optional<QString> {
+    if (text.count(QLatin1Char(':')) != 1 || text.section(QLatin1Char(':'), 1) != ivPart) return std::nullopt;
+    try {
+      return QString::fromStdString(cipher.AESDecryption(text.toStdString()));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+}
 
 QString PlayerRecord::Path() const {
   return SafePath(dataDir_ + QStringLiteral("/UserInfo"), session_.userName) +

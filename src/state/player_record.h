@@ -11,6 +11,7 @@
 namespace km {
 
 class Disk;
+class EncryptionDecryption;
 class KeyValueStore;
 class LevelInPlay;
 class Progress;
@@ -41,6 +42,10 @@ class PlayerRecord {
   PlayerRecord(KeyValueStore& store, Disk& disk, Session& session, Tuning& tuning, Progress& progress,
                LevelInPlay& level, QString dataDir,
                std::function<std::optional<QString>(const QString&)> credentialPlain);
+
+  /// Recognises the credential cipher's form by its IV part and decrypts it.
+  static std::function<std::optional<QString>(const QString&)> CredentialPlain(
+      const EncryptionDecryption& cipher);
 
   QString Path() const;
 

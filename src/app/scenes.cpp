@@ -29,6 +29,10 @@ class Services : public QObject {
       : QObject(parent),
         store(app.options().dataDir + QStringLiteral("/store"), this),
         reachability(*app.device(), this),
+        files(app.settings().Text(QStringLiteral("file_key")).toStdString(),
+              app.settings().Text(QStringLiteral("file_salt")).toStdString()),
+        credentials(app.settings().Text(QStringLiteral("credential_key")).toStdString(),
+                    app.settings().Text(QStringLiteral("credential_iv")).toStdString()),
         http(new Http(engine, reachability, this)),
         disk({[this](const QString& text) {
                 return QString::fromStdString(files.Encrypt(text.toStdString()));
@@ -114,9 +118,9 @@ class Services : public QObject {
 
   KeyValueStore store;
   Reachability reachability;
-  Http* http;
   Encryption files;
   EncryptionDecryption credentials;
+  Http* http;
   Disk disk;
   GameData* gd;
   startscript* shell;

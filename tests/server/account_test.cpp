@@ -14,9 +14,12 @@ Json Registration(const std::string& emailOtp, const std::string& phoneOtp) {
           {"rank", "Deck Cadet"},
           {"email_otp", emailOtp},
           {"phone_otp", phoneOtp},
-          {"email", EncryptionDecryption().AESEncryption("ana@ship.example")},
-          {"username", EncryptionDecryption().AESEncryption("ana.lind")},
-          {"password", EncryptionDecryption().AESEncryption("sea-legs")},
+          {"email", EncryptionDecryption(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv)
+                        .AESEncryption("ana@ship.example")},
+          {"username", EncryptionDecryption(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv)
+                           .AESEncryption("ana.lind")},
+          {"password", EncryptionDecryption(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv)
+                           .AESEncryption("sea-legs")},
           {"origanization", "Others"},
           {"countrycode", "+44"},
           {"crewid", ""},

@@ -72,7 +72,10 @@ class ServerTest : public testing::Test {
     return answer;
   }
 
-  static std::string E(const std::string& text) { return EncryptionDecryption().AESEncryption(text); }
+  static std::string E(const std::string& text) {
+    return EncryptionDecryption(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv)
+        .AESEncryption(text);
+  }
 
   Json LoginBody(const std::string& user, const std::string& password,
                  const std::string& device = "tablet-1") {

@@ -45,7 +45,7 @@ struct StateFixture {
   QTemporaryDir own;
   QString path;
   KeyValueStore store{path + "/store"};
-  Encryption encryption;
+  Encryption encryption{cipher_defaults::kFileKeyText, cipher_defaults::kFileSaltHex};
   FailingDisk disk{Disk::Through(encryption)};
   Clock clock;
   Session session;

@@ -50,6 +50,7 @@ class Header : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Owned by the shell")
   KM_WIDGET(Panel, header)
+  KM_WIDGET(Label, UserName)
   KM_WIDGET(Label, Rank)
   KM_WIDGET(Label, BadgeCount)
   KM_WIDGET(Label, HeaderTotalcreditsText)

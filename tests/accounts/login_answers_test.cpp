@@ -201,6 +201,24 @@ TEST(LoginSession, OfflineWritesNothingUntilThePasswordMatchesAndTheRecordThenGo
   EXPECT_EQ(server.logins, before);
 }
 
+TEST(LoginSession, ASessionStoredByAnOlderVersionEndsWithItsContent) {
+  LoginServer server;
+  QTemporaryDir data;
+  {
+    Game game(server.Setup(data.path()));
+    server.Answer(200, Success("cadet"));
+    SignIn(game, "cadet", "right");
+    ASSERT_TRUE(game.Shows("homePlay"));
+    EXPECT_EQ(game.TextOf("headerName"), "KIT MARLOW");
+    Store().SetString("CurrentAppVersion", "0.9.0");
+    QDir().mkpath(data.path() + "/AssetBundle/V1L3");
+  }
+  Game game(server.Setup(data.path()));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  EXPECT_NE(Store().GetString("IsLogIn"), "true");
+  EXPECT_FALSE(QDir(data.path() + "/AssetBundle").exists());
+}
+
 TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
   LoginServer server;
   Game game(server.Setup());

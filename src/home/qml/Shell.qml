@@ -37,12 +37,21 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
-                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
+                            objectName: "headerName"
+                            visible: text.length > 0
+                            text: root.values.UserName.text
                             textFormat: Text.PlainText
                             color: Theme.paper
                             font.family: Theme.font
                             font.pixelSize: Theme.textBody
                             font.weight: Font.Bold
+                        }
+                        Text {
+                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
+                            textFormat: Text.PlainText
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
                         }
                         Text {
                             objectName: "headerCredits"

@@ -1,0 +1,424 @@
+#include "hatchcover/game_controls.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "state/level_play.h"
+#include "state/progress.h"
+#include "state/store_arrays.h"
+#include "state/tuning.h"
+#include "voyage/timer_controller.h"
+
+namespace km {
+
+namespace {
+QPointer<GameControls> instance;
+const QString kNext = QStringLiteral("QueOfAllType");
+}  // namespace
+
+GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext& context,
+                           TimerController& timer, HatchCoverQueData& data,
+                           std::function<QString(const QString&)> pictureFile)
+    : Behaviour(engine, parent),
+      hcqd(data),
+      context_(context),
+      timer_(timer),
+      score_(context.level),
+      board_(score_, this),
+      mcq_(score_, this),
+      pictureFile_(std::move(pictureFile)) {
+  instance = this;
+  selectedlev = context.level.selectedLev;
+  diagnostic_Flag = false;
+  board_.live = mcq_.live = [this] { return phase_ == Phase::Answering || phase_ == Phase::Waiting; };
+  board_.enableSubmit = mcq_.enableSubmit = [this](bool on) { EnableOrDisableSubmit(on); };
+  context.queue.SetCourseResult(this);
+  connect(&timer_, &TimerController::ended, this, &GameControls::ShowTimeoutPanel);
+  for (Panel* p : {HintPanel, SkipPanel, TimeoutPanel, queResultBg, HappyAvatar, SadAvatar, ZoomPanel,
+                   ResultPanel, FailPanel, GameClearPanel})
+    p->SetActive(false);
+}
+
+GameControls::~GameControls() { context_.queue.SetCourseResult(nullptr); }
+
+GameControls* GameControls::Instance() { return instance; }
+
+bool GameControls::IsCourseLevel() const { return selectedlev <= 3 || selectedlev == 8 || selectedlev == 10; }
+
+const Volume3_Lev_question_type& GameControls::Settings() const {
+  return question_Types[size_t(std::clamp(score_.quesType, 1, 10) - 1)];
+}
+
+void GameControls::Start() {
+  const Volume3_Lev level = context_.tuning.vol3Data.value(selectedlev - 1);
+  const QuestionType& types = level.questiontype_config;
+  question_Types = {types.quesType_1, types.quesType_2, types.quesType_3, types.quesType_4,
+                    types.quesType_5, types.quesType_6, types.quesType_7, types.quesType_8,
+                    types.quesType_9, types.quesType_10};
+  context_.level.correctAns = context_.level.wrongAnsss = 0;
+  if (IsCourseLevel()) SetNewQuestion();
+}
+
+void GameControls::StartGame() {
+  LevelInPlay& level = context_.level;
+  level.CorrectAnsCount = level.WrongAnsCount = level.numberOfQuestionsSkipped = 0;
+  level.correctAns = level.wrongAnsss = 0;
+  level.startTime = AttemptQueue::ConvertToUnixTimestamp(engine().clock().Date());
+  if (!level.IsGameStarted) {
+    level.IsGameStarted = true;
+    level.FreezeCount = 0;
+    // The placeholder record stands for the level until its first real answer replaces it.
+    score_.graderight = "skip";
+    score_.ifSkipped = true;
+    score_.queBonus = 0;
+    submitAns();
+    score_.graderight = false;
+    score_.ifSkipped = false;
+    context_.queue.FirstAteemptFile();
+  }
+  if (phase_ == Phase::Waiting) phase_ = Phase::Answering;
+  timer_.StartTimer();
+}
+
+void GameControls::SetNewQuestion() {
+  QueOfAllType();
+  EnableOrDisableSubmit(false);
+  Invoke(QStringLiteral("SkipbuttonTrue"), 0.27, [this] { SkipBtn->SetInteractable(true); });
+}
+
+void GameControls::QueOfAllType() {
+  if (phase_ == Phase::Over) return;
+  if (QueNum >= hcqd.totalQue) {
+    ShowLevelResult(true);
+    return;
+  }
+  QueReset();
+  ZoomPanel->SetActive(false);
+}
+
+void GameControls::QueReset() {
+  queResultBg->SetActive(false);
+  HappyAvatar->SetActive(false);
+  SadAvatar->SetActive(false);
+  HintPanel->SetActive(false);
+  QuesNumberText->SetText(QStringLiteral("%1 / %2").arg(QueNum + 1).arg(hcqd.totalQue));
+  HintCount->SetText(QStringLiteral("Hints: 0"));
+  HintBtn->SetSprite(QStringLiteral("2"));
+  int type = 0, drags = 1;
+  QString id;
+  if (selectedlev == 10) {
+    board_.Hide();
+    const Volume3_Lev level = context_.tuning.vol3Data.value(9);
+    const Questions q = level.voyage_quizDetails.questions.value(QueNum);
+    mcq_.ResetQuesOfMCQs(q, QueNum, hcqd.totalQue, pictureFile_ ? pictureFile_(q.id) : QString());
+    type = 10;
+    id = q.id;
+  } else {
+    mcq_.MCQPanel->SetActive(false);
+    type = board_.Reset(hcqd, QueNum, diagnostic_Flag);
+    std::visit(
+        [&](const auto& r) {
+          drags = r.totalDrags;
+          if constexpr (requires { r.ques_Id; })
+            id = r.ques_Id;
+          else
+            id = r.ques_id;
+        },
+        board_.current);
+    int hints = 0;
+    if (const auto* s = std::get_if<HatchCoverQueData::SingleHotspotMultiText>(&board_.current))
+      hints = int(!s->FirstHint.isEmpty()) + int(!s->SecondHint.isEmpty());
+    if (const auto* s = std::get_if<HatchCoverQueData::SingleDragQueData>(&board_.current))
+      hints = int(!s->FirstHint.isEmpty()) + int(!s->SecondHint.isEmpty());
+    context_.level.HintCount = 2 - hints;
+    HintCount->SetText(QStringLiteral("Hints: %1").arg(hints));
+    HintBtn->SetSprite(QString::number(context_.level.HintCount));
+  }
+  score_.quesType = type;
+  score_.NewQuestion(type, drags, id, Settings());
+  if (phase_ != Phase::Waiting) phase_ = Phase::Answering;
+  timer_.ResetTimer();
+  const Volume3_Lev_question_type& s = Settings();
+  timer_.limitedTimeSec = drags > s.max_question_timer_if_gt ? s.max_question_timer : s.question_timer;
+  timer_._seconds = timer_.limitedTimeSec;
+  timer_.StartTimer();
+}
+
+void GameControls::EnableOrDisableSubmit(bool enable) {
+  isSubmitEnabled = enable && phase_ != Phase::Judged && phase_ != Phase::Over;
+  submitBtn->SetInteractable(isSubmitEnabled);
+}
+
+void GameControls::OnClkSubmit() {
+  // One verdict per question: a judged question, an open card or the level's end refuse it.
+  if (phase_ != Phase::Answering || !isSubmitEnabled) return;
+  phase_ = Phase::Judged;
+  score_.ifSkipped = false;
+  score_.timeTaken = timer_.limitedTimeSec - timer_._seconds;
+  score_.totalTimeOfLev += score_.timeTaken;
+  queResultBg->SetActive(true);
+  score_.queBonus = 0;
+  const bool misclicked = score_.quesType == 10;
+  if (misclicked) {
+    mcq_.SetResultOfMcqGame();
+    if (!score_.isCorrectAns) ++context_.level.TotalNumberMisclicksForReview;
+  } else {
+    board_.Judge();
+  }
+  context_.Play(score_.isCorrectAns ? QStringLiteral("right_answer") : QStringLiteral("wrong_answer"));
+  LevCreditText->SetText(QString::number(score_.earnedCredits));
+  board_.DragCount = 0;
+  ++QueNum;
+  timer_.StopTimer();
+  mcq_.SetInteractable(false);
+  const Volume3_Lev_question_type& s = Settings();
+  const double pause = score_.isCorrectAns ? s.right_ans_result_time : s.wrong_ans_result_time;
+  Invoke(kNext, pause, [this] {
+    mcq_.SetInteractable(true);
+    QueOfAllType();
+  });
+  EnableOrDisableSubmit(false);
+  submitAns();
+}
+
+void GameControls::ShowTimeoutPanel() {
+  context_.level.CorrectAnsCount = context_.level.WrongAnsCount = 0;
+  context_.Play(QStringLiteral("time_is_up"));
+  if (!IsCourseLevel() || phase_ != Phase::Answering) return;
+  board_.CancelDrag();
+  phase_ = Phase::Card;
+  TimeoutPanel->Show();
+}
+
+void GameControls::OnEndTimeOutPanel() {
+  if (phase_ != Phase::Card || !TimeoutPanel->active()) return;
+  TimeoutPanel->Hide();
+  context_.level.CorrectAnsCount = context_.level.WrongAnsCount = 0;
+  phase_ = Phase::Answering;
+  if (isSubmitEnabled || board_.DragCount > 0) {
+    isSubmitEnabled = true;
+    OnClkSubmit();
+    return;
+  }
+  ++QueNum;
+  score_.Unanswered(timer_.limitedTimeSec, true);
+  submitAns();
+  SetNewQuestion();
+}
+
+void GameControls::Skip() {
+  if (phase_ != Phase::Answering || !SkipBtn->interactable()) return;
+  board_.CancelDrag();
+  phase_ = Phase::Card;
+  ++context_.level.numberOfQuestionsSkipped;
+  SkipBtn->SetInteractable(false);
+  ++QueNum;
+  score_.Unanswered(timer_.limitedTimeSec - timer_._seconds, false);
+  timer_.StopTimer();
+  context_.Play(QStringLiteral("button_2"));
+  SkipPanel->Show();
+  if (IsCourseLevel()) submitAns();
+}
+
+void GameControls::HideSkipPanel() {
+  if (phase_ != Phase::Card || !SkipPanel->active()) return;
+  SkipPanel->Hide();
+  phase_ = Phase::Answering;
+  timer_.StartTimer();
+  SetNewQuestion();
+}
+
+void GameControls::ShowHIntPanel() {
+  if (phase_ != Phase::Answering) return;
+  LevelInPlay& level = context_.level;
+  QString first, second;
+  if (const auto* s = std::get_if<HatchCoverQueData::SingleHotspotMultiText>(&board_.current)) {
+    first = s->FirstHint;
+    second = s->SecondHint;
+  } else if (const auto* d = std::get_if<HatchCoverQueData::SingleDragQueData>(&board_.current)) {
+    first = d->FirstHint;
+    second = d->SecondHint;
+  }
+  if (score_.quesType == 10 || score_.quesType == 6 || score_.quesType == 7) first.clear();
+  level.CorrectAnsCount = -1;
+  if (!first.isEmpty() && score_.hintCount == 0) {
+    HintText->SetText(first);
+    TitleHintCountText->SetText(QStringLiteral("Hint: 1"));
+    HintCount->SetText(second.isEmpty() ? QStringLiteral("Hints: 0") : QStringLiteral("Hints: 1"));
+  } else if (!first.isEmpty() && !second.isEmpty() && score_.hintCount == 1) {
+    HintText->SetText(second);
+    TitleHintCountText->SetText(QStringLiteral("Hint: 2"));
+    HintCount->SetText(QStringLiteral("Hints: 0"));
+  } else {
+    context_.Play(QStringLiteral("miss"));
+    return;
+  }
+  ++level.HintCount;
+  ++score_.hintCount;
+  HintBtn->SetSprite(QString::number(level.HintCount));
+  score_.Penalty(Settings().hint_use_penalty);
+  context_.Play(QStringLiteral("hint"));
+  timer_.StopTimer();
+  phase_ = Phase::Card;
+  HintPanel->Show();
+}
+
+void GameControls::hideHIntPanle() {
+  if (!HintPanel->active()) return;
+  HintPanel->Hide();
+  phase_ = Phase::Answering;
+  timer_.StartTimer();
+}
+
+void GameControls::ZoomIn(const QString& picture) {
+  if (phase_ != Phase::Answering) return;
+  timer_.StopTimer();
+  aspectRatio = score_.quesType == 5 ? 2.11f : 1.0f;
+  zoomInImg->SetSource(picture);
+  ZoomPanel->Show();
+}
+
+void GameControls::ZoomOut() {
+  if (!ZoomPanel->active()) return;
+  ZoomPanel->Hide();
+  if (phase_ == Phase::Answering) timer_.StartTimer();
+}
+
+void GameControls::OnResolutionChange(int resolNum) {
+  ResolNum = resolNum;
+  board_.CancelDrag();
+}
+
+void GameControls::Streaks() {
+  LevelInPlay& level = context_.level;
+  if (level.CorrectAnsCount == 3) {
+    HappyAvatar->SetActive(true);
+    level.CorrectAnsCount = 0;
+  } else if (level.WrongAnsCount == 3) {
+    SadAvatar->SetActive(true);
+    level.WrongAnsCount = 0;
+  }
+}
+
+void GameControls::submitAns() {
+  Streaks();
+  if (!IsCourseLevel()) return;
+  Json& list = context_.level.quizQuestionListAnsforSubmit;
+  if (++count == 2 || !list.is_array()) list = Json::array();
+  list.push_back(score_.Record());
+}
+
+void GameControls::ShowLevelResult(bool isShowpanel) {
+  if (phase_ == Phase::Over) return;  // a level is booked once
+  phase_ = Phase::Over;
+  CancelInvoke(kNext);
+  LevelInPlay& level = context_.level;
+  KeyValueStore& store = context_.store;
+  Progress& progress = context_.progress;
+  endTime_ = AttemptQueue::ConvertToUnixTimestamp(engine().clock().Date());
+  timer_.StopTimer();
+  level.IsGameStarted = false;
+  auto view = progress.View(3);
+  const int i = selectedlev - 1;
+  if (!view || !Reach(view->attempts, i) || !Reach(view->bonus, i) || !Reach(view->cleared, i)) return;
+  view->bonus = StoreArrays::GetFloatArray(store, view->keys.bonus);
+  Reach(view->bonus, i);
+  const bool pass = hcqd.passingCredits <= float(score_.earnedCredits);
+  if (pass) {
+    const bool first = view->attempts[i] <= 1;
+    if (first) {
+      const int bonus = Progress::Round(score_.earnedBonusCredits);
+      score_.earnedBonusCredits = float(bonus);
+      view->bonusTotal = store.GetFloat(view->keys.bonusTotal) - std::trunc(view->bonus[i]) + float(bonus);
+      view->bonus[i] = float(bonus);
+      score_.totalearnedCredits += bonus;
+      store.SetFloat(view->keys.bonusTotal, view->bonusTotal);
+      StoreArrays::SetFloatArray(store, view->keys.bonus, view->bonus);
+    } else {
+      score_.earnedBonusCredits = 0;
+    }
+    level.quizstatus = QStringLiteral("completed");
+    QStringList status = StoreArrays::GetStringArray(store, view->keys.status);
+    Reach(status, i);
+    status[i] = QStringLiteral("Finished");
+    StoreArrays::SetStringArray(store, view->keys.status, status);
+    progress.BookClear(store, *view, i, score_.totalearnedCredits, score_.totalTimeOfLev, first);
+    progress.Vol3Clear();
+  } else {
+    score_.earnedBonusCredits = 0;
+    level.quizstatus = QStringLiteral("failed");
+    const float kept = view->bonus[i];
+    progress.BookFail(store, *view, i, score_.totalearnedCredits, score_.totalTimeOfLev);
+    view->bonus[i] = kept;  // a fail leaves the earned bonus where it is
+  }
+  if (store.GetInt("BestLevelScore") < score_.totalearnedCredits) {
+    store.SetInt("BestLevelScore", score_.totalearnedCredits);
+    store.SetInt("BestLevel", selectedlev);
+    store.SetString("levelCode", context_.tuning.Vol3_Lev_Short_Name.value(i));
+    store.SetInt("BestVolume", 3);
+    store.SetInt("BestLevelBonus", int(view->bonus[i]));
+  }
+  StoreArrays::SetFloatArray(store, view->keys.best, view->best);
+  StoreArrays::SetBoolArray(store, "isLevClear_vol3", view->cleared);
+  StoreArrays::SetIntArray(store, "VolumeScores", progress.VolumeScores);
+  level.score = score_.totalearnedCredits;
+  context_.queue.SubmitYourQuiz();
+  const Tuning& t = context_.tuning;
+  progress.calAllLevAndValStatus(false, t.LevelCountFromSerevr, t.IsVolume1Exist, t.IsVolume2Exist,
+                                 t.IsVolume3Exist);
+  if (!isShowpanel) return;
+  queResultBg->SetActive(false);
+  const auto dash = [](const QString& head, auto value) {
+    return value == 0 ? head + "-" : head + QString::number(value);
+  };
+  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), score_.earnedCredits));
+  totalQueResultText->SetText(dash(QStringLiteral("Voyage Credits: "), score_.totalearnedCredits));
+  bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), score_.earnedBonusCredits));
+  ReviewButton->SetVisible(selectedlev == 10 && level.TotalNumberMisclicksForReview != 0);
+  if (pass && progress.isVol3Clear) {
+    GameClearPanel->Show();
+  } else if (pass) {
+    replayBtn->SetVisible(context_.tuning.vol3Data.value(i).canPlayAfterFinishLvl);
+    ResultPanel->Show();
+  } else {
+    FailPanel->Show();
+  }
+  context_.Play(pass ? QStringLiteral("voyage_passed") : QStringLiteral("voyage_failed"));
+}
+
+void GameControls::OnClickReview() {
+  if (!ReviewButton->visible()) return;
+  if (score_.quesType == 10)
+    Q_EMIT mcqReview();
+  else
+    Q_EMIT voyageReview();
+}
+
+void GameControls::HomeBtn() {
+  context_.level.IsGameStarted = false;
+  context_.store.SetInt("PageNum", 2);
+  context_.Play(QStringLiteral("button_1"));
+  Q_EMIT leave(2);
+}
+
+void GameControls::NextLevelPlayBtn() {
+  context_.level.IsGameStarted = false;
+  context_.store.SetInt("PageNum", 3);
+  context_.Play(QStringLiteral("button_1"));
+  Q_EMIT leave(3);
+}
+
+void GameControls::ReplayBtn() {
+  LevelInPlay& level = context_.level;
+  level.TotalNumberMisclicksForReview = 0;
+  context_.progress.Isreplay = true;
+  context_.Play(QStringLiteral("button_1"));
+  QList<int>& attempts = context_.progress.LevelAttempts_Vol3;
+  if (Reach(attempts, selectedlev - 1)) ++attempts[selectedlev - 1];
+  StoreArrays::SetIntArray(context_.store, "LevelAttempts_Vol3", attempts);
+  Q_EMIT replay();
+}
+
+}  // namespace km

@@ -1,0 +1,129 @@
+#pragma once
+// The hatch-cover course's controller: the question loop of the drag and multiple-choice levels,
+// submit, time-out, skip, hints, answer records and the level's result. It owns one topic each for
+// the bookkeeping, the drag questions and the multiple-choice question.
+
+#include <QtQml/qqmlregistration.h>
+#include <array>
+
+#include "hatchcover/course_score.h"
+#include "hatchcover/drag_board.h"
+#include "hatchcover/mcq_question.h"
+#include "hatchcover/question_data.h"
+#include "platform/behaviour.h"
+#include "state/attempt_queue.h"
+#include "voyage/voyage_context.h"
+
+namespace km {
+
+class TimerController;
+
+class GameControls : public Behaviour, public CourseResult {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the hatch-cover scene")
+  Q_PROPERTY(km::DragBoard* board READ board CONSTANT)
+  Q_PROPERTY(km::McqQuestion* mcq READ mcq CONSTANT)
+  KM_WIDGET(Button, submitBtn)
+  KM_WIDGET(Button, SkipBtn)
+  KM_WIDGET(Button, HintBtn)
+  KM_WIDGET(Label, QuesNumberText)
+  KM_WIDGET(Label, HintCount)
+  KM_WIDGET(Panel, HintPanel)
+  KM_WIDGET(Label, HintText)
+  KM_WIDGET(Label, TitleHintCountText)
+  KM_WIDGET(Panel, SkipPanel)
+  KM_WIDGET(Panel, TimeoutPanel)
+  KM_WIDGET(Panel, queResultBg)
+  KM_WIDGET(Panel, HappyAvatar)
+  KM_WIDGET(Panel, SadAvatar)
+  KM_WIDGET(Label, LevCreditText)
+  KM_WIDGET(Panel, ZoomPanel)
+  KM_WIDGET(Picture, zoomInImg)
+  KM_WIDGET(Panel, ResultPanel)
+  KM_WIDGET(Panel, FailPanel)
+  KM_WIDGET(Panel, GameClearPanel)
+  KM_WIDGET(Label, resultCreditsText)
+  KM_WIDGET(Label, totalQueResultText)
+  KM_WIDGET(Label, bonusResultText)
+  KM_WIDGET(Button, ReviewButton)
+  KM_WIDGET(Button, replayBtn)
+
+ public:
+  /// `pictureFile` gives the saved picture of a multiple-choice question by its id.
+  GameControls(Engine& engine, QObject* parent, const VoyageContext& context, TimerController& timer,
+               HatchCoverQueData& hcqd, std::function<QString(const QString&)> pictureFile = {});
+  ~GameControls() override;
+  static GameControls* Instance();
+
+  DragBoard* board() { return &board_; }
+  McqQuestion* mcq() { return &mcq_; }
+  CourseScore& score() { return score_; }
+  HatchCoverQueData& hcqd;
+
+  std::array<Volume3_Lev_question_type, 10> question_Types{};
+  int QueNum = 0;
+  int selectedlev = 1;
+  bool diagnostic_Flag = false;
+  bool isSubmitEnabled = false;
+  int count = 0;
+  int ResolNum = 0;
+  double endTime_ = 0;
+  float aspectRatio = 1;
+
+  bool IsCourseLevel() const;
+  /// Play begins once the goal and tutorial are closed.
+  Q_INVOKABLE void StartGame();
+  void SetNewQuestion();
+  void QueOfAllType();
+  Q_INVOKABLE void OnClkSubmit();
+  void EnableOrDisableSubmit(bool enable);
+  Q_INVOKABLE void Skip();
+  Q_INVOKABLE void HideSkipPanel();
+  Q_INVOKABLE void ShowHIntPanel();
+  Q_INVOKABLE void hideHIntPanle();
+  /// The time-out card's end.
+  Q_INVOKABLE void OnEndTimeOutPanel();
+  Q_INVOKABLE void ZoomIn(const QString& picture);
+  Q_INVOKABLE void ZoomOut();
+  /// 1 landscape left, 2 landscape right, 3 portrait. A tag under the finger goes home.
+  Q_INVOKABLE void OnResolutionChange(int resolNum);
+  void submitAns();
+  void ShowLevelResult(bool isShowpanel);
+  Q_INVOKABLE void OnClickReview();
+  Q_INVOKABLE void HomeBtn();
+  Q_INVOKABLE void NextLevelPlayBtn();
+  Q_INVOKABLE void ReplayBtn();
+
+  // What the attempt's record takes of the course.
+  int corectedQue() const override { return score_.corectedQue; }
+  double endTime() const override { return endTime_; }
+  float earnedBonusCredits() const override { return score_.earnedBonusCredits; }
+
+ Q_SIGNALS:
+  /// Leave for the home scene at this page (2 home, 3 level map).
+  void leave(int page);
+  void replay();
+  void mcqReview();
+  void voyageReview();
+
+ protected:
+  void Start() override;
+
+ private:
+  enum class Phase { Waiting, Answering, Judged, Card, Over };
+  void QueReset();
+  void ShowTimeoutPanel();
+  void Streaks();
+  const Volume3_Lev_question_type& Settings() const;
+
+  const VoyageContext& context_;
+  TimerController& timer_;
+  CourseScore score_;
+  DragBoard board_;
+  McqQuestion mcq_;
+  std::function<QString(const QString&)> pictureFile_;
+  Phase phase_ = Phase::Waiting;
+};
+
+}  // namespace km

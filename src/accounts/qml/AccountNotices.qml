@@ -1,0 +1,105 @@
+import QtQuick
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Accounts
+
+// The pop-ups of a refused login, and the greeting that asks a player without a rank for one.
+Item {
+    id: root
+
+    required property AccountPopups popups
+    required property LoginForm form
+    required property UserManagementController accounts
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.ServerLoginErrorPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "serverLoginError"
+                panel: root.popups.ServerLoginErrorPopup
+                title: qsTr("Sign-in failed")
+                body: qsTr("The server could not sign you in just now. Please try again in a few minutes.")
+                actions: PrimaryButton {
+                    objectName: "serverLoginErrorClose"
+                    text: qsTr("OK")
+                    onClicked: root.popups.HideServerLoginErrorPanel()
+                }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.InvalidUserPopUp.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "invalidUser"
+                panel: root.popups.InvalidUserPopUp
+                title: qsTr("No access yet")
+                bodyLabel: root.popups.InvalidUserText
+                actions: PrimaryButton {
+                    objectName: "invalidUserClose"
+                    text: qsTr("Close")
+                    onClicked: root.popups.HideInvalidUserPopUp()
+                }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.LockUserPopUp.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "lockedUser"
+                panel: root.popups.LockUserPopUp
+                title: qsTr("Account locked")
+                bodyLabel: root.popups.LockUserText
+                actions: [
+                    SecondaryButton {
+                        objectName: "lockedUserSignOutOthers"
+                        button: root.popups.SignOutOtherDevicesButton
+                        text: qsTr("Sign out elsewhere")
+                        onClicked: root.form.SignOutFromAllTheDevices()
+                    },
+                    PrimaryButton {
+                        objectName: "lockedUserClose"
+                        button: root.popups.LockSecondButton
+                        onClicked: root.popups.HideLockUserPopUp()
+                    }
+                ]
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.noRankPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noRank"
+                panel: root.popups.noRankPanel
+                titleLabel: root.popups.updateMessage
+                body: qsTr("Your profile has no rank yet. Choose yours so the leaderboard can place you among your peers.")
+                DropDown {
+                    objectName: "noRankChoice"
+                    title: qsTr("Rank")
+                    choice: root.popups.RankChoice
+                }
+                BodyText {
+                    objectName: "noRankError"
+                    label: root.popups.updateRankErrorText
+                    color: Theme.wrong
+                    visible: text.length > 0
+                }
+                actions: PrimaryButton {
+                    objectName: "noRankSave"
+                    text: qsTr("Save")
+                    onClicked: root.accounts.updateRank()
+                }
+            }
+        }
+    }
+}

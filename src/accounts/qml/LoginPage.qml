@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Home
+import Keelmark.Accounts
+
+// The login page: the mark, user name and password, and one amber Sign In. The cursor starts in the
+// user name; Tab moves on and Enter signs in.
+Rectangle {
+    id: page
+
+    required property UserManagementController accounts
+    required property HomeShell shell
+    readonly property LoginForm form: accounts.form
+
+    visible: shell.Loginpanel.active
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: Theme.navy }
+        GradientStop { position: 1.0; color: Theme.navyDeep }
+    }
+
+    onVisibleChanged: if (visible) userName.forceActiveFocus()
+    Component.onCompleted: if (visible) userName.forceActiveFocus()
+
+    // Nothing behind the page takes a tap.
+    MouseArea { anchors.fill: parent }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 820)
+        spacing: Theme.gap
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: page.height > page.width ? 260 : 170
+            Layout.preferredHeight: Layout.preferredWidth
+            source: "qrc:/qt/qml/Keelmark/Home/assets/mark.png"
+            sourceSize: Qt.size(260, 260)
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "KEELMARK"
+            color: Theme.paper
+            font.family: Theme.font
+            font.pixelSize: Theme.textTitle
+            font.weight: Font.Bold
+            font.letterSpacing: 12
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Theme.gap
+            text: qsTr("Sign in to continue your voyages")
+            color: Theme.sky
+            font.family: Theme.font
+            font.pixelSize: Theme.textBody
+        }
+        FormField {
+            id: userName
+            objectName: "loginUserName"
+            onDark: true
+            title: qsTr("User name")
+            field: page.form.usernameInputBox
+            KeyNavigation.tab: password
+            onAccepted: page.form.loginUser()
+        }
+        FormField {
+            id: password
+            objectName: "loginPassword"
+            onDark: true
+            title: qsTr("Password")
+            field: page.form.passwordInputBox
+            KeyNavigation.tab: signIn
+            onAccepted: page.form.loginUser()
+        }
+        Text {
+            objectName: "loginError"
+            Layout.fillWidth: true
+            visible: page.form.ErrorMessageText.visible && text.length > 0
+            text: page.form.ErrorMessageText.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.wrongOnDark
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+        }
+        PrimaryButton {
+            id: signIn
+            objectName: "loginSignIn"
+            Layout.topMargin: Theme.gap
+            text: qsTr("Sign In")
+            KeyNavigation.tab: userName
+            onClicked: page.form.loginUser()
+        }
+    }
+}

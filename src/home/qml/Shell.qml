@@ -1,0 +1,192 @@
+import QtQuick
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Home
+
+// What the shell shows over every scene: the header, the settings, its message pop-ups, the
+// no-internet panel and the modal loading bar on top.
+Item {
+    id: root
+
+    required property HomeShell shell
+    readonly property Header values: shell.headerValues
+
+    Loader {
+        width: parent.width
+        height: 190
+        active: root.values.header.active
+        sourceComponent: Component {
+            Rectangle {
+                id: header
+                objectName: "header"
+                visible: root.values.header.active
+                width: parent.width
+                height: 190
+                color: Theme.navyDeep
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.margin
+                    spacing: Theme.gap
+                    IconButton {
+                        objectName: "headerBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onDark: true
+                        iconName: "arrow_back"
+                        onClicked: root.shell.OnClickBackButton()
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            objectName: "headerName"
+                            visible: text.length > 0
+                            text: root.values.UserName.text
+                            textFormat: Text.PlainText
+                            color: Theme.paper
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textBody
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
+                            textFormat: Text.PlainText
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
+                        }
+                        Text {
+                            objectName: "headerCredits"
+                            text: root.values.HeaderTotalcreditsText.text.length
+                                  ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+                IconButton {
+                    objectName: "headerSettings"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    onDark: true
+                    iconName: "settings"
+                    onClicked: root.shell.settings.ShowSettingPanel()
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.settings.settingPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "settingPanel"
+                panel: root.shell.settings.settingPanel
+                title: qsTr("Settings")
+                Switch { objectName: "settingSound"; checkable: false; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
+                Switch { objectName: "settingMusic"; checkable: false; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
+                Switch { objectName: "settingVibration"; checkable: false; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
+                actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.CinfirmSyncProfile.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmSync"
+                panel: root.shell.CinfirmSyncProfile
+                title: qsTr("Unsent attempts")
+                bodyLabel: root.shell.CinfirmSyncProfileText
+                actions: [
+                    SecondaryButton { objectName: "confirmSyncLater"; text: qsTr("Later"); onClicked: root.shell.HideCinfirmSyncProfile() },
+                    PrimaryButton { objectName: "confirmSyncSend"; text: qsTr("Submit"); onClicked: root.shell.OnClickConfirmSync() }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.NoNetForSyncPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noNetForSync"
+                panel: root.shell.NoNetForSyncPanel
+                title: qsTr("Unsent attempts")
+                bodyLabel: root.shell.NoNetForSyncText
+                actions: PrimaryButton { objectName: "noNetForSyncOk"; text: qsTr("OK"); onClicked: root.shell.HideNoNetForSyncProfile() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.confirmRegisterPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmRegister"
+                panel: root.shell.confirmRegisterPanel
+                mark: "right"
+                bodyLabel: root.shell.RegContratsText
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.QuizAttemptErrorPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "quizAttemptError"
+                panel: root.shell.QuizAttemptErrorPopup
+                title: qsTr("Attempts not sent")
+                bodyLabel: root.shell.QuizAttemptErrorPopupMessage
+                actions: PrimaryButton { objectName: "quizAttemptErrorOk"; text: qsTr("OK"); onClicked: root.shell.OnClickokbtnofquizattempterror() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.noInternet.NoInternetPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noInternetPanel"
+                panel: root.shell.noInternet.NoInternetPanel
+                titleLabel: root.shell.noInternet.NoInternetPanelHeading
+                BodyText {
+                    objectName: "noInternetText"
+                    label: root.shell.noInternet.NoInternetPanelText
+                }
+                actions: [
+                    SecondaryButton { objectName: "noInternetClose"; text: qsTr("Close"); onClicked: root.shell.noInternet.OnClickNoInternetPanel() },
+                    PrimaryButton { objectName: "noInternetRetry"; text: qsTr("Try Again"); onClicked: root.shell.noInternet.OnClickTryAgain() }
+                ]
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "loadingBar"
+        anchors.fill: parent
+        z: 200
+        visible: root.shell.LoadingBar.active
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent }
+        Spinner {
+            anchors.centerIn: parent
+            width: 140
+            height: 140
+        }
+    }
+}

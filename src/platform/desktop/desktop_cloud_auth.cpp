@@ -39,7 +39,6 @@ Routine DesktopCloudAuth::Exchange(QString idToken, std::function<void(const Clo
                           .body = QByteArray::fromStdString(DumpJson(body)),
                           .contentType = QStringLiteral("application/json"),
                           .timeout = 60});
-  // By reference: a lambda that owns a shared pointer is destroyed twice in a co_await.
   co_await Until{[&call] { return call->Done(); }};
   const HttpResult& result = call->Result();
   if (result.networkError) {

@@ -40,7 +40,10 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 }
 
 void Until::await_suspend(Routine::Handle handle) const {
-  handle.promise().scheduler->SuspendUntil(handle, *condition_);
+  // The scheduler owns the condition from here, so a routine stopped while it waits frees it too.
+  handle.promise().scheduler->SuspendUntil(handle, std::move(*condition_));
+  delete condition_;
+  condition_ = nullptr;
 }
 
 Scheduler::~Scheduler() {

@@ -10,6 +10,8 @@
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_AccountsPlugin)
+Q_IMPORT_QML_PLUGIN(Keelmark_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 
 namespace km {
@@ -20,6 +22,9 @@ App::App(std::unique_ptr<Settings> settings, Options options)
 }
 
 App::~App() {
+  // The screens go first: they are bound to the shell, which the engine's quit destroys.
+  delete window_;
+  window_ = nullptr;
   engine_.Quit();
   keys_.reset();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "accounts/user_management_controller.h"
+#include "home/shell.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/frame_driver.h"
@@ -18,6 +20,8 @@ class QQuickWindow;
 namespace km {
 
 class DesktopKeys;
+class UserManagementController;
+class startscript;
 
 /// What the command line asked for.
 struct Options {
@@ -33,6 +37,8 @@ class App : public QObject {
   Q_PROPERTY(km::Engine* engine READ engine CONSTANT)
   Q_PROPERTY(km::Device* device READ device CONSTANT)
   Q_PROPERTY(QString version READ version CONSTANT)
+  Q_PROPERTY(km::startscript* shell READ shell CONSTANT)
+  Q_PROPERTY(km::UserManagementController* accounts READ accounts CONSTANT)
 
  public:
   App(std::unique_ptr<Settings> settings, Options options);
@@ -48,6 +54,13 @@ class App : public QObject {
   FrameDriver& frames() { return frames_; }
   QQuickWindow* window() const { return window_; }
   QQmlApplicationEngine& qml() { return qml_; }
+  startscript* shell() const { return shell_; }
+  UserManagementController* accounts() const { return accounts_; }
+  /// The shell and the accounts, made once with the scenes.
+  void SetShell(startscript* shell, UserManagementController* accounts) {
+    shell_ = shell;
+    accounts_ = accounts;
+  }
   const Options& options() const { return options_; }
 
  private:
@@ -59,6 +72,8 @@ class App : public QObject {
   QQmlApplicationEngine qml_;
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<DesktopKeys> keys_;
+  startscript* shell_ = nullptr;
+  UserManagementController* accounts_ = nullptr;
 };
 
 }  // namespace km

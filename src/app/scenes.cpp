@@ -1,15 +1,104 @@
 #include "app/scenes.h"
 
+#include <QCoreApplication>
+
+#include "accounts/account_popups.h"
+#include "accounts/login_form.h"
+#include "accounts/user_management_controller.h"
 #include "app/app.h"
 #include "home/home_scene.h"
+#include "home/loading_panel.h"
+#include "home/shell.h"
+#include "platform/device_info.h"
+#include "platform/http.h"
+#include "platform/reachability.h"
+#include "platform/store.h"
+#include "state/credential_cipher.h"
+#include "state/disk.h"
+#include "state/file_cipher.h"
+#include "state/game_data.h"
 
 namespace km {
+namespace {
+
+/// What outlives every scene: the store, the network, the state, the shell and the accounts.
+class Services : public QObject {
+ public:
+  Services(Engine& engine, App& app, QObject* parent)
+      : QObject(parent),
+        store(app.options().dataDir + QStringLiteral("/store"), this),
+        reachability(*app.device(), this),
+        http(new Http(engine, reachability, this)),
+        disk({[this](const QString& text) {
+                return QString::fromStdString(files.Encrypt(text.toStdString()));
+              },
+              [this](const QString& text) -> std::optional<QString> {
+                try {
+                  return QString::fromStdString(files.Decrypt(text.toStdString()));
+                } catch (const std::exception&) {
+                  return std::nullopt;
+                }
+              }}),
+        gd(new GameData(engine, store, *http, disk,
+                        {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
+                         app.settings().Text(QStringLiteral("app_key")), device_info::AppVersion(),
+                         [this](const QString& text) -> std::optional<QString> {
+                           try {
+                             return QString::fromStdString(credentials.AESDecryption(text.toStdString()));
+                           } catch (const std::exception&) {
+                             return std::nullopt;
+                           }
+                         }},
+                        this)),
+        shell(new startscript(engine, store, *gd, *app.device(), this)),
+        umc(new UserManagementController(engine,
+                                         {*gd, store, *http, reachability, disk, credentials, *shell,
+                                          device_info::DeviceId(app.options().dataDir)},
+                                         this)) {
+    engine.KeepAcrossScenes(this);
+    Wire(app);
+  }
+
+  void Wire(App& app) {
+    (void)app;
+    LoginForm* form = umc->form();
+    AccountPopups* popups = umc->popups();
+    // The retry button re-runs the form that is open.
+    shell->noInternet()->AddRetryRow(
+        {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
+    shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },
+                       [popups] { popups->HideInvalidUserPopUp(); }});
+    shell->AddBackRow(
+        {[popups] { return popups->LockUserPopUp->active(); }, [popups] { popups->HideLockUserPopUp(); }});
+    shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
+                       [popups] { popups->HideServerLoginErrorPanel(); }});
+    QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
+  }
+
+  KeyValueStore store;
+  Reachability reachability;
+  Http* http;
+  Encryption files;
+  EncryptionDecryption credentials;
+  Disk disk;
+  GameData* gd;
+  startscript* shell;
+  UserManagementController* umc;
+};
+
+}  // namespace
 
 void AddScenes(Engine& engine, App& app) {
-  (void)app;
+  auto* services = new Services(engine, app, engine.Persistent());
+  app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
-                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")),
-                   [&engine] { return new HomeScene(engine); }});
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
+                     auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store);
+                     QObject::connect(scene->panel(), &LoadingPanel::signOutConfirmed, services->umc,
+                                      &UserManagementController::signOutClickYes);
+                     return scene;
+                   }});
 }
 
 }  // namespace km

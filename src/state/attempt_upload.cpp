@@ -64,7 +64,8 @@ Routine AttemptUpload::Run() {
       request.contentType = QStringLiteral("application/json");
       request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
       auto call = http_.Send(request);
-      co_await Until{[call] { return call->Done(); }};
+      const Until arrived{[call] { return call->Done(); }};
+      co_await arrived;
       const HttpResult& result = call->Result();
       const bool sameSession = session_.Epoch() == epoch;
 
@@ -221,7 +222,8 @@ Routine AttemptUpload::Ask(QString size) {
     reachable = ok;
     answered = true;
   }));
-  co_await Until{[&] { return answered; }};
+  const Until arrived{[&] { return answered; }};
+  co_await arrived;
   connectivity_.isConnectedToInternet = reachable;
   if (reachable) {
     ConfirmSyncText->SetText(opening + size +

@@ -17,7 +17,8 @@ Routine Connectivity::checkInternetConnectionforAllCases(std::function<void(bool
   request.method = QStringLiteral("GET");
   request.url = server_;
   auto call = http_.Send(request);
-  co_await Until{[call] { return call->Done(); }};
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
   done(call->Result().Ok());
 }
 
@@ -50,7 +51,8 @@ Routine Connectivity::Notice(QString url) {
   request.method = QStringLiteral("GET");
   request.url = std::move(url);
   auto call = http_.Send(request);
-  co_await Until{[call] { return call->Done(); }};
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
   // Nothing depends on the answer; it is read only to see that it parses.
   if (call->Result().body.contains("status")) (void)ParseJson(call->Result().body.toStdString());
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.Home
+import Keelmark.Accounts
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -35,6 +37,21 @@ Window {
             objectName: "sceneLoader"
             anchors.fill: parent
             focus: true
+        }
+
+        // The shell outlives every scene, so it is drawn over whichever scene is loaded.
+        LoginPage {
+            anchors.fill: parent
+            accounts: window.app.accounts
+            shell: window.app.shell
+        }
+        Shell {
+            anchors.fill: parent
+            shell: window.app.shell
+        }
+        AccountNotices {
+            anchors.fill: parent
+            popups: window.app.accounts.popups
         }
     }
 

@@ -1,15 +1,455 @@
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 
-// The home scene. It opens on the splash while the session is decided.
+// The home scene: the splash while the session is decided, the home page, the volumes, the level
+// map and the information pages.
 Item {
     id: root
 
     required property HomeScene scene
+    readonly property LoadingPanel panel: scene.panel
+    readonly property LevelJourney journey: panel.journey
+    readonly property GameNavigation nav: journey.navigation
+    readonly property InfoPages pages: panel.pages
 
     Splash {
         objectName: "splash"
         anchors.fill: parent
+        visible: root.panel.SplashScrn.active && !home.visible && !volumes.visible
+    }
+
+    // The home page.
+    Rectangle {
+        id: home
+        objectName: "homePage"
+        anchors.fill: parent
+        visible: root.panel.HomePanel.active
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.navy }
+            GradientStop { position: 1.0; color: Theme.navyDeep }
+        }
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 820)
+            spacing: Theme.gap
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300; height: 300
+                source: "../assets/mark.png"
+                sourceSize: Qt.size(300, 300)
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "KEELMARK"
+                color: Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textHero
+                font.weight: Font.Bold
+                font.letterSpacing: 16
+            }
+            Item { width: 1; height: Theme.gap }
+            Pill { objectName: "homePlay"; text: qsTr("Play"); onTap: root.panel.OnClickPlayVol() }
+            Grid {
+                columns: 2
+                spacing: Theme.gap
+                width: parent.width
+                Pill { objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Rules"); onTap: root.pages.ShowRulePanel() }
+                Pill { objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Tutorial"); onTap: root.pages.ShowTutorialPanel() }
+                Pill { objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("About"); onTap: root.pages.ShowDaziRoZarurAboutPanel() }
+                Pill { objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Help"); onTap: root.pages.ShowHelpPanel() }
+                Pill { objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Annotations"); onTap: root.pages.ShowAnnotationPanel() }
+                Pill { objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Sign Out"); onTap: root.panel.ShowSignOutConfirmPanel() }
+            }
+        }
+    }
+
+    // The volumes and the level map.
+    Rectangle {
+        id: volumes
+        objectName: "volumePanel"
+        anchors.fill: parent
+        visible: root.panel.VolPanel.active
+        color: Theme.paper
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: 220
+            contentHeight: volumeColumn.height + Theme.margin
+            visible: root.nav.NewVolume.active
+            clip: true
+            Column {
+                id: volumeColumn
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.gap
+                Text {
+                    text: qsTr("Choose a volume")
+                    color: Theme.ink
+                    font.family: Theme.font
+                    font.pixelSize: Theme.textTitle
+                    font.weight: Font.Bold
+                }
+                VolumeCard { objectName: "volume1"; number: 1; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
+                VolumeCard { objectName: "volume2"; number: 2; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
+                VolumeCard { objectName: "volume3"; number: 3; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
+                VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
+            }
+        }
+        Item {
+            objectName: "levelMap"
+            anchors.fill: parent
+            anchors.topMargin: 220
+            visible: root.nav.LevelPanel.active
+            Text {
+                id: mapTitle
+                objectName: "levelMapTitle"
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                text: root.nav.MapTitle.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.ink
+                font.family: Theme.font
+                font.pixelSize: Theme.textTitle
+                font.weight: Font.Bold
+            }
+            Rectangle {
+                id: track
+                anchors.top: mapTitle.bottom
+                anchors.topMargin: Theme.gap
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: 24
+                radius: 12
+                color: Theme.line
+                Rectangle {
+                    width: parent.width * root.nav.White_Progress.fill
+                    height: parent.height
+                    radius: 12
+                    color: Theme.green
+                }
+            }
+            Flickable {
+                anchors.top: track.bottom
+                anchors.topMargin: Theme.gap
+                anchors.bottom: parent.bottom
+                width: parent.width
+                contentHeight: levelColumn.height + Theme.margin
+                clip: true
+                Column {
+                    id: levelColumn
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.gap
+                    Repeater {
+                        model: root.journey.levels.level
+                        delegate: LevelButton {}
+                    }
+                }
+            }
+        }
+    }
+
+    Dim {
+        objectName: "comingSoon"
+        panel: root.journey.ComingSoon
+        Notice {
+            title: qsTr("Coming soon")
+            body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
+            Pill { objectName: "comingSoonClose"; text: qsTr("Got it"); onTap: root.journey.HideComingPanel() }
+        }
+    }
+
+    Dim {
+        objectName: "signOutConfirm"
+        panel: root.panel.signOutConfirmPanel
+        Notice {
+            title: qsTr("Sign out?")
+            body: qsTr("Your progress stays on this device and on the server.")
+            Pill { objectName: "signOutYes"; text: qsTr("Sign Out"); onTap: root.panel.SignOutYesClk() }
+            Pill { objectName: "signOutNo"; quiet: true; text: qsTr("Stay"); onTap: root.panel.OnClkNoSignOutButton() }
+        }
+    }
+
+    InfoPage {
+        objectName: "rulePage"
+        panel: root.pages.rulePanel
+        title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
+        body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
+               qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
+               qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
+        onClose: root.pages.OnClickRulePanel()
+        onGoBack: root.pages.OnClkLeftButtonRulePanel()
+        onGoNext: root.pages.OnClkRightButtonRulePanel()
+        arrows: true
+        leftOn: root.pages.LeftRuleButton.interactable
+        rightOn: root.pages.RightRuleButton.interactable
+    }
+    InfoPage {
+        objectName: "tutorialPage"
+        panel: root.pages.TutorialPanel
+        title: root.pages.TutorialTitle.text
+        body: root.pages.TutorialText.text
+        footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
+        closeText: root.pages.SkipOfTute.text
+        onClose: root.pages.OnClickTutorialPanel()
+        onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
+        onGoNext: root.pages.OnClkRightButtonTutorialPanel()
+        arrows: true
+        leftOn: root.pages.LeftTuteButton.interactable
+        rightOn: root.pages.RightTuteButton.interactable
+    }
+    InfoPage {
+        objectName: "aboutPage"
+        panel: root.pages.DaziRoZarurAboutPanel
+        title: qsTr("About Keelmark")
+        body: root.pages.KMKAboutPara.text
+        onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+    }
+    InfoPage {
+        objectName: "helpPage"
+        panel: root.pages.helpPanel
+        title: qsTr("Help")
+        body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
+        onClose: root.pages.OncliCkHelPPanel()
+    }
+    InfoPage {
+        objectName: "annotationPage"
+        panel: root.pages.annotationPanel
+        title: qsTr("Annotations")
+        body: qsTr("Blue voyage: not yet played.\nOrange voyage: tried, not yet cleared; the badge shows your attempts.\nGreen voyage with a star: cleared; the credits show your best result.\nRing on a volume: the share of its voyages you have cleared.\nA tick on the right: a right answer. A cross: a wrong one.")
+        onClose: root.pages.OncliCkAnnotationPanel()
+    }
+
+    component LevelButton: Rectangle {
+        required property int levnum
+        required property string look
+        required property string caption
+        required property int attempts
+        required property string credits
+        required property bool interactable
+        objectName: "level" + levnum
+        width: levelColumn.width
+        height: 190
+        radius: Theme.radius
+        color: look === "cleared" ? Theme.green : look === "attempted" ? Theme.amber : Theme.sky
+        opacity: interactable ? 1 : 0.55
+        Text {
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * Theme.margin - 200
+            text: (parent.look === "cleared" ? "★ " : "") + (parent.caption.length ? parent.caption : qsTr("Voyage %1").arg(parent.levnum))
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.navyDeep
+            font.family: Theme.font
+            font.pixelSize: Theme.textBody
+            font.weight: Font.Bold
+        }
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            visible: parent.look !== "new"
+            horizontalAlignment: Text.AlignRight
+            text: qsTr("%1 credits\n%2 tries").arg(parent.credits).arg(parent.attempts)
+            color: Theme.navyDeep
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: parent.interactable
+            onClicked: root.journey.OnClkLevel(parent.levnum)
+        }
+    }
+    component VolumeCard: Rectangle {
+        id: card
+        property int number
+        property Button button: null
+        property Picture ring: null
+        property Label count: null
+        property Picture complete: null
+        property string title: button ? button.text : ""
+        property string subtitle: count && count.text.length ? qsTr("%1 voyages cleared").arg(count.text) : qsTr("Not started")
+        width: parent.width
+        height: Math.max(260, cardTitle.height + 140)
+        visible: !button || button.visible
+        radius: Theme.radius
+        color: Theme.navy
+        Text {
+            id: cardTitle
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 3 * Theme.margin - 160
+            text: card.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.paper
+            font.family: Theme.font
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+        Text {
+            x: Theme.margin
+            anchors.top: cardTitle.bottom
+            anchors.topMargin: 16
+            text: card.subtitle + (card.complete && card.complete.visible ? "  ✓" : "")
+            color: Theme.sky
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            visible: card.ring !== null
+            width: 150; height: 150; radius: 75
+            color: "transparent"
+            border.width: 14
+            border.color: card.ring && card.ring.fill > 0 ? Theme.green : Theme.navyLight
+            Text {
+                anchors.centerIn: parent
+                text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
+                color: Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textSmall
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
+    }
+    component Dim: Rectangle {
+        property Panel panel
+        default property alias content: holder.data
+        anchors.fill: parent
+        visible: panel.active
+        opacity: panel.opacity
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent }
+        Item { id: holder; anchors.fill: parent }
+    }
+    component Notice: Rectangle {
+        property string title
+        property string body
+        default property alias items: column.data
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 860)
+        height: column.height + 2 * Theme.margin
+        radius: Theme.radius
+        color: Theme.white
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+            Text {
+                width: parent.width
+                text: column.parent.title
+                wrapMode: Text.Wrap
+                color: Theme.ink
+                font.family: Theme.font
+                font.pixelSize: Theme.textLarge
+                font.weight: Font.Bold
+            }
+            Text {
+                width: parent.width
+                text: column.parent.body
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: Theme.inkSoft
+                font.family: Theme.font
+                font.pixelSize: Theme.textBody
+            }
+        }
+    }
+    component InfoPage: Rectangle {
+        id: info
+        property Panel panel
+        property string title
+        property string body
+        property string footer
+        property string closeText: qsTr("Close")
+        property bool arrows: false
+        property bool leftOn: true
+        property bool rightOn: true
+        signal close()
+        signal goBack()
+        signal goNext()
+        anchors.fill: parent
+        anchors.topMargin: 190
+        visible: panel.active
+        opacity: panel.opacity
+        color: Theme.paper
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            id: bar
+            width: parent.width
+            height: 170
+            color: Theme.navy
+            Text {
+                x: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.margin
+                text: info.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textTitle
+                font.weight: Font.Bold
+            }
+        }
+        Flickable {
+            anchors.top: bar.bottom
+            anchors.bottom: actions.top
+            width: parent.width
+            contentHeight: bodyText.height + 2 * Theme.margin
+            clip: true
+            Text {
+                id: bodyText
+                objectName: info.objectName + "Body"
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                text: info.body
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.ink
+                font.family: Theme.font
+                font.pixelSize: Theme.textBody
+                lineHeight: 1.25
+            }
+        }
+        Row {
+            id: actions
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+            Pill { objectName: info.objectName + "Left"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "‹"; opacity: info.leftOn ? 1 : 0.4; onTap: info.goBack() }
+            Pill { objectName: info.objectName + "Close"; width: parent.width - (info.arrows ? 2 * (Theme.touch * 1.6 + Theme.gap) : 0); text: info.closeText + (info.footer.length ? "   · " + info.footer : ""); onTap: info.close() }
+            Pill { objectName: info.objectName + "Right"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "›"; opacity: info.rightOn ? 1 : 0.4; onTap: info.goNext() }
+        }
+    }
+    component Pill: Rectangle {
+        property string text
+        property bool quiet: false
+        signal tap()
+        width: parent ? parent.width : 0
+        height: Theme.touch + 10
+        radius: height / 2
+        color: quiet ? Theme.navyLight : Theme.amber
+        Text {
+            anchors.centerIn: parent
+            text: parent.text
+            color: parent.quiet ? Theme.paper : Theme.navyDeep
+            font.family: Theme.font
+            font.pixelSize: Theme.textBody
+            font.weight: Font.Bold
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.tap() }
     }
 }

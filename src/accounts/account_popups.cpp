@@ -1,0 +1,34 @@
+#include "accounts/account_popups.h"
+
+#include "accounts/login_form.h"
+#include "state/game_data.h"
+
+namespace km {
+
+AccountPopups::AccountPopups(GameData& gd, LoginForm& form, QObject* parent)
+    : QObject(parent), gd_(gd), form_(form) {
+  LockSecondButton->SetText(QStringLiteral("Try Again"));
+}
+
+void AccountPopups::ShowLockUserpopUp() {
+  // A wrong password is not helped by ending the other sessions.
+  SignOutOtherDevicesButton->SetVisible(!Wrongpassword);
+  if (!Wrongpassword) LockSecondButton->SetText(QStringLiteral("Exit"));
+  LockUserPopUp->Show();
+}
+
+void AccountPopups::HideLockUserPopUp() {
+  LockUserPopUp->Hide();
+  gd_.session.signoutOtherDevices = false;
+  form_.LoginWithSSOButton = form_.LoginFromAnotherApp = false;
+  Wrongpassword = false;
+  LockSecondButton->SetText(QStringLiteral("Try Again"));
+}
+
+void AccountPopups::showNoRankPanel() {
+  const Session& s = gd_.session;
+  updateMessage->SetText(QStringLiteral("Hello ") + (s.isUserSSO ? s.userFirstName : s.userName));
+  if (s.rank.isEmpty()) noRankPanel->Show();
+}
+
+}  // namespace km

@@ -1,0 +1,101 @@
+#include "accounts/user_management_controller.h"
+
+#include <QPointer>
+
+#include "accounts/account_popups.h"
+#include "accounts/login_form.h"
+#include "accounts/server_pictures.h"
+#include "home/loading_panel.h"
+#include "home/shell.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "state/game_data.h"
+#include "state/store_arrays.h"
+
+namespace km {
+namespace {
+
+QPointer<UserManagementController> registered;
+
+}  // namespace
+
+UserManagementController::UserManagementController(Engine& engine, Services services, QObject* parent)
+    : Behaviour(engine, parent),
+      s_(services),
+      request_(s_.http, s_.shell, s_.gd.IPServer()),
+      login_(*this),
+      success_(*this),
+      remembered_(*this),
+      form_(new LoginForm(*this, this)),
+      popups_(new AccountPopups(s_.gd, *form_, this)),
+      pictures_(new ServerPictures(*this, this)) {}
+
+UserManagementController::~UserManagementController() = default;
+
+UserManagementController* UserManagementController::Instance() { return registered; }
+
+void UserManagementController::Awake() {
+  if (!registered)
+    registered = this;
+  else if (registered != this)
+    engine().Destroy(this);
+  engine().KeepAcrossScenes(this);
+  form_->LoginWithSSOButton = StoreArrays::GetBool(s_.store, "LoginWithSSOButton");
+  form_->LoginWithApple = StoreArrays::GetBool(s_.store, "LoginWithApple");
+  form_->LoginWithGoogle = StoreArrays::GetBool(s_.store, "LoginWithGoogle");
+}
+
+void UserManagementController::Start() { StartRoutine(remembered_.Decide()); }
+
+void UserManagementController::StartLogin(const LoginJSONAPI& body, LoginAttempt attempt) {
+  s_.shell.ActivateLoadingBar();
+  StartRoutine(login_.loginUserAPI(body.ToJson(), std::move(attempt)));
+}
+
+void UserManagementController::ShowLoginPage() {
+  if (s_.shell._lp) {
+    s_.shell._lp->LoginPage();
+  } else {
+    s_.shell.Loginpanel->SetActive(true);
+    s_.shell.headerValues()->header->SetActive(false);
+  }
+}
+
+void UserManagementController::EnterHome() {
+  if (s_.shell._lp) s_.shell._lp->OnClickSignInButton();
+  popups_->showNoRankPanel();
+}
+
+void UserManagementController::ShowNames() {
+  const Session& s = s_.gd.session;
+  const QString name = s.userFirstName.toUpper() + QLatin1Char(' ') + s.userSecondName.toUpper();
+  s_.gd.HeaderUsernameString(name);
+  s_.gd.usernameUserDetails->SetText(name);
+  s_.gd.userranktext->SetText(QStringLiteral("Rank: ") + s.rank);
+  s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
+}
+
+bool UserManagementController::GetIfCLDMDom() const {
+  for (const QString& domain : CLDMaildom)
+    if (s_.gd.session.userEmailAddress.contains(domain)) return true;
+  return false;
+}
+
+void UserManagementController::signOutClickYes() {
+  // The notice needs the session's values, which the screen change's wipe leaves in the state.
+  const Session& s = s_.gd.session;
+  const QString token = s.token, userId = s.userId, serial = s.serial;
+  if (s_.shell._lp) s_.shell._lp->OnClickYesSignOutButton();
+  s_.gd.connectivity().SendSignOutNotice(token, userId, serial);
+  form_->Clear();
+  s_.gd.session.signoutOtherDevices = false;
+  s_.gd.session.isUserSSO = false;
+  StoreArrays::SetBool(s_.store, "isUserSSO", false);
+  for (const char* key :
+       {"login_method", "sso_system", "authenticationStatus", "AppleUserId", "GoogleUserId"})
+    s_.store.SetString(key, QString(""));
+  if (popups_->noRankPanel->active()) popups_->HideNORankwithoutchange();
+}
+
+}  // namespace km

@@ -1,0 +1,107 @@
+#pragma once
+// The accounts: every sign-in path, the start-up session decision and sign-out. One lives for the app's
+// life and owns one object per topic.
+
+#include <QtQml/qqmlregistration.h>
+#include <QStringList>
+#include <memory>
+
+#include "accounts/account_popups.h"
+#include "accounts/login_form.h"
+#include "accounts/login_request.h"
+#include "accounts/login_success.h"
+#include "accounts/remembered_sign_in.h"
+#include "accounts/server_pictures.h"
+#include "accounts/server_request.h"
+#include "platform/behaviour.h"
+
+namespace km {
+
+class AccountPopups;
+class Disk;
+class EncryptionDecryption;
+class GameData;
+class Http;
+class KeyValueStore;
+class LoginForm;
+class Reachability;
+class ServerPictures;
+class startscript;
+
+class UserManagementController : public Behaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the app")
+  Q_PROPERTY(km::LoginForm* form READ form CONSTANT)
+  Q_PROPERTY(km::AccountPopups* popups READ popups CONSTANT)
+  Q_PROPERTY(km::ServerPictures* pictures READ pictures CONSTANT)
+
+ public:
+  struct Services {
+    GameData& gd;
+    KeyValueStore& store;
+    Http& http;
+    const Reachability& reachability;
+    Disk& disk;
+    const EncryptionDecryption& cipher;
+    startscript& shell;
+    QString deviceId;
+  };
+  UserManagementController(Engine& engine, Services services, QObject* parent);
+  ~UserManagementController() override;
+  static UserManagementController* Instance();
+
+  GameData& gd() { return s_.gd; }
+  KeyValueStore& store() { return s_.store; }
+  Http& http() { return s_.http; }
+  const Reachability& reachability() { return s_.reachability; }
+  Disk& disk() { return s_.disk; }
+  const EncryptionDecryption& cipher() { return s_.cipher; }
+  startscript& shell() { return s_.shell; }
+  const QString& DeviceId() const { return s_.deviceId; }
+  ServerRequest& request() { return request_; }
+  LoginSuccess& success() { return success_; }
+  RememberedSignIn& remembered() { return remembered_; }
+  LoginForm* form() { return form_; }
+  AccountPopups* popups() { return popups_; }
+  ServerPictures* pictures() { return pictures_; }
+
+  /// Sends the login with `body`, shown by the loading bar.
+  void StartLogin(const LoginJSONAPI& body, LoginAttempt attempt);
+  /// The login page: login panel on, header and home page off.
+  void ShowLoginPage();
+  /// The one entry into the home page after a sign-in.
+  void EnterHome();
+  /// The header and profile texts from the session.
+  void ShowNames();
+  /// True when the player's e-mail address is on one of the firm's domains.
+  bool GetIfCLDMDom() const;
+
+  /// The full sign-out: the screen change, the notice to the server, the form and sign-in marks cleared.
+  Q_INVOKABLE void signOutClickYes();
+
+  QStringList CLDMaildom;
+  bool DisableCLDMVeri = false;
+
+ Q_SIGNALS:
+  /// The account awaits deletion; the reactivation panel takes it from here.
+  void accountDeletionPending(const QString& message);
+  /// The server reports the account deleted.
+  void accountDeleted(const QString& message);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Services s_;
+  ServerRequest request_;
+  LoginRequest login_;
+  LoginSuccess success_;
+  RememberedSignIn remembered_;
+  LoginForm* form_;
+  AccountPopups* popups_;
+  ServerPictures* pictures_;
+};
+
+}  // namespace km

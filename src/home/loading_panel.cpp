@@ -1,0 +1,162 @@
+#include "home/loading_panel.h"
+
+#include <QPointer>
+
+#include "home/info_pages.h"
+#include "home/level_journey.h"
+#include "home/level_map.h"
+#include "home/shell.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "state/game_data.h"
+#include "state/player_record_keys.h"
+
+namespace km {
+namespace {
+
+QPointer<LoadingPanel> registered;
+
+}  // namespace
+
+LoadingPanel::LoadingPanel(Engine& engine, startscript& shell, GameData& gd, KeyValueStore& store,
+                           QObject* parent)
+    : Behaviour(engine, parent),
+      sc_(shell),
+      gd_(gd),
+      store_(store),
+      prk_(new PLayerRecordKeys(engine, store, this)),
+      pages_(new InfoPages(gd, this)),
+      journey_(new LevelJourney(engine, gd, store, this)) {
+  SplashScrn->SetActive(true);
+}
+
+LoadingPanel::~LoadingPanel() = default;
+
+LoadingPanel* LoadingPanel::Instance() { return registered; }
+
+void LoadingPanel::Awake() {
+  // The previous scene's page controller went with its scene.
+  if (registered && registered != this) {
+    engine().Destroy(this);
+    return;
+  }
+  registered = this;
+  // Written at creation, so that a sign-in decided in the first frame finds this page.
+  sc_._lp = this;
+  journey_->SetGameName();
+}
+
+void LoadingPanel::Start() {
+  journey_->LoadingScenePanel->SetActive(false);
+  const int page = store_.GetInt(QStringLiteral("PageNum"));
+  if (page == 2) {
+    HomePage();
+  } else if (page == 3 || page == 6) {
+    sc_.headerValues()->header->SetActive(true);
+    const int volume = gd_.level.selectedVol;
+    if (volume >= 1 && volume <= 4) {
+      ShowVolumes(true);
+      journey_->OnSelectionVolume(volume);
+    }
+    store_.SetInt(QStringLiteral("PageNum"), 1);
+  } else if (page == 4) {
+    LoginPage();
+  }
+  gd_.level.IsGameStarted = false;
+  sc_.settings()->UpdateSetting();
+}
+
+void LoadingPanel::HomePage() {
+  sc_.Loginpanel->SetActive(false);
+  sc_.UpdateLevelData();
+  sc_.headerValues()->header->SetActive(true);
+  HomePanel->SetActive(true);
+  VolPanel->SetActive(false);
+  if (gd_.upload()->IsAttempSaveError) {
+    sc_.ShowQuizAttemptErrorPopup();
+    gd_.upload()->IsAttempSaveError = false;
+  }
+  store_.SetInt(QStringLiteral("PageNum"), 1);
+}
+
+void LoadingPanel::LoginPage() {
+  sc_.Loginpanel->SetActive(true);
+  sc_.headerValues()->header->SetActive(false);
+  HomePanel->SetActive(false);
+  VolPanel->SetActive(false);
+  store_.SetInt(QStringLiteral("PageNum"), 1);
+}
+
+void LoadingPanel::OnClickSignInButton() {
+  prk_->SetData();
+  sc_.Loginpanel->SetActive(false);
+  sc_.headerValues()->header->SetActive(true);
+  journey_->SetGameName();
+  journey_->navigation()->OnOffVolumeButtonOnServerInput();
+  HomePanel->SetActive(true);
+  sc_.DeactivateLoadingBar();
+  gd_.upload()->IsHAndlingFromLogin = true;
+  HomePage();
+  Q_EMIT signedIn();
+  gd_.connectivity().IsInternetConnection();
+  gd_.upload()->HandlingFromLogIn();
+}
+
+void LoadingPanel::OnClickYesSignOutButton() {
+  sc_.Loginpanel->SetActive(true);
+  sc_.headerValues()->header->SetActive(false);
+  LevelJournyPanel->SetActive(false);
+  SplashScrn->SetActive(true);
+  journey_->LoadingScenePanel->SetActive(false);
+  HomePanel->SetActive(false);
+  VolPanel->SetActive(false);
+  gd_.record().Makefileofplayerprefs();
+  gd_.session.SignedOut();
+  if (signOutConfirmPanel->active()) OnClkNoSignOutButton();
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+void LoadingPanel::OnClickPlayVol() {
+  journey_->ShowStatusOfAllVolumn();
+  journey_->navigation()->OnOffVolumeButtonOnServerInput();
+  ShowVolumes(true);
+}
+
+void LoadingPanel::ShowVolumes(bool show) {
+  HomePanel->SetActive(!show);
+  VolPanel->SetActive(show);
+  LevelJournyPanel->SetActive(show);
+}
+
+void LoadingPanel::ShowSettingPanel() { sc_.settings()->ShowSettingPanel(); }
+
+void LoadingPanel::OnBackButton() {
+  if (journey_->navigation()->OpenMap()) return journey_->navigation()->OnclickBack();
+  if (VolPanel->active()) return ShowVolumes(false);
+  ShowSignOutConfirmPanel();
+}
+
+bool LoadingPanel::UpdateFunctionOfLoadingPanel() {
+  if (pages_->CloseTopPage()) return true;
+  if (journey_->ComingSoon->active()) {
+    journey_->HideComingPanel();
+    return true;
+  }
+  if (journey_->navigation()->OpenMap()) {
+    journey_->navigation()->OnclickBack();
+    return true;
+  }
+  if (signOutConfirmPanel->active()) {
+    Q_EMIT signOutConfirmed();
+    return true;
+  }
+  return false;
+}
+
+void LoadingPanel::LastUpdateFunOfHome() {
+  if (VolPanel->active()) return ShowVolumes(false);
+  if (sc_.Loginpanel->active()) return sc_.CinfirmSyncProfile->SetActive(false);
+  ShowSignOutConfirmPanel();
+}
+
+}  // namespace km

@@ -1,0 +1,142 @@
+#include "home/shell.h"
+
+#include "home/loading_panel.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "state/game_data.h"
+#include "state/store_arrays.h"
+
+namespace km {
+namespace {
+
+QPointer<startscript> registered;
+
+}  // namespace
+
+void NoInternet::ShowNoInternetPanel() {
+  ShowRetitled(QStringLiteral("No Internet Connection!"),
+               QStringLiteral("Make sure that Wi-Fi or mobile data is turned on, then try again."), 38);
+}
+
+void NoInternet::ShowRetitled(const QString& heading, const QString& text, int fontSize) {
+  NoInternetPanelHeading->SetText(heading);
+  NoInternetPanelText->SetText(text);
+  NoInternetPanelText->SetFontSize(fontSize);
+  NoInternetPanel->SetActive(true);
+}
+
+void NoInternet::OnClickNoInternetPanel() { NoInternetPanel->SetActive(false); }
+
+void NoInternet::OnClickTryAgain() {
+  for (const Row& row : rows_) {
+    if (row.condition()) {
+      row.action();
+      return;
+    }
+  }
+  OnClickNoInternetPanel();
+}
+
+void Header::Refresh(const QString& rank, int volumesCleared, const QList<int>& volumeScores) {
+  Rank->SetText(rank);
+  headerBadgeImg->SetColor(volumesCleared > 0 ? QStringLiteral("active") : QStringLiteral("disabled"));
+  BadgeCount->SetText(volumesCleared > 0 ? QString::number(volumesCleared) : QString());
+  int total = 0;
+  for (int i = 0; i < 3 && i < volumeScores.size(); ++i) total += volumeScores[i];
+  headerScoreImg->SetColor(total > 0 ? QStringLiteral("active") : QStringLiteral("disabled"));
+  HeaderTotalcreditsText->SetText(total > 0 ? QString::number(total) : QString());
+}
+
+void SettingSwitches::UpdateSetting() {
+  SetVibration(store_.GetInt(QStringLiteral("IsVibration")) > 0);
+  SetSound(store_.GetInt(QStringLiteral("IsSound")) > 0);
+  SetMusic(store_.GetInt(QStringLiteral("IsMusic")) > 0);
+}
+
+void SettingSwitches::ShowSettingPanel() {
+  UpdateSetting();
+  settingPanel->Show();
+}
+
+void SettingSwitches::OnClickSettingPanel() { settingPanel->Hide(); }
+
+void SettingSwitches::Flip(const QString& key) {
+  // The store, not the shown state, decides the new value.
+  store_.SetInt(key, store_.GetInt(key) > 0 ? 0 : 1);
+  UpdateSetting();
+}
+
+startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, const Device& device,
+                         QObject* parent)
+    : Behaviour(engine, parent),
+      store_(store),
+      gd_(gd),
+      device_(device),
+      noInternet_(new NoInternet(this)),
+      header_(new Header(this)),
+      settings_(new SettingSwitches(store, this)) {}
+
+startscript* startscript::Instance() { return registered; }
+
+void startscript::Awake() {
+  if (!registered)
+    registered = this;
+  else if (registered != this)
+    engine().Destroy(this);
+  engine().KeepAcrossScenes(this);
+}
+
+void startscript::Start() { settings_->UpdateSetting(); }
+
+void startscript::UpdateLevelData() {
+  gd_.progress.VolumeScores = StoreArrays::GetIntArray(store_, QStringLiteral("VolumeScores"));
+  header_->Refresh(gd_.session.rank, gd_.progress.totalClearVol, gd_.progress.VolumeScores);
+}
+
+void startscript::OnClickokbtnofquizattempterror() {
+  gd_.level.IsOnGAmeQuit = false;
+  QuizAttemptErrorPopup->Hide();
+}
+
+void startscript::ShowQuitConfirmPanel() { quitConfirmPanel->Show(); }
+
+void startscript::OnClickQuitReady() {
+  if (quitConfirmPanel->active()) quitConfirmPanel->Hide();
+}
+
+void startscript::OnClickBackButton() {
+  if (_lp) _lp->OnBackButton();
+}
+
+void startscript::Update() {
+  // The upload offer waits until the player has signed in.
+  if (Loginpanel->active() && CinfirmSyncProfile->active()) CinfirmSyncProfile->SetActive(false);
+  if (device_.BackPressed()) OnBackKey();
+}
+
+void startscript::OnBackKey() {
+  for (const auto& open : blockers_)
+    if (open()) return;
+  // The debounce is a time, not a delayed call, so nothing can cancel its end.
+  const double now = engine().clock().Now();
+  if (now - lastBack_ < kBackDebounce) return;
+  lastBack_ = now;
+  const bool home = engine().SceneName() == QLatin1String("Home");
+  if (home && _lp && _lp->UpdateFunctionOfLoadingPanel()) return;
+  if (settings_->settingPanel->active()) return settings_->OnClickSettingPanel();
+  if (noInternet_->NoInternetPanel->active()) return noInternet_->OnClickNoInternetPanel();
+  for (const BackRow& row : backRows_) {
+    if (row.open()) {
+      row.action();
+      return;
+    }
+  }
+  if (quitConfirmPanel->active()) {
+    if (home) Q_EMIT quitRequested();
+    return OnClickQuitReady();
+  }
+  if (home && _lp) _lp->LastUpdateFunOfHome();
+}
+
+}  // namespace km

@@ -1,0 +1,177 @@
+#pragma once
+// The shell that every scene shares and that lives as long as the app.
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/widgets.h"
+
+namespace km {
+
+class Device;
+class GameData;
+class KeyValueStore;
+class LoadingPanel;
+
+/// The no-internet panel and its retry: the first retry row whose condition holds decides.
+class NoInternet : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the shell")
+  KM_WIDGET(Panel, NoInternetPanel)
+  KM_WIDGET(Label, NoInternetPanelHeading)
+  KM_WIDGET(Label, NoInternetPanelText)
+
+ public:
+  struct Row {
+    std::function<bool()> condition;
+    std::function<void()> action;
+  };
+  using QObject::QObject;
+
+  void ShowNoInternetPanel();
+  /// The same panel with the texts of a failed sign-in.
+  void ShowRetitled(const QString& heading, const QString& text, int fontSize);
+  Q_INVOKABLE void OnClickNoInternetPanel();
+  Q_INVOKABLE void OnClickTryAgain();
+  /// Rows are tested in the order they were added.
+  void AddRetryRow(Row row) { rows_.push_back(std::move(row)); }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+/// The header's values: rank, badge count and total credits.
+class Header : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the shell")
+  KM_WIDGET(Panel, header)
+  KM_WIDGET(Label, Rank)
+  KM_WIDGET(Label, BadgeCount)
+  KM_WIDGET(Label, HeaderTotalcreditsText)
+  KM_WIDGET(Picture, headerBadgeImg)
+  KM_WIDGET(Picture, headerScoreImg)
+  KM_WIDGET(Button, backBtn)
+  KM_WIDGET(Button, headerBadge)
+  KM_WIDGET(Button, headerStars)
+
+ public:
+  using QObject::QObject;
+  /// Shows what the state holds now.
+  void Refresh(const QString& rank, int volumesCleared, const QList<int>& volumeScores);
+};
+
+/// The three switches of the settings panel, kept in the store as 1 (on) or 0 (off).
+class SettingSwitches : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the shell")
+  KM_WIDGET(Panel, settingPanel)
+  KM_VALUE(bool, sound, SetSound, true)
+  KM_VALUE(bool, music, SetMusic, true)
+  KM_VALUE(bool, vibration, SetVibration, true)
+
+ public:
+  explicit SettingSwitches(KeyValueStore& store, QObject* parent) : QObject(parent), store_(store) {}
+  /// Reads the switches back from the store; a missing key reads as off.
+  void UpdateSetting();
+  Q_INVOKABLE void ShowSettingPanel();
+  Q_INVOKABLE void OnClickSettingPanel();
+  Q_INVOKABLE void OnClickSoundButton() { Flip(QStringLiteral("IsSound")); }
+  Q_INVOKABLE void OnClickMusicButton() { Flip(QStringLiteral("IsMusic")); }
+  Q_INVOKABLE void OnClickVibrationButton() { Flip(QStringLiteral("IsVibration")); }
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  void Flip(const QString& key);
+  KeyValueStore& store_;
+};
+
+/// The home controller: loading bar, no-internet panel, message pop-ups, header, settings and the back
+/// key. One lives for the app's life; the scenes reach it through `Instance`.
+class startscript : public Behaviour {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(HomeShell)
+  QML_UNCREATABLE("Owned by the app")
+  KM_WIDGET(Panel, LoadingBar)
+  KM_WIDGET(Panel, Loginpanel)
+  KM_WIDGET(Panel, quitConfirmPanel)
+  KM_WIDGET(Panel, QuizAttemptErrorPopup)
+  KM_WIDGET(Label, QuizAttemptErrorPopupMessage)
+  KM_WIDGET(Panel, CinfirmSyncProfile)
+  KM_WIDGET(Label, CinfirmSyncProfileText)
+  KM_WIDGET(Panel, NoNetForSyncPanel)
+  KM_WIDGET(Label, NoNetForSyncText)
+  Q_PROPERTY(km::NoInternet* noInternet READ noInternet CONSTANT)
+  Q_PROPERTY(km::Header* headerValues READ headerValues CONSTANT)
+  Q_PROPERTY(km::SettingSwitches* settings READ settings CONSTANT)
+
+ public:
+  /// A row of the back key: when its panel is open, a press runs its action.
+  struct BackRow {
+    std::function<bool()> open;
+    std::function<void()> action;
+  };
+  static constexpr double kBackDebounce = 2.0;
+
+  startscript(Engine& engine, KeyValueStore& store, GameData& gd, const Device& device, QObject* parent);
+  static startscript* Instance();
+
+  NoInternet* noInternet() { return noInternet_; }
+  Header* headerValues() { return header_; }
+  SettingSwitches* settings() { return settings_; }
+
+  void ActivateLoadingBar() { LoadingBar->SetActive(true); }
+  void DeactivateLoadingBar() {
+    if (LoadingBar->active()) LoadingBar->SetActive(false);
+  }
+  void ShowNoInternetPanel() { noInternet_->ShowNoInternetPanel(); }
+  /// Refreshes the header from the state.
+  void UpdateLevelData();
+  Q_INVOKABLE void ShowQuizAttemptErrorPopup() { QuizAttemptErrorPopup->Show(); }
+  Q_INVOKABLE void OnClickokbtnofquizattempterror();
+  Q_INVOKABLE void HideCinfirmSyncProfile() { CinfirmSyncProfile->Hide(); }
+  Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
+  Q_INVOKABLE void ShowQuitConfirmPanel();
+  Q_INVOKABLE void OnClickQuitReady();
+  /// The header's back button: closes the open map or page, or offers to sign out.
+  Q_INVOKABLE void OnClickBackButton();
+
+  /// Panels that take the back key to mean nothing (the sign-in forms).
+  void AddBackBlocker(std::function<bool()> open) { blockers_.push_back(std::move(open)); }
+  /// Shell panels the back key closes, tested in the order added, after the home page's own.
+  void AddBackRow(BackRow row) { backRows_.push_back(std::move(row)); }
+
+  /// The page controller of the home scene now loaded; it writes itself in when it is made.
+  QPointer<LoadingPanel> _lp;
+
+ Q_SIGNALS:
+  /// The quit confirmation's yes on the home scene: the app should close.
+  void quitRequested();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void OnBackKey();
+
+  KeyValueStore& store_;
+  GameData& gd_;
+  const Device& device_;
+  NoInternet* noInternet_;
+  Header* header_;
+  SettingSwitches* settings_;
+  std::vector<std::function<bool()>> blockers_;
+  std::vector<BackRow> backRows_;
+  double lastBack_ = -1e9;
+};
+
+}  // namespace km

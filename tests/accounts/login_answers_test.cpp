@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "accounts/account_popups.h"
+#include "accounts/login_form.h"
+#include "accounts/user_management_controller.h"
+#include "home/shell.h"
+#include "platform/store.h"
+#include "state/game_data.h"
+#include "support/game.h"
+#include "support/loopback_server.h"
+
+namespace km::testing {
+namespace {
+
+/// A learning server that answers every login with the status and body the test sets.
+struct LoginServer {
+  std::mutex mutex;
+  int status = 200;
+  std::string body;
+  std::atomic<int> logins = 0;
+  km::test::LoopbackServer http{[this](httplib::Server& s) {
+    s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      ++logins;
+      res.status = status;
+      res.set_content(body, "application/json");
+    });
+    s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+    s.Get("//login/logoutser.php",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+  }};
+  void Answer(int code, std::string text) {
+    std::lock_guard lock(mutex);
+    status = code;
+    body = std::move(text);
+  }
+  GameSetup Setup(const QString& dataDir = {}) {
+    GameSetup setup;
+    setup.settings = {{"server", http.Url("/")}};
+    setup.dataDir = dataDir;
+    return setup;
+  }
+};
+
+UserManagementController& Accounts() { return *UserManagementController::Instance(); }
+KeyValueStore& Store() { return Accounts().store(); }
+
+/// Fills the form and presses Sign In, then waits for the loading bar to go.
+void SignIn(Game& game, const QString& user, const QString& password) {
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  Accounts().form()->usernameInputBox->SetText(user);
+  Accounts().form()->passwordInputBox->SetText(password);
+  ASSERT_TRUE(game.Tap("loginSignIn"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
+}
+
+const char* kSignedIn = R"({"token":"tok-1","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+  "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun"}},
+  "volume_config":{"cantakesc":"true","1":{"volumeName":"Deck","levels":[{"max_mark_question":"9",
+  "course":{"id":"1","fullname":"First"}},{"max_mark_question":"9"}]}}})";
+
+std::string Success(const QString& user) { return QString::fromUtf8(kSignedIn).arg(user).toStdString(); }
+
+TEST(LoginAnswers, EachOutcomeShowsItsOwnScreenAndOnlyATokenSignsIn) {
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    const char* shows;  // the control that must show afterwards
+    const char* text;   // its text, when it matters
+  };
+  const Case cases[] = {
+      {"the word token is not a token", 200, R"({"message":"your token expired"})", "serverLoginError",
+       nullptr},
+      {"an empty token is not one either", 200, R"({"token":"","errorcode":"User does not exist"})",
+       "loginError", "User does not exist"},
+      {"a success that cannot be processed", 200,
+       R"({"token":"t","VersionDetails":{"forceAppUpdate":"true"}})", "noInternetText",
+       "We have received unexpected result. Please verify your account details and try again after a few "
+       "minutes."},
+      {"a page that is not JSON", 500, "<html>down</html>", "noInternetText",
+       "We have received unexpected result. Please verify your account details and try again after a few "
+       "minutes."},
+      {"a wrong password locks", 601, R"({"message":"Incorrect password, 2 tries left"})", "lockedUser",
+       nullptr},
+  };
+  LoginServer server;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game(server.Setup());
+    server.Answer(c.status, c.body);
+    SignIn(game, "cadet", "pw");
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows(c.shows); })) << c.shows;
+    if (c.text) {
+      EXPECT_EQ(game.TextOf(c.shows), c.text);
+    }
+    EXPECT_FALSE(game.Shows("homePlay"));
+    EXPECT_FALSE(game.Shows("loadingBar"));
+    EXPECT_NE(Store().GetString("IsLogIn"), "true");
+    EXPECT_FALSE(Store().HasKey("token"));
+  }
+}
+
+TEST(LoginAnswers, ServerTextsKeepNoEscapesAndTheLockOffersTheRightButtons) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(600, R"({"message":"Ask \"crew\" office at a\/b"})");
+  SignIn(game, "cadet", "pw");
+  EXPECT_EQ(Accounts().popups()->InvalidUserText->text(), "Ask crew office at a/b");
+  ASSERT_TRUE(game.Tap("invalidUserClose"));
+  game.Advance(0.5);
+
+  server.Answer(601, R"({"message":"Maximum limit of wrong passwords reached"})");
+  SignIn(game, "cadet", "pw");
+  EXPECT_FALSE(Accounts().popups()->SignOutOtherDevicesButton->visible());
+  EXPECT_EQ(Accounts().popups()->LockSecondButton->text(), "Try Again");
+  game.Back();  // on the login page the back key leaves every panel as it is
+  EXPECT_TRUE(game.Shows("lockedUser"));
+  ASSERT_TRUE(game.Tap("lockedUserClose"));
+  game.Advance(0.5);
+
+  server.Answer(601, R"({"message":"Signed in on another device"})");
+  SignIn(game, "cadet", "pw");
+  EXPECT_TRUE(Accounts().popups()->SignOutOtherDevicesButton->visible());
+  EXPECT_EQ(Accounts().popups()->LockSecondButton->text(), "Exit");
+}
+
+TEST(LoginSession, KeepsTheCredentialsOfTheSignInThatSucceeded) {
+  LoginServer server;
+  QTemporaryDir data;
+  {
+    Game game(server.Setup(data.path()));
+    server.Answer(200, Success("first"));
+    SignIn(game, "first", "old-pass");
+    ASSERT_TRUE(game.Shows("homePlay"));
+    EXPECT_EQ(Store().GetString("password"), "old-pass");
+    // The session lapses; another user signs in on the same device.
+    Store().SetString("LoginSesseionValiddate", "01/01/2000");
+  }
+  {
+    Game game(server.Setup(data.path()));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.TextOf("loginError").contains("expired"); }));
+    server.Answer(200, Success("second"));
+    SignIn(game, "second", "new-pass");
+    ASSERT_TRUE(game.Shows("homePlay"));
+    EXPECT_EQ(Store().GetString("username"), "second");
+    EXPECT_EQ(Store().GetString("password"), "new-pass");
+  }
+}
+
+TEST(LoginSession, OfflineWritesNothingUntilThePasswordMatchesAndTheRecordThenGoes) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(200, Success("cadet"));
+  SignIn(game, "cadet", "right");
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.Tap("signOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  const QString record = Accounts().gd().record().Path();
+  ASSERT_TRUE(QFile::exists(record));
+
+  game.SetFlightMode(true);
+  const int before = server.logins;
+  SignIn(game, "cadet", "wrong");
+  EXPECT_EQ(game.TextOf("loginError"), "Incorrect Password");
+  EXPECT_FALSE(Store().HasKey("password"));
+  EXPECT_FALSE(Store().HasKey("token"));
+  EXPECT_FALSE(Store().HasKey("username"));
+
+  SignIn(game, "stranger", "right");
+  EXPECT_TRUE(game.Shows("noInternetPanel"));
+  ASSERT_TRUE(game.Tap("noInternetClose"));
+
+  SignIn(game, "cadet", "right");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }));
+  EXPECT_EQ(Store().GetString("token"), "tok-1");
+  EXPECT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
+  // The store holds the session now; the older record must not come back over it later.
+  EXPECT_FALSE(QFile::exists(record));
+  EXPECT_EQ(server.logins, before);
+}
+
+TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(200, Success("cadet"));
+  SignIn(game, "cadet", "right");
+  ASSERT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
+  server.Answer(500, "<html>down</html>");
+  Accounts().form()->loginUserFromPlayerPref();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
+  EXPECT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
+  EXPECT_EQ(Store().GetString("IsLogIn"), "true");
+}
+
+}  // namespace
+}  // namespace km::testing

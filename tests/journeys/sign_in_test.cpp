@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "server/practice_server.h"
+#include "support/game.h"
+
+namespace km::testing {
+namespace {
+
+/// The practice server on a free port, with a data folder of its own.
+class PracticeServerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+  GameSetup Setup(const QString& dataDir = {}) {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    setup.dataDir = dataDir;
+    return setup;
+  }
+  static bool Focused(Game& game, const QString& name) {
+    QQuickItem* item = game.Find(name);
+    QQuickItem* focus = item ? item->window()->activeFocusItem() : nullptr;
+    return focus && (focus == item || item->isAncestorOf(focus));
+  }
+  static void SignIn(Game& game, const QString& user, const QString& password) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+    EXPECT_TRUE(Focused(game, "loginUserName"));
+    game.Type(user);
+    game.Key(Qt::Key_Tab);
+    EXPECT_TRUE(Focused(game, "loginPassword"));
+    game.Type(password);
+    game.Key(Qt::Key_Return);
+  }
+
+  QTemporaryDir serverDir_;
+  QTemporaryDir gameDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPasswordOnly) {
+  {
+    Game game(Setup(gameDir_.path()));
+    SignIn(game, "cadet", "keelmark");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+    EXPECT_FALSE(game.Shows("loadingBar"));
+    // A first sign-in opens the tutorial: every page says something of its own.
+    ASSERT_TRUE(game.Shows("tutorialPage"));
+    QStringList seen;
+    for (int page = 0; page < 19; ++page) {
+      seen.append(game.TextOf("tutorialPageBody"));
+      if (page == 3) game.Screenshot("tutorial");
+      ASSERT_TRUE(game.Tap("tutorialPageRight"));
+    }
+    EXPECT_EQ(seen.size(), 19);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 19);
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+    game.Screenshot("home-page");
+
+    // The volumes the server configured, and a level map coloured by progress.
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Shows("volume1"));
+    game.Screenshot("volumes");
+    ASSERT_TRUE(game.Tap("volume1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+    game.Screenshot("level-map");
+    game.Back();
+    EXPECT_TRUE(game.Shows("volume1"));
+    EXPECT_FALSE(game.Shows("level1"));
+
+    // The fourth volume has one level, and its tap only tells what is coming.
+    game.Advance(2.1);
+    ASSERT_TRUE(game.Tap("volume4"));
+    ASSERT_TRUE(game.Tap("level1"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("comingSoonClose"); }));
+    EXPECT_EQ(game.app().engine()->SceneName(), "Home");
+  }
+  {
+    // The next start needs no sign-in.
+    Game game(Setup(gameDir_.path()));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }));
+    EXPECT_FALSE(game.Shows("loginUserName"));
+
+    // Sign out: the login page, and the session is gone from the store.
+    ASSERT_TRUE(game.Tap("homeSignOut"));
+    ASSERT_TRUE(game.Tap("signOutYes"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+
+    // In flight mode a wrong password does not sign in, the right one does.
+    game.SetFlightMode(true);
+    SignIn(game, "cadet", "wrong");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.TextOf("loginError") == "Incorrect Password"; }, 30));
+    EXPECT_FALSE(game.Shows("homePlay"));
+    EXPECT_FALSE(game.Shows("loadingBar"));
+    game.Screenshot("offline-wrong-password");
+
+    ASSERT_TRUE(game.Tap("loginPassword"));
+    for (int i = 0; i < 5; ++i) game.Key(Qt::Key_Backspace);
+    game.Type("keelmark");
+    game.Key(Qt::Key_Return);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
+  }
+}
+
+}  // namespace
+}  // namespace km::testing

@@ -27,6 +27,10 @@ class Services : public QObject {
   Services(Engine& engine, App& app, QObject* parent)
       : QObject(parent),
         store(app.options().dataDir + QStringLiteral("/store"), this),
+        files(app.settings().Text(QStringLiteral("file_key")).toStdString(),
+              app.settings().Text(QStringLiteral("file_salt")).toStdString()),
+        credentials(app.settings().Text(QStringLiteral("credential_key")).toStdString(),
+                    app.settings().Text(QStringLiteral("credential_iv")).toStdString()),
         reachability(*app.device(), this),
         http(new Http(engine, reachability, this)),
         disk({[this](const QString& text) {
@@ -77,10 +81,10 @@ class Services : public QObject {
   }
 
   KeyValueStore store;
-  Reachability reachability;
-  Http* http;
   Encryption files;
   EncryptionDecryption credentials;
+  Reachability reachability;
+  Http* http;
   Disk disk;
   GameData* gd;
   startscript* shell;

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
@@ -17,6 +18,8 @@
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "voyage/built_in_levels.h"
+#include "voyage/level_scene.h"
 
 namespace km {
 namespace {
@@ -91,6 +94,33 @@ class Services : public QObject {
   UserManagementController* umc;
 };
 
+/// A voyage scene: its parts over the central state, and the shell's panels it leans on.
+LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
+  GameData& gd = *services.gd;
+  const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
+  const VoyageContext context{services.store, *app.device(), gd.level,   gd.tuning, gd.progress,
+                              gd.queue(),     gd.results(),  pictures, {}};
+  auto* scene = new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
+    toc.diagnostic_flag = gd.session.diagnostic_flag;
+    return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
+  });
+  startscript* shell = services.shell;
+  Panel* settings = shell->settings()->settingPanel;
+  scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
+                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); }});
+  GameController* gc = scene->controller();
+  // The back key with no level panel open offers to leave, unless a shell panel took the press.
+  gc->onBackUnhandled = [scene, shell, settings] {
+    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active()) scene->Leave();
+  };
+  // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
+  QObject::connect(settings, &Panel::changed, scene, [scene, settings] {
+    if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+  });
+  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  return scene;
+}
+
 }  // namespace
 
 void AddScenes(Engine& engine, App& app) {
@@ -103,6 +133,19 @@ void AddScenes(Engine& engine, App& app) {
                                       &UserManagementController::signOutClickYes);
                      return scene;
                    }});
+  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/LevelScene.qml"));
+  engine.AddScene({QStringLiteral("Levels"), 1, levelQml,
+                   [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
+                   [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  // Back with the quit confirmation open over a level confirms it.
+  services->shell->AddBackRow({[&engine, services] {
+                                 return services->shell->quitConfirmPanel->active() &&
+                                        qobject_cast<LevelScene*>(engine.Scene());
+                               },
+                               [&engine] {
+                                 if (auto* level = qobject_cast<LevelScene*>(engine.Scene())) level->QuitYes();
+                               }});
 }
 
 }  // namespace km

@@ -25,7 +25,8 @@ QPointer<GameController> gController;
 // A panel counts as open until its closing has begun, so that a second close does nothing.
 bool Open(const Panel& panel) { return panel.active() && panel.trigger() != QStringLiteral("Hide"); }
 
-QString Bold(const QString& caption, int value) { return caption + QStringLiteral("<b>%1</b>").arg(value); }
+// The screen sets the number apart itself; the label holds plain text.
+QString Bold(const QString& caption, int value) { return caption + QString::number(value); }
 
 }  // namespace
 
@@ -117,7 +118,7 @@ void GameController::ShowReadyPanel() {
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
   QuestionNumText->SetText(
       QStringLiteral(
-          "This level has\n<b>%1 Questions</b>\nto attempt and\n<b>%2 seconds</b>\nfor each question")
+          "This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
           .arg(level.numberOfQuestions)
           .arg(context_.tuning.question_timer.value(g)));
   ReadyPanel->SetActive(true);

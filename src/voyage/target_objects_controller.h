@@ -34,6 +34,7 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Label, QuesDefectText)
   KM_WIDGET(Label, QuesimgNum)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
+  Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
 
  public:
   /// The six views: normal or full screen, each portrait, landscape left or landscape right.

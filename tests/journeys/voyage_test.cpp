@@ -1,0 +1,198 @@
+// Volume 1 level 1 from the level map to its result, with the practice server behind it.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include "server/practice_server.h"
+#include "state/game_data.h"
+#include "support/game.h"
+#include "voyage/level_scene.h"
+
+namespace km::testing {
+namespace {
+
+class VoyageJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+
+  GameSetup WithServer() {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    return setup;
+  }
+
+  /// Signs in, passes the tutorial and starts Volume 1 level 1 from the map.
+  static void StartLevelOne(Game& game) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+    ASSERT_TRUE(game.Tap("loginUserName"));
+    game.Type("cadet");
+    game.Key(Qt::Key_Tab);
+    game.Type("keelmark");
+    game.Key(Qt::Key_Return);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+    if (game.Shows("tutorialPage")) {
+      ASSERT_TRUE(game.Tap("tutorialPageClose"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+    }
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+    ASSERT_TRUE(game.Tap("level1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 10));
+    EXPECT_EQ(game.app().engine()->SceneName(), "Levels");
+  }
+
+  static LevelScene& Level(Game& game) { return *qobject_cast<LevelScene*>(game.app().engine()->Scene()); }
+
+  /// The window point of a point of the photo, in the photo's own units.
+  static QPointF OnPhoto(Game& game, QPointF local) {
+    QQuickItem* image = game.Find("photoImage");
+    EXPECT_NE(image, nullptr);
+    if (!image) return {};
+    return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
+  }
+
+  /// Taps the middle of hit area `d` of the question in play.
+  static void TapDefect(Game& game, int d) {
+    TargetObjectsController& toc = *Level(game).questions();
+    Node* area = toc.Group()->children()[d].get();
+    const QPointF world = area->WorldTransform().map(QPointF(0, 0));
+    game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
+    game.Advance(1.0 / 60);
+  }
+
+  /// Taps a spot of the photo that no hit area covers.
+  static void TapNothing(Game& game) {
+    TargetObjectsController& toc = *Level(game).questions();
+    for (double y = -3; y <= 3; y += 0.25)
+      for (double x = -1.9; x <= 1.9; x += 0.25) {
+        const QPointF world = toc.SearchArea->WorldTransform().map(QPointF(x, y));
+        if (!toc.HitAreasAt(world).empty()) continue;
+        game.TapAt(OnPhoto(game, {x, y}));
+        game.Advance(1.0 / 60);
+        return;
+      }
+    ADD_FAILURE() << "no free spot on the photo";
+  }
+
+  static int Defects(Game& game) {
+    GameController& gc = *Level(game).controller();
+    return gc.Defects.value(Level(game).questions()->_questionIndex);
+  }
+
+  /// Attempts stored by the practice server for the player: status and credits, oldest first.
+  std::vector<std::pair<std::string, double>> ServerAttempts() {
+    sqlite3* db = nullptr;
+    std::vector<std::pair<std::string, double>> rows;
+    const QString path = serverDir_.path() + "/keelmark-server.sqlite";
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT quizstatus, credits FROM attempts WHERE volume = 1 AND level = 1 ORDER BY id",
+                       -1, &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                        sqlite3_column_double(statement, 1));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  QTemporaryDir serverDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
+  Game game(WithServer());
+  StartLevelOne(game);
+  game.Screenshot("voyage-briefing");
+  ASSERT_TRUE(game.Tap("readyStart"));
+  GameController& gc = *Level(game).controller();
+  const Json& records = gc.context().level.quizQuestionListAnsforSubmit;
+  bool timedOut = false, skipped = false, found = false;
+  for (int q = 0; q < 3; ++q) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+    if (game.Shows("defectClose")) {
+      game.Screenshot("voyage-defects");
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] {
+      return gc.QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel");
+    }));
+    if (Defects(game) > 1) {
+      // The galley: a hint, two misses and every defect.
+      ASSERT_TRUE(game.Tap("hintButton"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("hintClose"); }));
+      game.Screenshot("voyage-hint");
+      ASSERT_TRUE(game.Tap("hintClose"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));
+      TapNothing(game);
+      TapNothing(game);
+      EXPECT_EQ(game.Find("photoImage")->findChildren<QQuickItem*>("missMarker").size(), 2);
+      TapDefect(game, 0);
+      // The marker is there in the frame of the tap.
+      EXPECT_EQ(game.Find("photoImage")->findChildren<QQuickItem*>("hitMarker").size(), 1);
+      game.Screenshot("voyage-play");
+      TapDefect(game, 1);
+      TapDefect(game, 2);
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
+      game.Screenshot("voyage-right");
+      // The button and the back key in one go still move on once.
+      ASSERT_TRUE(game.Tap("rightClose"));
+      game.Back();
+      found = true;
+    } else if (!timedOut) {
+      TapNothing(game);
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("timeOutClose"); }, 45));
+      game.Screenshot("voyage-time-up");
+      ASSERT_TRUE(game.Tap("timeOutShowAnswer"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("answerClose"); }));
+      ASSERT_TRUE(game.Tap("answerClose"));
+      timedOut = true;
+    } else {
+      ASSERT_TRUE(game.Tap("skipButton"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("skipClose"); }));
+      ASSERT_TRUE(game.Tap("skipClose"));
+      skipped = true;
+    }
+    game.Advance(0.5);
+  }
+  EXPECT_TRUE(found && timedOut && skipped);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("clearNext"); }));
+  game.Advance(1);
+  game.Screenshot("voyage-cleared");
+  EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
+  // One record per question, each with its outcome.
+  ASSERT_EQ(records.size(), 3u);
+  int right = 0, skips = 0, timeOuts = 0;
+  for (const Json& record : records) {
+    right += record["graderight"] == true;
+    skips += record["graderight"] == "skip";
+    timeOuts += record["ifTimerOver"] == true;
+  }
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(skips, 1);
+  EXPECT_EQ(timeOuts, 1);
+
+  // The attempt reaches the practice server once, cleared with the galley's credits.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !ServerAttempts().empty(); }, 20));
+  const auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_EQ(attempts[0].second, 12);
+
+  ASSERT_TRUE(game.Tap("clearHome"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+}
+
+}  // namespace
+}  // namespace km::testing

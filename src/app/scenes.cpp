@@ -97,17 +97,22 @@ class Services : public QObject {
 /// A voyage scene: its parts over the central state, and the shell's panels it leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
-  const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
-  const VoyageContext context{services.store, *app.device(), gd.level,   gd.tuning, gd.progress,
+  const QString pictures =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning, gd.progress,
                               gd.queue(),     gd.results(),  pictures, {}};
-  auto* scene = new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
-    toc.diagnostic_flag = gd.session.diagnostic_flag;
-    return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
-  });
+  auto* scene =
+      new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
+        toc.diagnostic_flag = gd.session.diagnostic_flag;
+        return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
+      });
   startscript* shell = services.shell;
+  // The level draws its own top bar with the level's name; the home scene shows the header again.
+  shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;
   scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
-                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); }});
+                   [shell] { shell->OnClickQuitReady(); },
+                   [shell] { shell->settings()->ShowSettingPanel(); }});
   GameController* gc = scene->controller();
   // The back key with no level panel open offers to leave, unless a shell panel took the press.
   gc->onBackUnhandled = [scene, shell, settings] {
@@ -144,7 +149,8 @@ void AddScenes(Engine& engine, App& app) {
                                         qobject_cast<LevelScene*>(engine.Scene());
                                },
                                [&engine] {
-                                 if (auto* level = qobject_cast<LevelScene*>(engine.Scene())) level->QuitYes();
+                                 if (auto* level = qobject_cast<LevelScene*>(engine.Scene()))
+                                   level->QuitYes();
                                }});
 }
 

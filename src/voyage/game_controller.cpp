@@ -117,8 +117,7 @@ void GameController::ShowReadyPanel() {
   selectedLev = std::max(1, level.selectedLev);
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
   QuestionNumText->SetText(
-      QStringLiteral(
-          "This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
+      QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
           .arg(level.numberOfQuestions)
           .arg(context_.tuning.question_timer.value(g)));
   ReadyPanel->SetActive(true);

@@ -29,7 +29,8 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader load
   Arm(skipSwipe, *gc_->SkipPanel, &GameController::HideSkipPanelOnSwipeUp);
   Arm(timeOutSwipe, *gc_->QuesTimeOutPanel, &GameController::HideTimeOutPanel);
   Arm(answerSwipe, *gc_->AnswerPanel, &GameController::HideAnswerPanel);
-  connect(gc_, &GameController::layoutChanged, this, [this] { latch_.currentGameMode = gc_->landscapemode(); });
+  connect(gc_, &GameController::layoutChanged, this,
+          [this] { latch_.currentGameMode = gc_->landscapemode(); });
 }
 
 LevelScene::~LevelScene() = default;

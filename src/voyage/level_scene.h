@@ -56,10 +56,10 @@ class LevelScene : public Behaviour {
 
   // What the home shell does for a level; the app connects them.
   struct Shell {
-    Panel* quitPanel = nullptr;             // the quit confirmation
-    std::function<void()> showQuit;         // opens it
-    std::function<void()> hideQuit;         // its no
-    std::function<void()> showSettings;     // the settings panel
+    Panel* quitPanel = nullptr;          // the quit confirmation
+    std::function<void()> showQuit;      // opens it
+    std::function<void()> hideQuit;      // its no
+    std::function<void()> showSettings;  // the settings panel
   };
   void SetShell(Shell shell) { shell_ = std::move(shell); }
   Panel* quitPanel() const { return shell_.quitPanel; }

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include "platform/json.h"
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
@@ -67,7 +68,11 @@ class VoyageJourney : public ::testing::Test {
   static void TapDefect(Game& game, int d) {
     TargetObjectsController& toc = *Level(game).questions();
     Node* area = toc.Group()->children()[d].get();
-    const QPointF world = area->WorldTransform().map(QPointF(0, 0));
+    // An edge is tapped on one of its points, the other shapes at their centre.
+    const HitShape& shape = area->shapes.front();
+    const QPointF centre =
+        shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+    const QPointF world = area->WorldTransform().map(centre);
     game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
     game.Advance(1.0 / 60);
   }
@@ -86,23 +91,40 @@ class VoyageJourney : public ::testing::Test {
     ADD_FAILURE() << "no free spot on the photo";
   }
 
+  /// Markers of a kind drawn on the photo.
+  static int Markers(Game& game, const QString& name) {
+    int n = 0;
+    if (QQuickItem* image = game.Find("photoImage"))
+      for (QQuickItem* child : image->childItems()) n += child->objectName() == name && child->isVisible();
+    return n;
+  }
+
   static int Defects(Game& game) {
     GameController& gc = *Level(game).controller();
     return gc.Defects.value(Level(game).questions()->_questionIndex);
   }
 
   /// Attempts stored by the practice server for the player: status and credits, oldest first.
-  std::vector<std::pair<std::string, double>> ServerAttempts() {
+  struct Attempt {
+    std::string status;
+    double credits;
+    Json record;
+  };
+  std::vector<Attempt> ServerAttempts() {
     sqlite3* db = nullptr;
-    std::vector<std::pair<std::string, double>> rows;
+    std::vector<Attempt> rows;
     const QString path = serverDir_.path() + "/keelmark-server.sqlite";
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      return rows;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT quizstatus, credits FROM attempts WHERE volume = 1 AND level = 1 ORDER BY id",
-                       -1, &statement, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT quizstatus, credits, record FROM attempts WHERE volume = 1 AND level = 1 ORDER BY id", -1,
+        &statement, nullptr);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
-      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                        sqlite3_column_double(statement, 1));
+      rows.push_back(
+          {reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+           sqlite3_column_double(statement, 1),
+           ParseJson(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).value_or(Json())});
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;
@@ -113,12 +135,12 @@ class VoyageJourney : public ::testing::Test {
 };
 
 TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
+  const size_t seeded = ServerAttempts().size();  // other players' attempts of the practice data
   Game game(WithServer());
   StartLevelOne(game);
   game.Screenshot("voyage-briefing");
   ASSERT_TRUE(game.Tap("readyStart"));
   GameController& gc = *Level(game).controller();
-  const Json& records = gc.context().level.quizQuestionListAnsforSubmit;
   bool timedOut = false, skipped = false, found = false;
   for (int q = 0; q < 3; ++q) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
@@ -126,30 +148,32 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
       game.Screenshot("voyage-defects");
       ASSERT_TRUE(game.Tap("defectClose"));
     }
-    ASSERT_TRUE(game.AdvanceUntil([&] {
-      return gc.QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel");
-    }));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return gc.QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
     if (Defects(game) > 1) {
       // The galley: a hint, two misses and every defect.
       ASSERT_TRUE(game.Tap("hintButton"));
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("hintClose"); }));
       game.Screenshot("voyage-hint");
       ASSERT_TRUE(game.Tap("hintClose"));
-      ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("hintPanel"); }));
       TapNothing(game);
       TapNothing(game);
-      EXPECT_EQ(game.Find("photoImage")->findChildren<QQuickItem*>("missMarker").size(), 2);
+      EXPECT_EQ(Markers(game, "missMarker"), 2);
       TapDefect(game, 0);
       // The marker is there in the frame of the tap.
-      EXPECT_EQ(game.Find("photoImage")->findChildren<QQuickItem*>("hitMarker").size(), 1);
+      EXPECT_EQ(Markers(game, "hitMarker"), 1);
       game.Screenshot("voyage-play");
       TapDefect(game, 1);
       TapDefect(game, 2);
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
       game.Screenshot("voyage-right");
-      // The button and the back key in one go still move on once.
-      ASSERT_TRUE(game.Tap("rightClose"));
+      // The back key closes it and moves on once.
+      const int before = Level(game).questions()->questoncount;
       game.Back();
+      ASSERT_TRUE(game.Tap("rightClose"));
+      game.Advance(0.5);
+      EXPECT_EQ(Level(game).questions()->questoncount, before + (q < 2 ? 1 : 0));
       found = true;
     } else if (!timedOut) {
       TapNothing(game);
@@ -172,23 +196,25 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   game.Advance(1);
   game.Screenshot("voyage-cleared");
   EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
-  // One record per question, each with its outcome.
-  ASSERT_EQ(records.size(), 3u);
+  // The attempt reaches the practice server once, cleared with the galley's credits, with one
+  // record per question, each with its outcome.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() > seeded; }, 20));
+  const auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), seeded + 1);
+  const Attempt& sent = attempts.back();
+  EXPECT_EQ(sent.status, "completed");
+  EXPECT_EQ(sent.credits, 12);
+  const Json& questions = sent.record["questions"];
+  ASSERT_EQ(questions.size(), 3u);
   int right = 0, skips = 0, timeOuts = 0;
-  for (const Json& record : records) {
-    right += record["graderight"] == true;
-    skips += record["graderight"] == "skip";
-    timeOuts += record["ifTimerOver"] == true;
+  for (const Json& answer : questions) {
+    right += answer["graderight"] == true;
+    skips += answer["graderight"] == "skip";
+    timeOuts += answer["ifTimerOver"] == true;
   }
   EXPECT_EQ(right, 1);
   EXPECT_EQ(skips, 1);
   EXPECT_EQ(timeOuts, 1);
-
-  // The attempt reaches the practice server once, cleared with the galley's credits.
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !ServerAttempts().empty(); }, 20));
-  const auto attempts = ServerAttempts();
-  ASSERT_EQ(attempts.size(), 1u);
-  EXPECT_EQ(attempts[0].second, 12);
 
   ASSERT_TRUE(game.Tap("clearHome"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));

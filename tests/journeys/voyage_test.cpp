@@ -164,7 +164,12 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
       // The marker is there in the frame of the tap.
       EXPECT_EQ(Markers(game, "hitMarker"), 1);
       game.Screenshot("voyage-play");
+      // Turned, the photo is laid out again and a tap still lands on the defect under the finger.
+      game.Turn();
+      game.Screenshot("voyage-landscape");
       TapDefect(game, 1);
+      EXPECT_EQ(Markers(game, "hitMarker"), 2);
+      game.Turn();
       TapDefect(game, 2);
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
       game.Screenshot("voyage-right");

@@ -75,7 +75,8 @@ Item {
         }
         Column {
             anchors.centerIn: parent
-            width: parent.width - 2 * (Theme.touch + Theme.gap)
+            width: root.itemTurn !== 0 ? parent.height : parent.width - 2 * (Theme.touch + Theme.gap)
+            rotation: root.itemTurn
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

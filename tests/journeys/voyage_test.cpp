@@ -225,5 +225,75 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
 }
 
+TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
+  const size_t seeded = ServerAttempts().size();
+  Game game(WithServer());
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  GameController* gc = Level(game).controller();
+  for (int q = 0; q < 3; ++q) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+    if (game.Shows("defectClose")) {
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return gc->QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+    for (int miss = 0; miss < 3; ++miss) TapNothing(game);
+    if (q == 2) {
+      // The third loss in a row brings the sad avatar before the answer.
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("sadAvatar"); }));
+      game.Advance(0.4);
+      game.Screenshot("voyage-sad-avatar");
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("wrongClose"); }));
+    if (q == 0) {
+      game.Screenshot("voyage-wrong");
+      // An upward swipe closes the answer; the button after it does not move on a second time.
+      const int before = Level(game).questions()->questoncount;
+      QQuickItem* card = game.Find("wrongAnswer");
+      const QPointF from = card->mapToScene({card->width() / 2, card->height() / 2});
+      game.Drag(from, from - QPointF(0, 200));
+      Panel& wrong = *gc->WrongAnswerPanel;
+      ASSERT_TRUE(game.AdvanceUntil([&] { return wrong.trigger() == "Hide"; }, 1));
+      EXPECT_TRUE(game.Tap("wrongClose"));  // still fading out
+      game.Advance(0.5);
+      EXPECT_EQ(Level(game).questions()->questoncount, before + 1);
+    } else {
+      ASSERT_TRUE(game.Tap("wrongClose"));
+    }
+    game.Advance(0.5);
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("failRetry"); }));
+  game.Advance(1);
+  game.Screenshot("voyage-failed");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 1; }, 20));
+  EXPECT_EQ(ServerAttempts().back().status, "failed");
+
+  // Retry starts the level again from its briefing; leaving it by the back key books it once.
+  ASSERT_TRUE(game.Tap("failRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 10));
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() || game.Shows("defectClose"); }));
+  if (game.Shows("defectClose")) {
+    game.Back();  // the back key closes the level's own panel first
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+  }
+  game.Advance(2.1);
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  EXPECT_FALSE(Level(game).timer()->IsOn());
+  game.Screenshot("voyage-quit");
+  ASSERT_TRUE(game.Tap("quitYes"));
+  game.Back();  // a second way out in the same moment leaves nothing twice
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 10));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 2; }, 20));
+  game.Advance(2);
+  const auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), seeded + 2);
+  EXPECT_EQ(attempts.back().status, "failed");
+  EXPECT_EQ(attempts.back().record["questions"].size(), 1u);
+  EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
+}
+
 }  // namespace
 }  // namespace km::testing

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include "platform/json.h"
@@ -293,6 +294,51 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   EXPECT_EQ(attempts.back().status, "failed");
   EXPECT_EQ(attempts.back().record["questions"].size(), 1u);
   EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
+}
+
+TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
+  Game game(WithServer());
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  TargetObjectsController& toc = *Level(game).questions();
+  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect.
+  const auto check = [&](const char* layout) {
+    SCOPED_TRACE(layout);
+    game.Advance(0.5);
+    game.Screenshot(QStringLiteral("voyage-layout-%1").arg(layout));
+    const QSizeF window = game.app().window()->size();
+    QQuickItem* canvas = game.Find("levelCanvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const auto& area : toc.Group()->children()) {
+      const HitShape& shape = area->shapes.front();
+      const QPointF centre =
+          shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+      const QPointF window_point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
+      EXPECT_TRUE(QRectF(QPointF(), window).contains(window_point)) << area->name.toStdString();
+      const std::vector<Node*> under = toc.HitAreasAt(toc.ToWorld(canvas->mapFromScene(window_point)));
+      EXPECT_NE(std::find(under.begin(), under.end(), area.get()), under.end()) << area->name.toStdString();
+    }
+  };
+  check("portrait");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("portrait-full");
+  game.Turn(true);
+  check("left-full");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("left");
+  game.Turn();
+  game.Turn(false);
+  check("right");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("right-full");
+  // And a real tap there finds it.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));
+  TapDefect(game, 0);
+  EXPECT_EQ(Markers(game, "hitMarker"), 1);
 }
 
 }  // namespace

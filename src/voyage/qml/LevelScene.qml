@@ -9,6 +9,7 @@ import Keelmark.Voyage
 // canvas with the device; the play items turn back so that the player reads them upright.
 Item {
     id: root
+    objectName: "levelCanvas"
 
     required property LevelScene scene
     // The window keeps this canvas portrait and turns it with the device.
@@ -49,7 +50,7 @@ Item {
         MouseArea {
             objectName: "touchPanel"
             anchors.fill: parent
-            anchors.topMargin: top.height + questionBar.height
+            anchors.topMargin: top.visible ? top.height + questionBar.height : 0
             anchors.bottomMargin: bottomBar.height
             onClicked: function(mouse) {
                 const p = mapToItem(root, mouse.x, mouse.y)
@@ -64,6 +65,7 @@ Item {
         width: parent.width
         height: 190
         color: Theme.navyDeep
+        visible: !root.toc.IsFullscrn
         IconButton {
             objectName: "levelBack"
             anchors.left: parent.left
@@ -111,12 +113,13 @@ Item {
     }
 
     // Question count, the draining clock, defects left and credits.
-    Item {
+    Rectangle {
         id: questionBar
-        anchors.top: top.bottom
+        y: top.visible ? top.height : 0
         width: parent.width
         height: 230
-        visible: !root.toc.IsFullscrn
+        // In full screen the photo runs under it, so it takes a veil of its own.
+        color: top.visible ? "transparent" : "#99021C39"
 
         RowLayout {
             anchors.left: parent.left
@@ -127,7 +130,7 @@ Item {
             Chip { objectName: "questionCount"; icon: "photo_library"; text: root.toc.textQuestionDone.text; turn: root.itemTurn }
             Chip { objectName: "defectsLeft"; icon: "search"; text: root.toc.QuesDefectText.text; turn: root.itemTurn }
             Item { Layout.fillWidth: true }
-            Chip { objectName: "credits"; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", ""); turn: root.itemTurn }
+            Chip { objectName: "credits"; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0"; turn: root.itemTurn }
         }
 
         Item {

@@ -72,6 +72,7 @@ Item {
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
             onDark: true
+            rotation: root.itemTurn
             iconName: Theme.iconBack
             onClicked: root.scene.Leave()
         }
@@ -107,6 +108,7 @@ Item {
             anchors.rightMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
             onDark: true
+            rotation: root.itemTurn
             iconName: "settings"
             onClicked: root.scene.OpenSettings()
         }
@@ -117,7 +119,7 @@ Item {
         id: questionBar
         y: top.visible ? top.height : 0
         width: parent.width
-        height: 230
+        height: root.itemTurn !== 0 ? 330 : 230
         // In full screen the photo runs under it, so it takes a veil of its own.
         color: top.visible ? "transparent" : "#99021C39"
 
@@ -126,6 +128,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: Theme.margin
             y: 24
+            height: root.itemTurn !== 0 ? 200 : 96
             spacing: Theme.gap
             Chip { objectName: "questionCount"; icon: "photo_library"; text: root.toc.textQuestionDone.text; turn: root.itemTurn }
             Chip { objectName: "defectsLeft"; icon: "search"; text: root.toc.QuesDefectText.text; turn: root.itemTurn }
@@ -138,7 +141,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Theme.margin
-            y: 150
+            y: root.itemTurn !== 0 ? 250 : 150
             height: 56
             Text {
                 id: seconds

@@ -306,10 +306,7 @@ TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
   }
   TargetObjectsController& toc = *Level(game).questions();
   // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect.
-  const auto check = [&](const char* layout) {
-    SCOPED_TRACE(layout);
-    game.Advance(0.5);
-    game.Screenshot(QStringLiteral("voyage-layout-%1").arg(layout));
+  const auto under = [&](bool zoomed) {
     const QSizeF window = game.app().window()->size();
     QQuickItem* canvas = game.Find("levelCanvas");
     ASSERT_NE(canvas, nullptr);
@@ -317,11 +314,29 @@ TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
       const HitShape& shape = area->shapes.front();
       const QPointF centre =
           shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
-      const QPointF window_point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
-      EXPECT_TRUE(QRectF(QPointF(), window).contains(window_point)) << area->name.toStdString();
-      const std::vector<Node*> under = toc.HitAreasAt(toc.ToWorld(canvas->mapFromScene(window_point)));
-      EXPECT_NE(std::find(under.begin(), under.end(), area.get()), under.end()) << area->name.toStdString();
+      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
+      const bool inside = QRectF(QPointF(), window).contains(point);
+      EXPECT_TRUE(zoomed || inside) << area->name.toStdString();
+      if (!inside) continue;  // zoomed in, a defect may lie outside the window
+      const std::vector<Node*> found = toc.HitAreasAt(toc.ToWorld(canvas->mapFromScene(point)));
+      EXPECT_NE(std::find(found.begin(), found.end(), area.get()), found.end())
+          << area->name.toStdString() << (zoomed ? " zoomed" : "");
     }
+  };
+  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect,
+  // at rest and zoomed in about the photo's middle.
+  const auto check = [&](const char* layout) {
+    SCOPED_TRACE(layout);
+    game.Advance(0.5);
+    game.Screenshot(QStringLiteral("voyage-layout-%1").arg(layout));
+    under(false);
+    QQuickItem* image = game.Find("photoImage");
+    const QPointF middle = image->mapToScene({image->width() / 2, image->height() / 2});
+    game.Pinch(middle, 60, 200);
+    EXPECT_TRUE(Level(game).touch()->Zoomed());
+    under(true);
+    game.Pinch(middle, 300, 20);
+    EXPECT_FALSE(Level(game).touch()->Zoomed());
   };
   check("portrait");
   ASSERT_TRUE(game.Tap("fullScreenButton"));
@@ -335,7 +350,8 @@ TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
   check("right");
   ASSERT_TRUE(game.Tap("fullScreenButton"));
   check("right-full");
-  // And a real tap there finds it.
+  // And a real tap there finds it, once the moment after a zoom-out has passed.
+  game.Advance(UITouchController::kTapBlockAfterZoomOut);
   ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));
   TapDefect(game, 0);
   EXPECT_EQ(Markers(game, "hitMarker"), 1);

@@ -47,14 +47,67 @@ Item {
             view: root.toc.photo
         }
 
-        MouseArea {
+        // Two fingers zoom about their middle; one finger drags the zoomed photo; a tap is judged.
+        PinchArea {
+            id: pinchArea
             objectName: "touchPanel"
             anchors.fill: parent
             anchors.topMargin: top.visible ? top.height + questionBar.height : 0
             anchors.bottomMargin: bottomBar.height
-            onClicked: function(mouse) {
-                const p = mapToItem(root, mouse.x, mouse.y)
-                root.scene.touch.Click(p.x, p.y)
+
+            property point lastA
+            property point lastB
+
+            function canvasPoint(p) { return mapToItem(root, p.x, p.y) }
+
+            onPinchStarted: function(pinch) {
+                lastA = canvasPoint(pinch.point1)
+                lastB = canvasPoint(pinch.point2)
+            }
+            onPinchUpdated: function(pinch) {
+                const a = canvasPoint(pinch.point1), b = canvasPoint(pinch.point2)
+                root.scene.touch.PinchStep(a.x, a.y, b.x, b.y, lastA.x, lastA.y, lastB.x, lastB.y)
+                lastA = a
+                lastB = b
+            }
+            onPinchFinished: root.scene.touch.PinchEnd()
+
+            MouseArea {
+                anchors.fill: parent
+                // A press that moves further than this is a drag, not a tap.
+                readonly property real slop: 24
+                property point pressed
+                property point last
+                property bool dragging: false
+
+                onPressed: function(mouse) {
+                    pressed = mapToItem(root, mouse.x, mouse.y)
+                    last = pressed
+                    dragging = false
+                }
+                onPositionChanged: function(mouse) {
+                    const p = mapToItem(root, mouse.x, mouse.y)
+                    if (!dragging && Math.hypot(p.x - pressed.x, p.y - pressed.y) > slop) {
+                        dragging = true
+                        root.scene.touch.DragBegin()
+                    }
+                    if (dragging)
+                        root.scene.touch.DragStep(p.x, p.y, last.x, last.y)
+                    last = p
+                }
+                onReleased: function(mouse) {
+                    if (dragging) {
+                        root.scene.touch.DragEnd()
+                        dragging = false
+                        return
+                    }
+                    const p = mapToItem(root, mouse.x, mouse.y)
+                    root.scene.touch.Click(p.x, p.y)
+                }
+                onWheel: function(wheel) {
+                    const p = mapToItem(root, wheel.x, wheel.y)
+                    root.scene.touch.Wheel(p.x, p.y, wheel.angleDelta.y > 0 ? 1 : wheel.angleDelta.y < 0 ? -1 : 0)
+                }
             }
         }
     }

@@ -100,6 +100,15 @@ class VoyageJourney : public ::testing::Test {
     return n;
   }
 
+  /// Visible items of a name under an item.
+  static int CountUnder(QQuickItem* item, const QString& name) {
+    int n = 0;
+    if (!item) return 0;
+    for (QQuickItem* child : item->childItems())
+      if (child->isVisible()) n += (child->objectName() == name) + CountUnder(child, name);
+    return n;
+  }
+
   static int Defects(Game& game) {
     GameController& gc = *Level(game).controller();
     return gc.Defects.value(Level(game).questions()->_questionIndex);
@@ -269,6 +278,24 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   game.Screenshot("voyage-failed");
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 1; }, 20));
   EXPECT_EQ(ServerAttempts().back().status, "failed");
+
+  // The review pages through the three lost questions, with their misses and the defects unfound.
+  ASSERT_TRUE(game.Tap("failReview"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("reviewPage"); }));
+  EXPECT_EQ(game.TextOf("reviewPage"), "1/3");
+  EXPECT_FALSE(game.Find("reviewPrev")->isEnabled());
+  game.Advance(0.5);
+  game.Screenshot("voyage-review");
+  QQuickItem* reviewPhoto = game.Find("reviewPhoto");
+  EXPECT_EQ(CountUnder(reviewPhoto, "missMarker"), 3);
+  EXPECT_GE(CountUnder(reviewPhoto, "unfoundMarker"), 1);
+  ASSERT_TRUE(game.Tap("reviewNext"));
+  ASSERT_TRUE(game.Tap("reviewNext"));
+  EXPECT_EQ(game.TextOf("reviewPage"), "3/3");
+  EXPECT_FALSE(game.Find("reviewNext")->isEnabled());
+  game.Back();  // the back key closes the review and leaves the result as it was
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("reviewPage"); }));
+  EXPECT_TRUE(game.Shows("failRetry"));
 
   // Retry starts the level again from its briefing; leaving it by the back key books it once.
   ASSERT_TRUE(game.Tap("failRetry"));

@@ -44,6 +44,7 @@ Item {
             delegate: TapMarker {
                 required property var model
                 hit: model.kind !== "miss"
+                unfound: model.kind === "unfound"
                 // Upright and of one size for the player, whatever the photo's turn and zoom.
                 centreX: image.width / 2 + model.x * photoLayer.units
                 centreY: image.height / 2 - model.y * photoLayer.units

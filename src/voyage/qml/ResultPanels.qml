@@ -10,6 +10,7 @@ Item {
     id: results
 
     required property VoyageResult result
+    required property ReviewScreen review
 
     PopUp {
         objectName: "clearPanel"
@@ -24,6 +25,7 @@ Item {
         CreditLine { label: results.result.IncorrectAnswers }
         CreditLine { label: results.result.SkippedQuestions }
         CreditLine { label: results.result.TotalQuesClearText }
+        SecondaryButton { objectName: "clearReview"; Layout.fillWidth: true; text: qsTr("Review missed questions"); button: results.result.ReviewButton; onClicked: results.review.enableReviewPanel() }
         actions: [
             SecondaryButton { objectName: "clearHome"; text: qsTr("Level map"); onClicked: results.result.OnClearHomeButton() },
             PrimaryButton { objectName: "clearNext"; text: qsTr("Play again"); onClicked: results.result.OnClickNextLevel() }
@@ -40,6 +42,7 @@ Item {
         CreditLine { label: results.result.IncorrectAnswers }
         CreditLine { label: results.result.SkippedQuestions }
         CreditLine { label: results.result.TotalQuesClearText }
+        SecondaryButton { objectName: "failReview"; Layout.fillWidth: true; text: qsTr("Review missed questions"); button: results.result.ReviewButton; onClicked: results.review.enableReviewPanel() }
         actions: [
             SecondaryButton { objectName: "failHome"; text: qsTr("Home"); onClicked: results.result.OnClickExit() },
             PrimaryButton { objectName: "failRetry"; text: qsTr("Retry"); onClicked: results.result.OnClickRetry() }

@@ -7,6 +7,8 @@ Item {
     id: marker
 
     property bool hit: true
+    // A defect the player did not find, shown in the review: an amber ring with no sign.
+    property bool unfound: false
     property real centreX: 0
     property real centreY: 0
     property real turn: 0
@@ -14,7 +16,7 @@ Item {
     property real counterScaleY: 1
     readonly property int size: 120
 
-    objectName: hit ? "hitMarker" : "missMarker"
+    objectName: unfound ? "unfoundMarker" : hit ? "hitMarker" : "missMarker"
     x: centreX - width / 2
     y: centreY - height / 2
     width: size
@@ -45,6 +47,16 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        anchors.margins: -30
+        visible: marker.unfound
+        radius: width / 2
+        color: "#33F5A623"
+        border.width: 12
+        border.color: Theme.amber
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: !marker.unfound
         radius: width / 2
         color: marker.hit ? "#4D2E9E6B" : Theme.red
         border.width: marker.hit ? 10 : 6
@@ -52,6 +64,7 @@ Item {
     }
     Text {
         anchors.centerIn: parent
+        visible: !marker.unfound
         text: marker.hit ? Theme.iconRight : Theme.iconWrong
         font.family: Theme.icons
         font.pixelSize: marker.hit ? 76 : 70

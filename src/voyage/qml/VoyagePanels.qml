@@ -164,6 +164,13 @@ Item {
         ResultPanels {
             anchors.fill: parent
             result: panels.result
+            review: panels.gc.reviewScreen
+        }
+
+        ReviewView {
+            anchors.fill: parent
+            z: 250
+            review: panels.gc.reviewScreen
         }
 
         PopUp {

@@ -19,6 +19,7 @@
 #include "state/file_cipher.h"
 #include "state/game_data.h"
 #include "voyage/built_in_levels.h"
+#include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
 
 namespace km {
@@ -143,6 +144,15 @@ void AddScenes(Engine& engine, App& app) {
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  // The swipe quiz has no place on the level map; it is started by name.
+  engine.AddScene({QStringLiteral("Detainable"), 5,
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/DetainableScene.qml")),
+                   [&engine, services] {
+                     services->shell->headerValues()->header->SetActive(false);
+                     const QString photos = QDir(QCoreApplication::applicationDirPath())
+                                                .filePath(QStringLiteral("../assets/pictures/swipe"));
+                     return new DetainableDef(engine, services->store, photos, {});
+                   }});
   // Back with the quit confirmation open over a level confirms it.
   services->shell->AddBackRow({[&engine, services] {
                                  return services->shell->quitConfirmPanel->active() &&

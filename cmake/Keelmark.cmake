@@ -30,8 +30,11 @@ function(keelmark_module target)
       VERSION 1.0
       RESOURCE_PREFIX /qt/qml
       QML_FILES ${ARG_SINGLETONS} ${ARG_QML}
-      RESOURCES ${ARG_RESOURCES}
       NO_PLUGIN_OPTIONAL)
+    # Pictures made by the build go in through rcc, which waits for them to be made.
+    if(ARG_RESOURCES)
+      qt_add_resources(${target} "${target}_resources" PREFIX /qt/qml/${module_path} FILES ${ARG_RESOURCES})
+    endif()
   endif()
 endfunction()
 

@@ -2,6 +2,9 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/cipher.h"
 
 namespace km::server {
@@ -61,6 +64,13 @@ Account FromRow(const Row& row) {
 Value Optional(const std::optional<std::int64_t>& value) { return value ? Value(*value) : Value(nullptr); }
 
 }  // namespace
+
+bool IsNamed(const Account& account, std::string_view name) {
+  auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+  return account.username.size() == name.size() &&
+         std::equal(name.begin(), name.end(), account.username.begin(),
+                    [&](char a, char b) { return lower(a) == lower(b); });
+}
 
 std::optional<Account> Accounts::Find(std::string_view username) {
   auto rows = db_.Query(std::string("SELECT ") + kColumns + " FROM users WHERE username = ?",

@@ -23,6 +23,10 @@ struct Account {
   std::optional<std::int64_t> deletionRequested;
 };
 
+/// Whether `name` names the account. User names are told apart without regard to case, as at sign-in,
+/// and the game sends the name as the player typed it.
+bool IsNamed(const Account& account, std::string_view name);
+
 /// What a new account starts with; the password is set apart.
 struct NewAccount {
   std::string username, firstname, lastname, email, phone, countrycode, rank, organization, crewid;

@@ -59,21 +59,18 @@ bool Attempts::Store(std::int64_t userId, const Json& record) {
   return true;
 }
 
-std::vector<LevelResult> Attempts::Results(std::int64_t userId) {
-  // Per level: the best credits with the bonus and time of that attempt, the number of attempts,
-  // and whether any attempt was completed.
+std::vector<LevelResult> Attempts::Results(std::int64_t userId, Season season) {
+  // Per level of the season: the best credits with the bonus and time of that attempt, the number of
+  // attempts, and whether any attempt was completed.
   auto rows = db_.Query(
+      "WITH s AS (SELECT * FROM attempts WHERE user_id = ? AND (timestart < ?) = ?) "
       "SELECT volume, level, credits, bonus, CAST(MAX(timefinish - timestart, 0) AS INTEGER), "
-      "(SELECT COUNT(*) FROM attempts b WHERE b.user_id = a.user_id AND b.volume = a.volume AND b.level = "
-      "a.level), "
-      "(SELECT COUNT(*) FROM attempts c WHERE c.user_id = a.user_id AND c.volume = a.volume AND c.level = "
-      "a.level "
+      "(SELECT COUNT(*) FROM s b WHERE b.volume = a.volume AND b.level = a.level), "
+      "(SELECT COUNT(*) FROM s c WHERE c.volume = a.volume AND c.level = a.level "
       " AND c.quizstatus = 'completed') "
-      "FROM attempts a WHERE user_id = ? AND id = (SELECT id FROM attempts d WHERE d.user_id = a.user_id "
-      " AND d.volume = a.volume AND d.level = a.level ORDER BY d.credits DESC, d.timefinish - d.timestart, "
-      "d.id "
-      " LIMIT 1) ORDER BY volume, level",
-      {userId});
+      "FROM s a WHERE id = (SELECT id FROM s d WHERE d.volume = a.volume AND d.level = a.level "
+      " ORDER BY d.credits DESC, d.timefinish - d.timestart, d.id LIMIT 1) ORDER BY volume, level",
+      {userId, seasonStart_, std::int64_t(season == Season::kEarlier)});
   std::vector<LevelResult> results;
   for (const Row& row : rows) {
     results.push_back({static_cast<int>(row.Int(0)), static_cast<int>(row.Int(1)),
@@ -83,9 +80,9 @@ std::vector<LevelResult> Attempts::Results(std::int64_t userId) {
   return results;
 }
 
-Json Attempts::ScoreCard(std::int64_t userId) {
+Json Attempts::ScoreCard(std::int64_t userId, Season season) {
   Json card = Json::object();
-  for (const LevelResult& r : Results(userId)) {
+  for (const LevelResult& r : Results(userId, season)) {
     Json& list = card[std::to_string(r.volume)];
     if (list.is_null()) list = Json::array();
     list.push_back({{"level", r.level},
@@ -98,11 +95,11 @@ Json Attempts::ScoreCard(std::int64_t userId) {
   return card;
 }
 
-Json Attempts::BestScore(std::int64_t userId) {
+Json Attempts::BestScore(std::int64_t userId, Season season) {
   auto rows = db_.Query(
       "SELECT id, credits, level, volume, bonus FROM attempts WHERE user_id = ? AND quizstatus = 'completed' "
-      "ORDER BY credits DESC, volume DESC, level DESC LIMIT 1",
-      {userId});
+      "AND (timestart < ?) = ? ORDER BY credits DESC, volume DESC, level DESC LIMIT 1",
+      {userId, seasonStart_, std::int64_t(season == Season::kEarlier)});
   if (rows.empty()) return Json::object();
   const Row& row = rows[0];
   int volume = static_cast<int>(row.Int(3)), level = static_cast<int>(row.Int(2));
@@ -112,6 +109,12 @@ Json Attempts::BestScore(std::int64_t userId) {
           {"volume", volume},
           {"bonus_credits", static_cast<std::int64_t>(std::lround(row.Number(4)))},
           {"levelCode", volumes_.LevelCode(volume, level)}};
+}
+
+bool Attempts::HasEarlier(std::int64_t userId) {
+  return !db_.Query("SELECT 1 FROM attempts WHERE user_id = ? AND timestart < ? LIMIT 1",
+                    {userId, seasonStart_})
+              .empty();
 }
 
 Json Attempts::Leaderboard(const LeaderboardFilter& filter, const std::string& defaultPicture,

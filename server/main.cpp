@@ -1,4 +1,4 @@
-// keelmark-server [--port N] [--data-dir DIR]: the practice server, until interrupted.
+// keelmark-server [--port N] [--data-dir DIR] [--content DIR]: the practice server, until interrupted.
 
 #include <pthread.h>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: keelmark-server [--port N] [--data-dir DIR]\n";
+  std::cerr << "usage: keelmark-server [--port N] [--data-dir DIR] [--content DIR]\n";
   return 2;
 }
 
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
       if (!ok || options.port < 1 || options.port > 65535) return Usage();
     } else if (args[i] == "--data-dir") {
       options.dataDir = args[++i];
+    } else if (args[i] == "--content") {
+      options.contentDir = args[++i];
     } else {
       return Usage();
     }
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "keelmark-server: practice server at " << server.BaseAddress() << ", data in "
-            << server.DataDir().toStdString() << std::endl;
+            << server.DataDir().toStdString() << ", content from " << server.ContentDir().toStdString()
+            << std::endl;
   int received = 0;
   sigwait(&stop, &received);
   server.Stop();

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <QStandardPaths>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/log.h"
@@ -13,6 +15,7 @@ namespace km::server {
 struct Listener {
   httplib::Server http;
   std::thread thread;
+  std::atomic<bool> ended{false};
   int port = 0;
 };
 
@@ -27,10 +30,8 @@ PracticeServer::~PracticeServer() { Stop(); }
 std::optional<std::string> PracticeServer::Start() {
   if (listener_) return "already running";
   service_ = std::make_unique<Service>(options_, faults_);
-  if (auto problem = service_->Open()) return problem;
   auto listener = std::make_unique<Listener>();
   Service* service = service_.get();
-  listener->http.set_payload_max_length(static_cast<size_t>(service->settings.Int("max_body_bytes")));
   auto handle = [service](const httplib::Request& request, httplib::Response& response) {
     Reply reply = service->Dispatch(request.method, request);
     response.status = reply.status;
@@ -54,19 +55,32 @@ std::optional<std::string> PracticeServer::Start() {
   const char* host = "127.0.0.1";
   if (options_.port == 0) {
     listener->port = listener->http.bind_to_any_port(host);
-    if (listener->port <= 0) return "cannot listen on 127.0.0.1";
-  } else {
-    if (!listener->http.bind_to_port(host, options_.port))
-      return "port " + std::to_string(options_.port) + " on 127.0.0.1 is in use; choose another with --port";
+  } else if (listener->http.bind_to_port(host, options_.port)) {
     listener->port = options_.port;
   }
+  if (listener->port <= 0) {
+    service_.reset();
+    if (options_.port == 0) return "cannot listen on 127.0.0.1";
+    return "port " + std::to_string(options_.port) + " on 127.0.0.1 is in use; choose another with --port";
+  }
+  // The port first, so that a server that can't listen leaves no data folder behind.
+  if (auto problem = service->Open()) {
+    service_.reset();
+    return problem;
+  }
+  listener->http.set_payload_max_length(static_cast<size_t>(service->settings.Int("max_body_bytes")));
   service->base = "http://127.0.0.1:" + std::to_string(listener->port);
   AddSessionRoutes(*service);
   AddGameRoutes(*service);
   AddAccountRoutes(*service);
   AddFileRoutes(*service);
   Listener* raw = listener.get();
-  listener->thread = std::thread([raw] { raw->http.listen_after_bind(); });
+  listener->thread = std::thread([raw] {
+    raw->http.listen_after_bind();
+    raw->ended = true;
+  });
+  // A stop that comes before the thread listens would be missed and leave the thread running.
+  while (!raw->http.is_running() && !raw->ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   listener_ = std::move(listener);
   return std::nullopt;
 }
@@ -91,7 +105,9 @@ QString PracticeServer::DataDir() const {
   return options_.dataDir.isEmpty() ? DefaultDataDir() : options_.dataDir;
 }
 
-QString PracticeServer::ContentDir() const { return DataDir() + "/content"; }
+QString PracticeServer::ContentDir() const {
+  return options_.contentDir.isEmpty() ? DataDir() + "/content" : options_.contentDir;
+}
 
 QString PracticeServer::OutboxPath() const { return DataDir() + "/outbox.txt"; }
 

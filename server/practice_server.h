@@ -15,6 +15,9 @@ namespace km::server {
 struct ServerOptions {
   int port = 8470;  // 0 takes a free port
   QString dataDir;  // empty: the user's data location + "/keelmark-server"
+  /// What is served under /content/ (level archives, covers, question pictures, the default avatar);
+  /// empty: the data folder + "/content". Uploaded avatars stay in the data folder either way.
+  QString contentDir;
   QString seedDir;  // empty: the seed folder of the source tree
   /// Unix seconds; the system clock when unset. Tests move it to make codes and sign-ins expire.
   std::function<std::int64_t()> now;

@@ -34,6 +34,12 @@ std::optional<std::int64_t> ParseDob(const std::string& text) {
   return QDateTime(day, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
 }
 
+// An address may name one account only: codes and firm membership go by it.
+bool TakenByAnother(Service& s, const std::string& email, std::int64_t id) {
+  auto holder = s.accounts.FindByEmail(email);
+  return holder && holder->id != id;
+}
+
 bool OnFirmDomain(const Service& s, const std::string& email) {
   for (const Json& domain : s.people.value("cl_email_domains", Json::array()))
     if (domain.is_string() && !domain.get<std::string>().empty() &&
@@ -179,7 +185,7 @@ Reply ResetPassword(Service& s, const Call& call) {
 Reply ChangePassword(Service& s, const Call& call) {
   KM_BODY(s, call);
   auto account = s.accounts.BySession(JsonText(body, "token"));
-  if (!account || account->username != s.Decrypt(JsonText(body, "username")))
+  if (!account || !IsNamed(*account, s.Decrypt(JsonText(body, "username"))))
     return StatusReply("fail", "Your session has expired. Please sign in again.");
   if (!s.accounts.CheckPassword(account->id, s.Decrypt(JsonText(body, "old_password"))))
     return StatusReply("fail", "The current password is incorrect.");
@@ -212,6 +218,8 @@ Reply UpdateProfile(Service& s, const Call& call) {
   const std::string email = JsonText(body, "email");
   if (!email.empty() && email != a.email) {
     if (!ValidEmail(email)) return StatusReply("fail", "Invalid email address format.");
+    if (TakenByAnother(s, email, a.id))
+      return StatusReply("fail", "This email address is already registered.");
     a.email = email;
     a.emailVerified = false;
   }
@@ -253,6 +261,8 @@ Reply SendContactCode(Service& s, const Call& call) {
   if (target.empty() || (channel == "email" && !ValidEmail(target)))
     return StatusReply("fail",
                        channel == "email" ? "Invalid email address format." : "Please enter mobile number.");
+  if (channel == "email" && TakenByAnother(s, target, account->id))
+    return StatusReply("fail", "This email address is already registered.");
   s.Deliver(target, "verification",
             s.accounts.IssueCode("verify", std::to_string(account->id) + "|" + target, channel,
                                  s.settings.Int("code_minutes")));
@@ -268,6 +278,8 @@ Reply CheckContactCode(Service& s, const Call& call) {
                           JsonText(body, "otp"), s.settings.Int("code_tries")))
     return StatusReply("fail", "The OTP is incorrect or has expired.");
   if (channel == "email") {
+    if (TakenByAnother(s, target, account->id))
+      return StatusReply("fail", "This email address is already registered.");
     account->email = target;
     account->emailVerified = true;
     if (OnFirmDomain(s, target)) account->organization = "Caldmoor";
@@ -313,7 +325,7 @@ Reply DeleteAccount(Service& s, const Call& call) {
   if (JsonText(body, "h_kg") != s.settings.Text("app_key").toStdString())
     return answer("fail", "601", "This app is not allowed to delete accounts.");
   auto account = s.accounts.BySession(JsonText(body, "token"));
-  if (!account || account->username != s.Decrypt(JsonText(body, "username")))
+  if (!account || !IsNamed(*account, s.Decrypt(JsonText(body, "username"))))
     return answer("fail", "500", "Your session has expired. Please sign in again.");
   if (JsonText(body, "login_method") != "sso" &&
       !s.accounts.CheckPassword(account->id, s.Decrypt(JsonText(body, "password"))))

@@ -14,6 +14,7 @@ namespace km::server {
 namespace {
 
 constexpr std::string_view kContent = "/content/";
+constexpr std::string_view kAvatars = "avatars/";
 
 std::string TypeOf(std::string_view name) {
   auto ends = [&](std::string_view suffix) {
@@ -49,9 +50,12 @@ Reply Content(Service& s, const Call& call) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  QString path = SafePath(s.contentDir, QString::fromStdString(relative), true);
-  QFileInfo info(path);
-  if (!info.isFile()) return ErrorReply(404, "No such file.");
+  // Uploaded avatars live in the data folder, so that a content folder of the build stays as it was made.
+  QString path;
+  if (relative.rfind(kAvatars, 0) == 0)
+    path = SafePath(s.avatarDir, QString::fromStdString(relative.substr(kAvatars.size())));
+  if (!QFileInfo(path).isFile()) path = SafePath(s.contentDir, QString::fromStdString(relative), true);
+  if (!QFileInfo(path).isFile()) return ErrorReply(404, "No such file.");
   auto bytes = ReadWholeFile(path);
   if (!bytes) return ErrorReply(500, "The file could not be read.");
   return {200, bytes->toStdString(), TypeOf(relative), {}};
@@ -74,12 +78,13 @@ Reply UploadAvatar(Service& s, const Call& call) {
   if (!account) return ErrorReply(404, "User does not exist");
   // A new name for every upload, so that no picture cached by an earlier address is shown.
   const std::string name = std::to_string(id) + "-" + cipher::RandomHex(6) + ".jpg";
-  if (!WriteFileAtomic(s.contentDir + "/avatars/" + QString::fromStdString(name),
-                       QByteArray::fromStdString(picture), false))
+  if (!WriteFileAtomic(s.avatarDir + "/" + QString::fromStdString(name), QByteArray::fromStdString(picture),
+                       false))
     return ErrorReply(500, "The picture could not be stored.");
-  if (!account->avatar.empty())
-    QFile::remove(s.contentDir + QString::fromStdString(account->avatar.substr(kContent.size() - 1)));
-  account->avatar = std::string(kContent) + "avatars/" + name;
+  const std::string prefix = std::string(kContent) + std::string(kAvatars);
+  if (account->avatar.rfind(prefix, 0) == 0)
+    QFile::remove(SafePath(s.avatarDir, QString::fromStdString(account->avatar.substr(prefix.size()))));
+  account->avatar = prefix + name;
   s.accounts.Save(*account);
   return JsonReply({{"avatarURL", AvatarUrl(s, *account)}});
 }

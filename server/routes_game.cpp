@@ -69,18 +69,22 @@ Reply Leaderboard(Service& s, const Call& call) {
        {"android_latest_app_version", s.LatestVersion(JsonText(*body, "version"))}});
 }
 
-// The practice server keeps no earlier season: the scorecard is there, and empty.
+// The best level and per-volume results of the seasons before the running one, from the attempts
+// that were started before it began.
 Reply EarlierScorecard(Service& s, const Call& call) {
   auto body = s.Body(call);
   if (!body) return ErrorReply(400, "The scorecard request could not be read.");
   auto account = s.accounts.BySession(JsonText(*body, "token"));
-  if (!account || account->username != JsonText(*body, "username"))
+  if (!account || !IsNamed(*account, JsonText(*body, "username")))
     return ErrorReply(401, "Your session has expired. Please sign in again.");
+  Json card = s.attempts.ScoreCard(account->id, Season::kEarlier);
+  Json volumes = Json::object();
+  for (const char* volume : {"1", "2", "3"}) volumes[volume] = card.value(volume, Json::array());
   return JsonReply(
       {{"status", "success"},
-       {"bestScore", Json::object()},
+       {"bestScore", s.attempts.BestScore(account->id, Season::kEarlier)},
        {"volume_names", {s.volumes.VolumeName(1), s.volumes.VolumeName(2), s.volumes.VolumeName(3)}},
-       {"scorecard_all", Json::object()}});
+       {"scorecard_all", volumes}});
 }
 
 Reply Feedback(Service& s, const Call& call) {
@@ -103,7 +107,9 @@ Handler Report(Service& s, std::string kind, std::string tokenKey) {
     auto body = s.Body(call);
     if (!body) return ErrorReply(400, "The report could not be read.");
     auto account = s.accounts.BySession(JsonText(*body, tokenKey));
-    if (!account) return StatusReply("fail", "Your session has expired.");
+    const std::string userid = JsonText(*body, "userid");
+    if (!account || (!userid.empty() && userid != std::to_string(account->id)))
+      return StatusReply("fail", "Your session has expired.");
     Json kept = *body;
     kept.erase(tokenKey);
     Note(s, kind, account->id, kept);

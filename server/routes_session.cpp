@@ -38,7 +38,7 @@ Json LoginAnswer(Service& s, Account& account, const std::string& token, const s
        {{"updateRequiredFrom", std::to_string(s.Now() + 365 * 86400)},
         {"forceAppUpdate", "false"},
         {"android_latest_app_version", s.LatestVersion(version)}}},
-      {"ifOldScorecardExist", "false"},
+      {"ifOldScorecardExist", s.attempts.HasEarlier(account.id) ? "true" : "false"},
       {"avatarURL", AvatarUrl(s, account)},
       {"userDetail", UserDetail(account)},
       {"scorecard_all", s.attempts.ScoreCard(account.id)},

@@ -1,9 +1,12 @@
 #include "service.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <chrono>
 #include <iostream>
 #include <regex>
@@ -61,6 +64,9 @@ std::vector<Settings::Entry> ServerSettings() {
       Settings::Entry{"subscribe_new_accounts", false,
                       "whether a new account may play before it asks for access"},
       text("latest_app_version", "", "newest app version; empty for the version the game reports"),
+      text("season_start", "2025-01-01",
+           "day (yyyy-mm-dd, UTC) the running season began; attempts started before it make the earlier "
+           "scorecard; empty for one season only"),
   };
 }
 
@@ -74,14 +80,18 @@ Service::Service(const ServerOptions& options, Faults& faults)
       seedDir_(options.seedDir.isEmpty() ? QStringLiteral(KEELMARK_SERVER_SEED_DIR) : options.seedDir),
       faults_(faults) {
   dataDir = options.dataDir.isEmpty() ? DefaultDataDir() : options.dataDir;
-  contentDir = dataDir + "/content";
+  contentDir = options.contentDir.isEmpty() ? dataDir + "/content" : options.contentDir;
+  givenContent_ = !options.contentDir.isEmpty();
+  avatarDir = dataDir + "/avatars";
   outboxPath = dataDir + "/outbox.txt";
 }
 
 std::optional<std::string> Service::Open() {
   QDir dir;
-  if (!dir.mkpath(dataDir) || !dir.mkpath(contentDir) || !dir.mkpath(contentDir + "/avatars"))
+  if (!dir.mkpath(dataDir) || !dir.mkpath(avatarDir))
     return "cannot make the data folder " + dataDir.toStdString();
+  if (givenContent_ ? !QFileInfo(contentDir).isDir() : !dir.mkpath(contentDir))
+    return "no content folder " + contentDir.toStdString();
   for (const char* name : kSeedFiles) {
     QString target = dataDir + "/" + name;
     if (QFileInfo::exists(target)) continue;
@@ -97,6 +107,7 @@ std::optional<std::string> Service::Open() {
   } catch (const std::invalid_argument& error) {
     return std::string("config.json: ") + error.what();
   }
+  if (auto problem = ReadSeasonStart()) return problem;
   if (auto problem = volumes.Load((dataDir + "/volumes.json").toStdString())) return problem;
   auto peopleText = ReadWholeFile(dataDir + "/people.json");
   auto parsed = peopleText ? ParseJson(peopleText->toStdString()) : std::nullopt;
@@ -109,6 +120,16 @@ std::optional<std::string> Service::Open() {
   } catch (const std::exception& error) {
     return std::string("cannot fill the database: ") + error.what();
   }
+}
+
+std::optional<std::string> Service::ReadSeasonStart() {
+  const QString text = settings.Text("season_start");
+  if (text.isEmpty()) return std::nullopt;
+  const QDate day = QDate::fromString(text, Qt::ISODate);
+  if (!day.isValid()) return "config.json: season_start is not a day such as 2025-01-01";
+  attempts.SetSeasonStart(
+      static_cast<double>(QDateTime(day, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()));
+  return std::nullopt;
 }
 
 std::optional<std::string> Service::Seed() {
@@ -140,21 +161,30 @@ std::optional<std::string> Service::Seed() {
       account->firstAccess = a.value("first_access", true);
       accounts.Save(*account);
     }
-    double start = static_cast<double>(Now()) - 86400 * 7;
-    int attemptno = 0;
-    for (const Json& r : a.value("results", Json::array())) {
-      Json record = r;
-      record["attemptno"] = ++attemptno;
-      record["timestart"] = start;
-      record["timefinish"] = start + r.value("duration", 300);
-      record.erase("duration");
-      start += 3600;
-      attempts.Store(id, record);
-    }
+    // Results of the running season were played last week, those of an earlier season before it began.
+    StoreSeedResults(id, a.value("results", Json::array()), static_cast<double>(Now()) - 86400 * 7, 0);
+    if (attempts.SeasonStart() > 0)
+      StoreSeedResults(id, a.value("earlier_results", Json::array()), attempts.SeasonStart() - 86400 * 120,
+                       100);
   }
   db.Execute("COMMIT");
   LogInfo("keelmark-server: seed accounts written");
   return std::nullopt;
+}
+
+void Service::StoreSeedResults(std::int64_t userId, const Json& results, double start, int firstAttempt) {
+  if (!results.is_array()) return;
+  int attemptno = firstAttempt;
+  for (const Json& r : results) {
+    if (!r.is_object()) continue;
+    Json record = r;
+    record["attemptno"] = ++attemptno;
+    record["timestart"] = start;
+    record["timefinish"] = start + r.value("duration", 300);
+    record.erase("duration");
+    start += 3600;
+    attempts.Store(userId, record);
+  }
 }
 
 void Service::Route(const std::string& method, const std::string& path, Handler handler) {

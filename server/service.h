@@ -80,14 +80,17 @@ class Service {
   Attempts attempts{db, volumes};
   Json people;       // the seed's ranks, firm domains and crew list
   std::string base;  // "http://127.0.0.1:<port>"
-  QString dataDir, contentDir, outboxPath;
+  QString dataDir, contentDir, avatarDir, outboxPath;
 
  private:
   std::optional<std::string> Seed();
+  std::optional<std::string> ReadSeasonStart();
+  void StoreSeedResults(std::int64_t userId, const Json& results, double start, int firstAttempt);
   std::unique_ptr<EncryptionDecryption> credentials_;
   std::function<std::int64_t()> now_;
   std::function<void(const std::string&)> deliver_;
   QString seedDir_;
+  bool givenContent_ = false;
   Faults& faults_;
   std::map<std::pair<std::string, std::string>, Handler> routes_;
   std::vector<std::tuple<std::string, std::string, Handler>> prefixes_;

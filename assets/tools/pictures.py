@@ -122,13 +122,34 @@ class Area:
                 if el.get("id") in self.defects:
                     raise SourceError(f"{path}: defect {el.get('id')} is defined twice")
                 self.defects[el.get("id")] = el
+        self.frames = self.read_frames()
         self.variants = self.read_variants(root.get("data-variants", ""))
+
+    def read_frames(self):
+        # A defect may ask for a closer view of itself, a second photo: the part of the picture it names.
+        frames = {}
+        for d, el in self.defects.items():
+            text = el.get("data-close")
+            if text is None:
+                continue
+            try:
+                x, y, w, h = (float(v) for v in re.split(r"[\s,]+", text.strip()))
+            except ValueError:
+                raise SourceError(f"{self.path}: the close view of {d} needs x y width height")
+            if w <= 0 or abs(w * self.height - h * self.width) > 0.01 * w * self.height:
+                raise SourceError(f"{self.path}: the close view of {d} is not shaped like the picture")
+            if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+                raise SourceError(f"{self.path}: the close view of {d} reaches outside the picture")
+            frames[d + "-close"] = (x, y, w, h)
+        return frames
 
     def read_variants(self, text):
         # The clean picture, each defect alone, all together, and any combination the source asks for.
         found = {"clean": []}
         for d in self.defects:
             found[d] = [d]
+        for name in self.frames:
+            found[name] = [name[: -len("-close")]]
         if len(self.defects) > 1:
             found["all"] = list(self.defects)
         for combo in text.split():
@@ -248,8 +269,10 @@ def problems(area):
 # --- making a variant ---
 
 
-def merged(area, on, common_dir, upright=False):
-    """The area's tree with the shared defs inlined, the chosen defects on and hit areas removed."""
+def merged(area, on, common_dir, upright=False, frame=None):
+    """The area's tree with the shared defs inlined, the chosen defects on and hit areas removed.
+
+    With a frame (x, y, width, height) only that part of the picture is shown, enlarged to fill it."""
     tree = copy.deepcopy(area.tree)
     root = tree.getroot()
     parents = {c: p for p in root.iter() for c in p}
@@ -283,18 +306,44 @@ def merged(area, on, common_dir, upright=False):
     for el in drop:
         parents[el].remove(el)
     root.attrib.pop("data-variants", None)
+    if frame:
+        x, y, w, _ = frame
+        wrap(root, defs, f"scale({area.width / w}) translate({-x} {-y})")
     if area.view == 1 and not upright:
         # A landscape picture is stored lying on its side, turned clockwise; the game turns it back.
-        body = ET.Element(f"{{{SVG}}}g", {"transform": f"translate({area.height} 0) rotate(90)"})
-        for child in list(root):
-            if child is not defs:
-                root.remove(child)
-                body.append(child)
-        root.append(body)
+        wrap(root, defs, f"translate({area.height} 0) rotate(90)")
         root.set("width", str(area.height))
         root.set("height", str(area.width))
         root.set("viewBox", f"0 0 {area.height} {area.width}")
     return tree
+
+
+def wrap(root, defs, transform):
+    """Moves everything drawn into one group under the given transform."""
+    body = ET.Element(f"{{{SVG}}}g", {"transform": transform})
+    for child in list(root):
+        if child is not defs:
+            root.remove(child)
+            body.append(child)
+    root.append(body)
+
+
+def framed(area, hit, frame):
+    """A hit area as it lies in a close view of the picture."""
+    x0, y0, w, _ = frame
+    k = area.width / w
+    move = lambda p: [(p[0] - x0) * k, (p[1] - y0) * k]
+    out = dict(hit)
+    if "x" in hit:
+        out["x"], out["y"] = move((hit["x"], hit["y"]))
+    for size in ("width", "height", "radius"):
+        if size in hit:
+            out[size] = hit[size] * k
+    if "points" in hit:
+        out["points"] = [move(p) for p in hit["points"]]
+    if "paths" in hit:
+        out["paths"] = [[move(p) for p in path] for path in hit["paths"]]
+    return out
 
 
 def stored(area, hit):
@@ -329,7 +378,8 @@ def render(area, variant, out_dir, common_dir, upright=False, to=None):
     if variant not in area.variants:
         raise SourceError(f"{area.path}: no variant {variant}")
     on = area.variants[variant]
-    tree = merged(area, on, common_dir, upright)
+    frame = area.frames.get(variant)
+    tree = merged(area, on, common_dir, upright, frame)
     folder = os.path.dirname(os.path.abspath(to)) if to else os.path.join(out_dir, area.name)
     os.makedirs(folder, exist_ok=True)
     png = to or os.path.join(folder, variant + ".png")
@@ -344,7 +394,10 @@ def render(area, variant, out_dir, common_dir, upright=False, to=None):
         os.remove(source)
     if upright or to:
         return
-    hits = [stored(area, h) for h in area.hits() if h["defect"] in on]
+    hits = [h for h in area.hits() if h["defect"] in on]
+    if frame:
+        hits = [framed(area, h, frame) for h in hits]
+    hits = [stored(area, h) for h in hits]
     record = {
         "area": area.name,
         "variant": variant,

@@ -28,7 +28,16 @@ void AccountPopups::HideLockUserPopUp() {
 void AccountPopups::showNoRankPanel() {
   const Session& s = gd_.session;
   updateMessage->SetText(QStringLiteral("Hello ") + (s.isUserSSO ? s.userFirstName : s.userName));
-  if (s.rank.isEmpty()) noRankPanel->Show();
+  if (!s.rank.isEmpty()) return;
+  // The ranks the server offered at sign-in, "Select Rank" first.
+  RankChoice->SetOptions(s.RankList.isEmpty() ? QStringList{QStringLiteral("Select Rank")} : s.RankList);
+  RankChoice->SetIndex(0);
+  updateRankErrorText->SetText(QString());
+  noRankPanel->Show();
+}
+
+void AccountPopups::HideNoRankPanel() {
+  if (noRankPanel->active() && !gd_.session.rank.isEmpty()) noRankPanel->Hide();
 }
 
 }  // namespace km

@@ -23,6 +23,8 @@ class AccountPopups : public QObject {
   KM_WIDGET(Button, LockSecondButton)
   KM_WIDGET(Panel, noRankPanel)
   KM_WIDGET(Label, updateMessage)
+  KM_WIDGET(Choice, RankChoice)
+  KM_WIDGET(Label, updateRankErrorText)
 
  public:
   AccountPopups(GameData& gd, LoginForm& form, QObject* parent);
@@ -36,6 +38,8 @@ class AccountPopups : public QObject {
   /// Greets the player and asks for a rank when the profile has none.
   void showNoRankPanel();
   Q_INVOKABLE void HideNORankwithoutchange() { noRankPanel->Hide(); }
+  /// Closes the panel once the profile has a rank.
+  void HideNoRankPanel();
 
   bool Wrongpassword = false;
 

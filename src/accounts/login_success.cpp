@@ -21,6 +21,7 @@
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/game_data.h"
+#include "state/player_record.h"
 #include "state/store_arrays.h"
 
 namespace km {
@@ -144,13 +145,14 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
     s.Domain = config.domain;
     VolumeConfig::Store(store, config);
   }
+  const bool volumesChanged = answer.contains("volume_config");
 
   if (answer.contains("rankList") && answer["rankList"].is_array()) {
     s.RankList = QStringList{QStringLiteral("Select Rank")} + Strings(answer, "rankList");
     const QString folder = SafePath(dataDir + "/UserInfo", s.userName) + "/Playerdetail";
     Json file = Json::object();
     file["rankList"] = answer["rankList"];
-    umc_.disk().WriteEncrypted(folder + "/RankDetails.txt", QString::fromStdString(DumpJson(file)));
+    umc_.disk().WriteEncrypted(folder + "/RankDetails.txt", DumpJson(file));
   }
   if (checked->hasVersion) {
     s.AppUpateTillDate = Date(checked->updateFrom, QStringLiteral("dd/MM/yyyy"));
@@ -210,9 +212,24 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
 
   const QString userFolder = SafePath(dataDir + "/UserInfo", s.userName);
   const QString recordPath = userFolder + "/Playerdetail/PlayerData.txt";
+  // Content downloaded under an older version of the app is not read by this one.
+  if (const auto saved = umc_.disk().ReadEncrypted(recordPath)) {
+    const auto record = Playerdata::Parse(*saved);
+    QString version = record && record->Has("CurrentAppVersion")
+                          ? QString::fromStdString(JsonText(record->Members(), "CurrentAppVersion"))
+                          : QStringLiteral("0.0.0");
+    if (QVersionNumber::compare(QVersionNumber::fromString(version),
+                                QVersionNumber::fromString(s.ApplicationVersion)) < 0)
+      umc_.remembered().ClearAllOldAssetBundles();
+  }
   gd.scores().IntegrateScoreCardAll(text, answer);
   if (gd.tuning.IsVolume3Exist)
     Volume3Levels::WriteCache(umc_.disk(), dataDir, s.userName, config.vol3Levels);
+  if (volumesChanged) {
+    umc_.pictures()->SetImageFromServer(gd.tuning.ImageUrlFromServer);
+    if (gd.tuning.IsVolume3Exist)
+      umc_.pictures()->loadAndSaveImagesForMCQs(gd.tuning.LevelCountFromSerevr[2]);
+  }
   gd.scores().IntegrateBestScore(text, answer);
   store.SetString("IsLogIn", QStringLiteral("true"));
   s.SignedIn();
@@ -220,11 +237,11 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
   const QString queuePath = userFolder + "/QuizDetail/V2/quizDataV2.txt";
   if (umc_.disk().Exists(queuePath)) {
     if (const auto queued = umc_.disk().ReadEncrypted(queuePath)) {
-      if (auto map = ParseJson(queued->toStdString()); map && map->is_object()) {
+      if (auto map = ParseJson(*queued); map && map->is_object()) {
         if (map->contains("attempts") && (*map)["attempts"].is_array())
           for (Json& record : (*map)["attempts"])
             if (record.is_object() && !record.contains("volume")) record["volume"] = 1;
-        umc_.disk().WriteEncrypted(queuePath, QString::fromStdString(DumpJson(*map)));
+        umc_.disk().WriteEncrypted(queuePath, DumpJson(*map));
       }
     }
     // The store that still holds this user's sign-in is newer than the record saved at sign-out.

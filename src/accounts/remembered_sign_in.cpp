@@ -1,6 +1,7 @@
 #include "accounts/remembered_sign_in.h"
 
 #include <QDate>
+#include <QDir>
 #include <QVersionNumber>
 
 #include "accounts/login_form.h"
@@ -134,6 +135,7 @@ void RememberedSignIn::SkipLogin() {
   const auto stored = QVersionNumber::fromString(st.GetString("CurrentAppVersion"));
   if (QVersionNumber::compare(stored, QVersionNumber::fromString(s.ApplicationVersion)) < 0) {
     LogInfo("the app was updated since this session was stored; signing out");
+    ClearAllOldAssetBundles();
     umc_.signOutClickYes();
   }
 }
@@ -157,7 +159,7 @@ void RememberedSignIn::Setdataofskiplogin() {
   const QString ranks =
       SafePath(gd.Persistentpath() + "/UserInfo", s.userName) + "/Playerdetail/RankDetails.txt";
   if (const auto text = umc_.disk().ReadEncrypted(ranks)) {
-    if (const auto json = ParseJson(text->toStdString()); json && json->contains("rankList")) {
+    if (const auto json = ParseJson(*text); json && json->contains("rankList")) {
       s.RankList = {QStringLiteral("Select Rank")};
       for (const Json& r : (*json)["rankList"])
         if (r.is_string()) s.RankList.append(QString::fromStdString(r.get<std::string>()));
@@ -165,6 +167,12 @@ void RememberedSignIn::Setdataofskiplogin() {
   }
   CountCleared();
   umc_.shell().UpdateLevelData();
+}
+
+void RememberedSignIn::ClearAllOldAssetBundles() {
+  QDir content(umc_.gd().Persistentpath() + QStringLiteral("/AssetBundle"));
+  if (content.exists() && !content.removeRecursively())
+    LogError("the old level content could not be deleted");
 }
 
 void RememberedSignIn::CountCleared() {
@@ -188,8 +196,7 @@ bool RememberedSignIn::SetdataInCaseOfNoNet(const LoginAttempt& attempt) {
     token = st.GetString("token");
   } else {
     gd.session.userName = attempt.userName;
-    if (const auto text = umc_.disk().ReadEncrypted(gd.record().Path()))
-      record = Playerdata::Parse(text->toStdString());
+    if (const auto text = umc_.disk().ReadEncrypted(gd.record().Path())) record = Playerdata::Parse(*text);
     if (record) {
       password = QString::fromStdString(JsonText(record->Members(), "Password"));
       token = QString::fromStdString(JsonText(record->Members(), "token"));

@@ -20,6 +20,8 @@ class RememberedSignIn {
   /// The progress part of the restore.
   void Setdataofskiplogin();
   void CountCleared();
+  /// Deletes the downloaded level content: it is made for one version of the app.
+  void ClearAllOldAssetBundles();
   /// Signs in from the stored session of the attempt's user, once the attempt's credential matches
   /// it. Nothing is written before the check has passed. True when the player is signed in.
   bool SetdataInCaseOfNoNet(const LoginAttempt& attempt);

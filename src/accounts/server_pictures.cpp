@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "accounts/user_management_controller.h"
+#include "home/level_map.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "state/game_data.h"
@@ -28,6 +29,21 @@ Routine ServerPictures::ProfileImage(QString address, QString path) {
     avatar->SetSource(QString());
     avatar->SetSource(QUrl::fromLocalFile(path).toString());
   }
+}
+
+void ServerPictures::SetImageFromServer(const QStringList& addresses) {
+  const GameData& gd = umc_.gd();
+  for (int v = 0; v < 3 && v < addresses.size(); ++v)
+    if (!addresses[v].isEmpty())
+      umc_.StartRoutine(
+          Cover(addresses[v], GameNavigation::CoverPath(gd.Persistentpath(), gd.session.userName, v + 1)));
+}
+
+Routine ServerPictures::Cover(QString address, QString path) {
+  auto call = umc_.http().Send({.method = QStringLiteral("GET"), .url = address, .downloadTo = path});
+  const Until arrived{[call] { return call->Done(); }};
+  co_await arrived;
+  if (call->Result().Ok()) Q_EMIT coverArrived();
 }
 
 void ServerPictures::loadAndSaveImagesForMCQs(int count) {

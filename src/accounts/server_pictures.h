@@ -23,10 +23,17 @@ class ServerPictures : public QObject {
   void LoadProfileImage(const QString& address);
   /// Fetches the pictures of the first `count` Volume 3 levels' questions into the user's folder.
   void loadAndSaveImagesForMCQs(int count);
+  /// Fetches the cover picture of each volume the configuration names.
+  void SetImageFromServer(const QStringList& addresses);
   bool IsProfileUploaded = false;
+
+ Q_SIGNALS:
+  /// A volume cover is on disk; the level map shows it from there.
+  void coverArrived();
 
  private:
   Routine ProfileImage(QString address, QString path);
+  Routine Cover(QString address, QString path);
   Routine QuestionImages(QString folder, QList<QPair<QString, QString>> pictures);
   UserManagementController& umc_;
 };

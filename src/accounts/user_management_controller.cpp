@@ -27,9 +27,14 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       login_(*this),
       success_(*this),
       remembered_(*this),
+      rank_(*this),
       form_(new LoginForm(*this, this)),
       popups_(new AccountPopups(s_.gd, *form_, this)),
-      pictures_(new ServerPictures(*this, this)) {}
+      pictures_(new ServerPictures(*this, this)) {
+  connect(pictures_, &ServerPictures::coverArrived, this, [this] {
+    if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
+  });
+}
 
 UserManagementController::~UserManagementController() = default;
 

@@ -10,6 +10,7 @@
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
+#include "accounts/rank_update.h"
 #include "accounts/remembered_sign_in.h"
 #include "accounts/server_pictures.h"
 #include "accounts/server_request.h"
@@ -79,6 +80,7 @@ class UserManagementController : public Behaviour {
 
   /// The full sign-out: the screen change, the notice to the server, the form and sign-in marks cleared.
   Q_INVOKABLE void signOutClickYes();
+  Q_INVOKABLE void updateRank() { rank_.updateRank(); }
 
   QStringList CLDMaildom;
   bool DisableCLDMVeri = false;
@@ -99,6 +101,7 @@ class UserManagementController : public Behaviour {
   LoginRequest login_;
   LoginSuccess success_;
   RememberedSignIn remembered_;
+  RankUpdate rank_;
   LoginForm* form_;
   AccountPopups* popups_;
   ServerPictures* pictures_;

@@ -160,20 +160,15 @@ std::optional<VolumeConfig::Read> VolumeConfig::IntegrateVolConfig(const Json& a
                        "Voyage 3:Loaded", "Voyage 3:Ballast", "Voyage 3:Partly Loaded",
                        "Voyage 4",        "Voyage 5",         "Voyage 6",
                        "Voyage 7"};
-    try {
-      for (int n = 0; n < c3; ++n) {
-        const Json& level = vol3[n];
-        t.vol3Data.append(Volume3_Lev::FromJson(level));
-        const int g = c1 + c2 + n;
-        t.LevelCourseIdArray[g] = CourseValue(level, "id");
-        t.LevelQuizIdArray[g] = QuizId(level);
-        t.Vol3_Lev_Name[n] = CourseValue(level, "fullname");
-        Reach(t.Vol3_Lev_Short_Name, n);
-        t.Vol3_Lev_Short_Name[n] = AnswerText(level, "level_code");
-      }
-    } catch (const std::exception& error) {
-      LogException("reading a Volume 3 level", error);
-      return std::nullopt;
+    for (int n = 0; n < c3; ++n) {
+      const Json& level = vol3[n];
+      t.vol3Data.append(Volume3_Lev::FromJson(level));
+      const int g = c1 + c2 + n;
+      t.LevelCourseIdArray[g] = CourseValue(level, "id");
+      t.LevelQuizIdArray[g] = QuizId(level);
+      t.Vol3_Lev_Name[n] = CourseValue(level, "fullname");
+      Reach(t.Vol3_Lev_Short_Name, n);
+      t.Vol3_Lev_Short_Name[n] = AnswerText(level, "level_code");
     }
   }
   return read;
@@ -190,7 +185,13 @@ void VolumeConfig::StoreTuning(KeyValueStore& store, const Tuning& t) {
 }
 
 void VolumeConfig::Store(KeyValueStore& store, const Read& read) {
-  const Tuning& t = read.tuning;
+  Tuning t = read.tuning;
+  // The store keeps no null texts; a value the server left out is an empty one.
+  for (QStringList* list : {&t.VolumeNameFromServer, &t.ImageUrlFromServer, &t.LevelCourseIdArray,
+                            &t.LevelQuizIdArray, &t.Vol1_Lev_Name, &t.Vol2_Lev_Name, &t.Vol3_Lev_Name,
+                            &t.Vol1_Lev_Short_Name, &t.Vol2_Lev_Short_Name, &t.Vol3_Lev_Short_Name})
+    for (QString& text : *list)
+      if (text.isNull()) text = QStringLiteral("");
   StoreTuning(store, t);
   StoreArrays::SetBoolArray(store, "CanPlayVol1Lev", t.CanPlayVol1Lev);
   StoreArrays::SetBoolArray(store, "CanPlayVol2Lev", t.CanPlayVol2Lev);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <map>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
@@ -14,10 +15,12 @@
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
+#include "state/attempt_upload.h"
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
@@ -31,32 +34,17 @@ class Services : public QObject {
   Services(Engine& engine, App& app, QObject* parent)
       : QObject(parent),
         store(app.options().dataDir + QStringLiteral("/store"), this),
+        reachability(*app.device(), this),
         files(app.settings().Text(QStringLiteral("file_key")).toStdString(),
               app.settings().Text(QStringLiteral("file_salt")).toStdString()),
         credentials(app.settings().Text(QStringLiteral("credential_key")).toStdString(),
                     app.settings().Text(QStringLiteral("credential_iv")).toStdString()),
-        reachability(*app.device(), this),
         http(new Http(engine, reachability, this)),
-        disk({[this](const QString& text) {
-                return QString::fromStdString(files.Encrypt(text.toStdString()));
-              },
-              [this](const QString& text) -> std::optional<QString> {
-                try {
-                  return QString::fromStdString(files.Decrypt(text.toStdString()));
-                } catch (const std::exception&) {
-                  return std::nullopt;
-                }
-              }}),
+        disk(Disk::Through(files)),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
                          app.settings().Text(QStringLiteral("app_key")), device_info::AppVersion(),
-                         [this](const QString& text) -> std::optional<QString> {
-                           try {
-                             return QString::fromStdString(credentials.AESDecryption(text.toStdString()));
-                           } catch (const std::exception&) {
-                             return std::nullopt;
-                           }
-                         }},
+                         PlayerRecord::CredentialPlain(credentials)},
                         this)),
         shell(new startscript(engine, store, *gd, *app.device(), this)),
         umc(new UserManagementController(engine,
@@ -71,10 +59,45 @@ class Services : public QObject {
     (void)app;
     LoginForm* form = umc->form();
     AccountPopups* popups = umc->popups();
-    // The retry button re-runs the form that is open.
+    // The attempt upload speaks through the shell's bar and panels.
+    AttemptUpload* upload = gd->upload();
+    QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
+    QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
+    QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);
+    QObject::connect(upload, &AttemptUpload::confirmSyncShown, shell, [this, upload] {
+      shell->CinfirmSyncProfileText->SetText(upload->ConfirmSyncText->text());
+      shell->CinfirmSyncProfile->Show();
+    });
+    QObject::connect(upload, &AttemptUpload::confirmSyncHidden, shell, &startscript::HideCinfirmSyncProfile);
+    QObject::connect(upload, &AttemptUpload::noNetForSyncShown, shell, [this, upload] {
+      shell->NoNetForSyncText->SetText(upload->NoNetForSyncText->text());
+      shell->NoNetForSyncPanel->Show();
+    });
+    QObject::connect(upload, &AttemptUpload::confirmRegisterShown, shell, [this, upload] {
+      shell->RegContratsText->SetText(upload->RegContratsText->text());
+      shell->confirmRegisterPanel->Show();
+      shell->Invoke(QStringLiteral("HideShowConfirmRegisterPanel"), 3,
+                    [this] { shell->confirmRegisterPanel->Hide(); });
+    });
+    QObject::connect(upload, &AttemptUpload::attemptErrorMessage, shell, [this](const QString& message) {
+      shell->QuizAttemptErrorPopupMessage->SetText(message);
+    });
+    QObject::connect(upload, &AttemptUpload::attemptErrorShown, shell,
+                     &startscript::ShowQuizAttemptErrorPopup);
+    QObject::connect(shell, &startscript::syncConfirmed, upload, [this, upload] {
+      shell->HideCinfirmSyncProfile();
+      upload->SyncProfileDtata();
+    });
+    // The retry button re-runs what is open, in the order of its rows.
+    shell->noInternet()->AddRetryRow(
+        {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
+    shell->noInternet()->AddRetryRow(
+        {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    // The rank is asked for until it is given; the back key does not close that panel.
+    shell->AddBackBlocker([popups] { return popups->noRankPanel->active(); });
     shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },
                        [popups] { popups->HideInvalidUserPopUp(); }});
     shell->AddBackRow(
@@ -85,9 +108,9 @@ class Services : public QObject {
   }
 
   KeyValueStore store;
+  Reachability reachability;
   Encryption files;
   EncryptionDecryption credentials;
-  Reachability reachability;
   Http* http;
   Disk disk;
   GameData* gd;
@@ -95,13 +118,36 @@ class Services : public QObject {
   UserManagementController* umc;
 };
 
+/// The voyage's effects by name, played by the sound manager when one is alive.
+void PlayVoyageSound(const QString& clip) {
+  static const std::map<QString, void (SoundManager::*)()> kClips = {
+      {QStringLiteral("button_1"), &SoundManager::PlaySeButton1},
+      {QStringLiteral("button_2"), &SoundManager::PlaySeButton2},
+      {QStringLiteral("correct"), &SoundManager::PlaySeCorrect},
+      {QStringLiteral("magnify"), &SoundManager::PlayMagnifySound},
+      {QStringLiteral("start"), &SoundManager::PlaySeStart},
+      {QStringLiteral("wrong_click"), &SoundManager::PlayWrongClkSound},
+      {QStringLiteral("wrong_answer"), &SoundManager::WrongAnsSound},
+      {QStringLiteral("right_answer"), &SoundManager::RightAnsSound},
+      {QStringLiteral("time_is_up"), &SoundManager::PlaySeTimeIsUp},
+      {QStringLiteral("hint"), &SoundManager::PlaySeHint},
+      {QStringLiteral("miss"), &SoundManager::PlaySeMis},
+      {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},
+      {QStringLiteral("voyage_fail"), &SoundManager::VoyageFailSound},
+      {QStringLiteral("game_clear"), &SoundManager::PlaySeGameClear},
+      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound}};
+  SoundManager* sounds = SoundManager::Instance();
+  const auto it = kClips.find(clip);
+  if (sounds && it != kClips.end()) (sounds->*(it->second))();
+}
+
 /// A voyage scene: its parts over the central state, and the shell's panels it leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
-  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning, gd.progress,
-                              gd.queue(),     gd.results(),  pictures, {}};
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
+                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
   auto* scene =
       new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
         toc.diagnostic_flag = gd.session.diagnostic_flag;
@@ -151,7 +197,7 @@ void AddScenes(Engine& engine, App& app) {
                      services->shell->headerValues()->header->SetActive(false);
                      const QString photos = QDir(QCoreApplication::applicationDirPath())
                                                 .filePath(QStringLiteral("../assets/pictures/swipe"));
-                     return new DetainableDef(engine, services->store, photos, {});
+                     return new DetainableDef(engine, services->store, photos, PlayVoyageSound);
                    }});
   // Back with the quit confirmation open over a level confirms it.
   services->shell->AddBackRow({[&engine, services] {

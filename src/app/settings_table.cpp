@@ -1,5 +1,6 @@
 #include "app/settings_table.h"
 
+#include "content/content_defaults.h"
 #include "state/ciphers.h"
 
 namespace km {
@@ -8,16 +9,20 @@ std::vector<Settings::Entry> DefaultSettings() {
   return {
       {QStringLiteral("server"), QStringLiteral("http://127.0.0.1:8470/"),
        QStringLiteral("base address of the learning server")},
+      {QStringLiteral("content_password"), QString::fromLatin1(content_defaults::kArchivePassword),
+       QStringLiteral("zip password of the level archives")},
+      {QStringLiteral("content_package_key"), QString::fromLatin1(content_defaults::kPackageKeyText),
+       QStringLiteral("key text of the level content packages")},
       {QStringLiteral("app_key"), QStringLiteral("Tq8vLm2xWc9RaZ3kPe7nHs4uYb6dJf5g"),
        QStringLiteral("key the learning server expects from this app with every login")},
       {QStringLiteral("file_key"), QString::fromLatin1(cipher_defaults::kFileKeyText),
-       QStringLiteral("key text of the per-user files")},
+       QStringLiteral("key text of the cipher of the per-user files and the levels' question files")},
       {QStringLiteral("file_salt"), QString::fromLatin1(cipher_defaults::kFileSaltHex),
-       QStringLiteral("salt of the per-user files, in hex")},
+       QStringLiteral("salt of that cipher, as hexadecimal")},
       {QStringLiteral("credential_key"), QString::fromLatin1(cipher_defaults::kCredentialKey),
-       QStringLiteral("key of the credentials sent to the server")},
+       QStringLiteral("16-character key of the cipher of names and passwords sent to the server")},
       {QStringLiteral("credential_iv"), QString::fromLatin1(cipher_defaults::kCredentialIv),
-       QStringLiteral("initial vector of the credentials sent to the server")},
+       QStringLiteral("16-character IV of that cipher")},
   };
 }
 

@@ -1,5 +1,9 @@
 #include "home/level_map.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/files.h"
 #include "platform/store.h"
 #include "state/game_data.h"
 #include "state/store_arrays.h"
@@ -98,9 +102,23 @@ void GameNavigation::OnclickBack() {
 }
 
 void GameNavigation::OnOffVolumeButtonOnServerInput() {
+  // A volume that the configuration no longer has is hidden as well.
   Volume1_Button->SetVisible(gd_.tuning.IsVolume1Exist);
   Volume2_Button->SetVisible(gd_.tuning.IsVolume2Exist);
   Hatch_Cover_Button->SetVisible(gd_.tuning.IsVolume3Exist);
+  ShowCovers();
+}
+
+QString GameNavigation::CoverPath(const QString& dataDir, const QString& userName, int volume) {
+  return SafePath(dataDir + "/UserInfo", userName) + QStringLiteral("/Covers/volume%1.png").arg(volume);
+}
+
+void GameNavigation::ShowCovers() {
+  Picture* covers[] = {Volume1_Img, Volume2_Img, Hatch_Cover_Img};
+  for (int v = 0; v < 3; ++v) {
+    const QString path = CoverPath(gd_.Persistentpath(), gd_.session.userName, v + 1);
+    covers[v]->SetSource(QFileInfo::exists(path) ? QUrl::fromLocalFile(path).toString() : QString());
+  }
 }
 
 }  // namespace km

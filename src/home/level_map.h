@@ -67,6 +67,10 @@ class GameNavigation : public QObject {
   Panel* OpenMap() const;
   /// Shows the button of each volume the configuration has, and hides those it dropped.
   void OnOffVolumeButtonOnServerInput();
+  /// The covers that have arrived on disk.
+  void ShowCovers();
+  /// Where the cover of `volume` (1 to 3) is kept.
+  static QString CoverPath(const QString& dataDir, const QString& userName, int volume);
 
  Q_SIGNALS:
   void closed();

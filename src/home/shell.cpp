@@ -91,6 +91,7 @@ void startscript::Start() { settings_->UpdateSetting(); }
 
 void startscript::UpdateLevelData() {
   gd_.progress.VolumeScores = StoreArrays::GetIntArray(store_, QStringLiteral("VolumeScores"));
+  header_->UserName->SetText(gd_.usernameHome->text().trimmed());
   header_->Refresh(gd_.session.rank, gd_.progress.totalClearVol, gd_.progress.VolumeScores);
 }
 

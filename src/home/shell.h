@@ -50,6 +50,7 @@ class Header : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Owned by the shell")
   KM_WIDGET(Panel, header)
+  KM_WIDGET(Label, UserName)
   KM_WIDGET(Label, Rank)
   KM_WIDGET(Label, BadgeCount)
   KM_WIDGET(Label, HeaderTotalcreditsText)
@@ -108,6 +109,8 @@ class startscript : public Behaviour {
   KM_WIDGET(Label, CinfirmSyncProfileText)
   KM_WIDGET(Panel, NoNetForSyncPanel)
   KM_WIDGET(Label, NoNetForSyncText)
+  KM_WIDGET(Panel, confirmRegisterPanel)
+  KM_WIDGET(Label, RegContratsText)
   Q_PROPERTY(km::NoInternet* noInternet READ noInternet CONSTANT)
   Q_PROPERTY(km::Header* headerValues READ headerValues CONSTANT)
   Q_PROPERTY(km::SettingSwitches* settings READ settings CONSTANT)
@@ -137,6 +140,8 @@ class startscript : public Behaviour {
   Q_INVOKABLE void ShowQuizAttemptErrorPopup() { QuizAttemptErrorPopup->Show(); }
   Q_INVOKABLE void OnClickokbtnofquizattempterror();
   Q_INVOKABLE void HideCinfirmSyncProfile() { CinfirmSyncProfile->Hide(); }
+  /// The upload confirmation's yes: the queued attempts are sent.
+  Q_INVOKABLE void OnClickConfirmSync() { Q_EMIT syncConfirmed(); }
   Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
   Q_INVOKABLE void ShowQuitConfirmPanel();
   Q_INVOKABLE void OnClickQuitReady();
@@ -154,6 +159,7 @@ class startscript : public Behaviour {
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.
   void quitRequested();
+  void syncConfirmed();
 
  protected:
   void Awake() override;

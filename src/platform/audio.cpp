@@ -11,17 +11,15 @@
 namespace km {
 namespace {
 
-// Channels 0 to 13 play effects, 14 and 15 one-shots of the music group.
-constexpr int kChannels = 16;
-constexpr int kMusicChannels = 2;
-constexpr int kEffectsTag = 1;
-constexpr int kMusicTag = 2;
+// The channels of each group, in the order of Audio::Group: 14 for effects, then two each for
+// one-shots of the music group, the countdown and the shutter.
+constexpr int kChannels = 20;
+constexpr int kGroups = 4;
+constexpr struct { int first, last; } kRanges[kGroups] = {{0, 13}, {14, 15}, {16, 17}, {18, 19}};
 
-int Tag(Audio::Group group) { return group == Audio::Group::Music ? kMusicTag : kEffectsTag; }
-int First(Audio::Group group) { return group == Audio::Group::Music ? kChannels - kMusicChannels : 0; }
-int Last(Audio::Group group) {
-  return group == Audio::Group::Music ? kChannels - 1 : kChannels - kMusicChannels - 1;
-}
+int Tag(Audio::Group group) { return int(group) + 1; }
+int First(Audio::Group group) { return kRanges[int(group)].first; }
+int Last(Audio::Group group) { return kRanges[int(group)].last; }
 
 std::optional<QByteArray> ReadSound(const QString& file) {
   QFile in(file);
@@ -36,14 +34,14 @@ std::optional<QByteArray> ReadSound(const QString& file) {
 
 struct Audio::State {
   bool open = false;
-  bool muted[2] = {false, false};
-  bool paused[2] = {false, false};
+  bool muted[kGroups] = {};
+  bool paused[kGroups] = {};
   QHash<QString, Mix_Chunk*> chunks;
   Mix_Music* music = nullptr;
   QString musicFile;
   QByteArray musicBytes;  // SDL streams the music from these bytes while it plays
 
-  static int Index(Group group) { return group == Group::Music ? 1 : 0; }
+  static int Index(Group group) { return int(group); }
 
   Mix_Chunk* Chunk(const QString& file) {
     if (auto it = chunks.constFind(file); it != chunks.constEnd()) return *it;
@@ -68,7 +66,7 @@ struct Audio::State {
     }
     if (group != Group::Music) return;
     Mix_VolumeMusic(volume);
-    if (paused[1]) {
+    if (paused[Index(Group::Music)]) {
       Mix_PauseMusic();
     } else {
       Mix_ResumeMusic();
@@ -100,7 +98,7 @@ Audio::Audio(QObject* parent) : QObject(parent), state_(std::make_unique<State>(
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning("no OGG support: only WAV sounds play");
   state_->open = true;
   Mix_AllocateChannels(kChannels);
-  for (Group group : {Group::Effects, Group::Music}) {
+  for (Group group : {Group::Effects, Group::Music, Group::Countdown, Group::Shutter}) {
     Mix_GroupChannels(First(group), Last(group), Tag(group));
     state_->Apply(group);
   }
@@ -158,6 +156,12 @@ void Audio::PlayMusic(const QString& file) {
 
 void Audio::StopMusic() {
   if (state_->open) state_->FreeMusic();
+}
+
+void Audio::Stop(Group group) {
+  if (!state_->open) return;
+  Mix_HaltGroup(Tag(group));
+  if (group == Group::Music) state_->FreeMusic();
 }
 
 void Audio::SetMuted(Group group, bool muted) {

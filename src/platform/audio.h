@@ -12,7 +12,9 @@ class Audio : public QObject {
   Q_OBJECT
 
  public:
-  enum class Group { Effects, Music };
+  /// Each group has channels of its own. The countdown and the shutter sound apart from the other
+  /// effects, so that a paused question timer silences its tick alone.
+  enum class Group { Effects, Music, Countdown, Shutter };
 
   explicit Audio(QObject* parent = nullptr);
   ~Audio() override;
@@ -24,6 +26,9 @@ class Audio : public QObject {
   /// Loops a music file, replacing the one before.
   void PlayMusic(const QString& file);
   void StopMusic();
+
+  /// Stops every sound of the group now.
+  void Stop(Group group);
 
   void SetMuted(Group group, bool muted);
   bool Muted(Group group) const;

@@ -55,11 +55,23 @@ struct NextFrame {
 };
 
 /// Resumes at the first frame in which `condition` holds; tested once a frame.
+///
+/// GCC 12 may destroy the temporaries of a co_await expression twice, so this awaitable is trivially
+/// destructible (the condition lives on the heap until the wait ends), and a condition written in place
+/// captures by reference: `co_await Until{[&call] { return call->Done(); }};`.
 struct Until {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
+  template <typename Condition>
+  Until(Condition condition) : condition_(new std::function<bool()>(std::move(condition))) {}
+
+  bool await_ready() const { return (*condition_)(); }
   void await_suspend(Routine::Handle handle) const;
-  void await_resume() const noexcept {}
+  void await_resume() const noexcept {
+    delete condition_;
+    condition_ = nullptr;
+  }
+
+ private:
+  mutable std::function<bool()>* condition_;
 };
 
 }  // namespace km

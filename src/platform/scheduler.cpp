@@ -40,7 +40,7 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 }
 
 void Until::await_suspend(Routine::Handle handle) const {
-  handle.promise().scheduler->SuspendUntil(handle, condition);
+  handle.promise().scheduler->SuspendUntil(handle, *condition_);
 }
 
 Scheduler::~Scheduler() {

@@ -57,32 +57,47 @@ AttemptQueue::AttemptQueue(KeyValueStore& store, Disk& disk, const Session& sess
       tuning_(tuning),
       progress_(progress),
       level_(level),
-      dataDir_(std::move(dataDir)) {
-  for (const QString& key : StoreArrays::GetStringArray(store_, QStringLiteral("acceptedAttempts"))) {
-    const QStringList parts = key.split(QLatin1Char(':'));
-    if (parts.size() == 4)
-      accepted_.insert({parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toDouble()});
-  }
+      dataDir_(std::move(dataDir)) {}
+
+namespace {
+
+QString SentPath(const QString& path) {
+  return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".sent");
 }
 
-void AttemptQueue::KeepAccepted() {
-  QStringList keys;
-  for (const Key& key : accepted_)
-    keys.append(QStringLiteral("%1:%2:%3:%4")
-                    .arg(key.volume)
-                    .arg(key.level)
-                    .arg(key.attemptno)
-                    .arg(key.timestart, 0, 'f', 0));
-  if (keys.isEmpty())
-    store_.DeleteKey(QStringLiteral("acceptedAttempts"));
-  else
-    StoreArrays::SetStringArray(store_, QStringLiteral("acceptedAttempts"), keys);
+}  // namespace
+
+std::set<AttemptQueue::Key>& AttemptQueue::AcceptedOf(const QString& path) {
+  auto [it, fresh] = accepted_.try_emplace(path);
+  if (fresh)
+    if (auto text = disk_.Read(SentPath(path)))
+      for (const QByteArray& line : text->split('\n')) {
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() == 4)
+          it->second.insert({parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toDouble()});
+      }
+  return it->second;
 }
 
-void AttemptQueue::DropAccepted(std::vector<Json>& records) const {
-  if (accepted_.empty()) return;
-  std::erase_if(records, [this](const Json& r) {
-    return accepted_.count(KeyOf(r)) && !(running_ && KeyOf(r) == *running_);
+bool AttemptQueue::KeepAccepted(const QString& path) {
+  const std::set<Key>& keys = AcceptedOf(path);
+  if (keys.empty()) return disk_.Remove(SentPath(path));
+  QByteArray text;
+  for (const Key& key : keys)
+    text += QStringLiteral("%1:%2:%3:%4\n")
+                .arg(key.volume)
+                .arg(key.level)
+                .arg(key.attemptno)
+                .arg(key.timestart, 0, 'f', 0)
+                .toLatin1();
+  return disk_.Write(SentPath(path), text);
+}
+
+void AttemptQueue::DropAccepted(const QString& path, std::vector<Json>& records) {
+  const std::set<Key>& accepted = AcceptedOf(path);
+  if (accepted.empty()) return;
+  std::erase_if(records, [&](const Json& r) {
+    return accepted.count(KeyOf(r)) && !(running_ && KeyOf(r) == *running_);
   });
 }
 
@@ -163,7 +178,7 @@ void AttemptQueue::FirstAteemptFile() {
 }
 
 bool AttemptQueue::SubmitYourQuiz() {
-  unwritten_.push_back(Build(false));
+  unwritten_[CurrentPath()].push_back(Build(false));
   running_.reset();
   store_.SetInt(QStringLiteral("savingofflinedatacount"), savingofflinedatacount() + 1);
   auto records = Load(CurrentPath());
@@ -175,8 +190,10 @@ bool AttemptQueue::SubmitYourQuiz() {
   return written;
 }
 
-void AttemptQueue::Apply(std::vector<Json>& records) const {
-  for (const Json& final : unwritten_) {
+void AttemptQueue::Apply(const QString& path, std::vector<Json>& records) const {
+  auto pending = unwritten_.find(path);
+  if (pending == unwritten_.end()) return;
+  for (const Json& final : pending->second) {
     const Key key = KeyOf(final);
     auto placeholder = std::find_if(records.rbegin(), records.rend(), [&](const Json& r) {
       return KeyOf(r) == key && r.value("quizstatus", std::string()) == "failed";
@@ -189,36 +206,44 @@ void AttemptQueue::Apply(std::vector<Json>& records) const {
 }
 
 bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
-  const bool current = path == CurrentPath();
-  if (current) Apply(records);
-  DropAccepted(records);
+  Apply(path, records);
+  DropAccepted(path, records);
   bool ok;
   if (records.empty()) {
     ok = disk_.Remove(path);
+    if (ok) known_.erase(path);
   } else {
     Json document = {{"attempts", Json(records)}};
-    ok = disk_.WriteEncrypted(path, QString::fromStdString(DumpJson(document)));
+    QByteArray stored = disk_.Encrypted(DumpJson(document));
+    ok = disk_.Write(path, stored);
+    if (ok) known_[path] = {std::move(stored), records};
   }
   if (!ok) return false;
-  if (current) unwritten_.clear();
-  if (current && !accepted_.empty()) {
-    accepted_.clear();
-    KeepAccepted();
+  unwritten_.erase(path);
+  if (!AcceptedOf(path).empty()) {
+    AcceptedOf(path).clear();
+    if (!KeepAccepted(path)) LogWarning("A list of sent attempts could not be removed; it is harmless");
   }
   return true;
 }
 
 std::optional<std::vector<Json>> AttemptQueue::Load(const QString& path) {
   if (!disk_.Exists(path)) return std::vector<Json>{};
-  auto text = disk_.ReadEncrypted(path);
-  auto document = text ? ParseJson(text->toStdString()) : std::nullopt;
+  auto stored = disk_.Read(path);
+  if (stored)
+    if (auto known = known_.find(path); known != known_.end() && known->second.stored == *stored)
+      return known->second.records;
+  auto text = stored ? disk_.Decrypted(*stored) : std::nullopt;
+  auto document = text ? ParseJson(*text) : std::nullopt;
   if (document && document->is_object() && document->contains("attempts") &&
       (*document)["attempts"].is_array()) {
     std::vector<Json> records;
     for (Json& r : (*document)["attempts"])
       if (r.is_object()) records.push_back(std::move(r));
+    known_[path] = {*stored, records};
     return records;
   }
+  known_.erase(path);
   // A damaged queue would block every later level: keep it aside, untouched, and begin anew.
   auto aside = disk_.SetAside(path);
   if (!aside) return std::nullopt;
@@ -229,8 +254,8 @@ std::optional<std::vector<Json>> AttemptQueue::Load(const QString& path) {
 std::vector<Json> AttemptQueue::Records(const QString& path) {
   auto records = Load(path);
   if (!records) return {};
-  if (path == CurrentPath()) Apply(*records);
-  DropAccepted(*records);
+  Apply(path, *records);
+  DropAccepted(path, *records);
   return *records;
 }
 
@@ -239,8 +264,9 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
   if (!records) return std::nullopt;
   std::set<Key> held;
   if (running_) held.insert(*running_);
-  for (const Json& final : unwritten_) held.insert(KeyOf(final));
-  DropAccepted(*records);
+  if (auto pending = unwritten_.find(path); pending != unwritten_.end())
+    for (const Json& final : pending->second) held.insert(KeyOf(final));
+  DropAccepted(path, *records);
   Batch batch{path, {}, {}};
   Json sent = Json::array();
   for (const Json& record : *records) {
@@ -255,9 +281,10 @@ std::optional<AttemptQueue::Batch> AttemptQueue::ForUpload(const QString& path) 
 }
 
 bool AttemptQueue::Accepted(const Batch& batch) {
+  std::set<Key>& accepted = AcceptedOf(batch.path);
   for (const std::string& text : batch.records)
-    if (auto record = ParseJson(text)) accepted_.insert(KeyOf(*record));
-  KeepAccepted();
+    if (auto record = ParseJson(text)) accepted.insert(KeyOf(*record));
+  if (!KeepAccepted(batch.path)) LogWarning("The list of sent attempts could not be kept");
   bool ok;
   if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
     auto records = Load(batch.path);
@@ -269,6 +296,10 @@ bool AttemptQueue::Accepted(const Batch& batch) {
   } else {
     // The older queue is never written: once sent and accepted it goes as a whole.
     ok = disk_.Remove(batch.path);
+    if (ok) {
+      AcceptedOf(batch.path).clear();
+      KeepAccepted(batch.path);
+    }
   }
   return ok;
 }

@@ -101,7 +101,7 @@ class AttemptQueue {
   /// Applies what is waiting and writes the file whole; false (nothing written) when it failed.
   bool Write(const QString& path, std::vector<Json>& records);
   std::optional<std::vector<Json>> Load(const QString& path);
-  void Apply(std::vector<Json>& records) const;
+  void Apply(const QString& path, std::vector<Json>& records) const;
 
   KeyValueStore& store_;
   Disk& disk_;
@@ -112,13 +112,22 @@ class AttemptQueue {
   QString dataDir_;
   const CourseResult* course_ = nullptr;
 
-  std::optional<Key> running_;   // the placeholder of the level being played
-  std::vector<Json> unwritten_;  // final records whose write failed
-  // Accepted records whose removal was not yet written; kept in the store too, so that a failed
-  // write followed by a restart does not send them again.
-  std::set<Key> accepted_;
-  void KeepAccepted();
-  void DropAccepted(std::vector<Json>& records) const;
+  std::optional<Key> running_;  // the placeholder of the level being played
+  // Per queue file: final records whose write failed, and accepted records whose removal was not yet
+  // written. The accepted ones are also kept in a small file beside the queue, so that neither a
+  // restart nor a sign-out, which wipes the store, lets them be sent again.
+  std::map<QString, std::vector<Json>> unwritten_;
+  // The records of each file as last read or written, with the stored bytes they came from: a file
+  // whose bytes are unchanged need not be decrypted and parsed again.
+  struct Known {
+    QByteArray stored;
+    std::vector<Json> records;
+  };
+  std::map<QString, Known> known_;
+  std::map<QString, std::set<Key>> accepted_;
+  std::set<Key>& AcceptedOf(const QString& path);
+  bool KeepAccepted(const QString& path);
+  void DropAccepted(const QString& path, std::vector<Json>& records);
 };
 
 }  // namespace km

@@ -33,6 +33,8 @@ AttemptUpload::AttemptUpload(Engine& engine, Http& http, KeyValueStore& store, D
 
 void AttemptUpload::SubmitYourQuizfinal() {
   level_.quizQuestionListAnsforSubmit = Json::array();
+  if (iSsignoufromlevel && !signOut_)
+    signOut_ = SignOut{session_.token, session_.userId, session_.serial, requests_};
   if (running_) {
     again_ = true;  // records queued meanwhile go with the next run
     return;
@@ -56,7 +58,7 @@ Routine AttemptUpload::Run() {
       if (!batch) continue;
       // The answer belongs to the session that sent the request, whoever is signed in when it comes.
       const int epoch = session_.Epoch();
-      const QString token = session_.token, userId = session_.userId, serial = session_.serial;
+      const int number = requests_++;
       HttpRequest request;
       request.url =
           connectivity_.IPServer() + QStringLiteral("/tesswebservice/games/v2/qdr_quizcomplete.php");
@@ -64,8 +66,7 @@ Routine AttemptUpload::Run() {
       request.contentType = QStringLiteral("application/json");
       request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
       auto call = http_.Send(request);
-      const Until arrived{[call] { return call->Done(); }};
-      co_await arrived;
+      co_await Until{[&call] { return call->Done(); }};
       const HttpResult& result = call->Result();
       const bool sameSession = session_.Epoch() == epoch;
 
@@ -138,14 +139,25 @@ Routine AttemptUpload::Run() {
         session_.AppVersion = AnswerText(answer, "android_latest_app_version");
         store_.SetString("AppVersion", session_.AppVersion);
       }
-      if (iSsignoufromlevel) {
+      if (signOut_ && number >= signOut_->from) {
         // The record was written at the sign-out; writing it again would take a wiped store's values.
         iSsignoufromlevel = false;
-        connectivity_.SendSignOutNotice(token, userId, serial);
+        connectivity_.SendSignOutNotice(signOut_->token, signOut_->userId, signOut_->serial);
+        signOut_.reset();
       }
     }
   } while (again_ && !networkFailed);
   running_ = 0;
+  if (signOut_) {
+    // Without an answer the server ends that sign-in when it runs out; no later upload, perhaps of
+    // another player, may send it.
+    if (networkFailed)
+      LogWarning("The sign-out notice was not sent: the upload before it got no answer");
+    else
+      connectivity_.SendSignOutNotice(signOut_->token, signOut_->userId, signOut_->serial);
+    iSsignoufromlevel = false;
+    signOut_.reset();
+  }
 }
 
 void AttemptUpload::RefreshProfile(const Json& detail) {
@@ -222,8 +234,7 @@ Routine AttemptUpload::Ask(QString size) {
     reachable = ok;
     answered = true;
   }));
-  const Until arrived{[&] { return answered; }};
-  co_await arrived;
+  co_await Until{[&] { return answered; }};
   connectivity_.isConnectedToInternet = reachable;
   if (reachable) {
     ConfirmSyncText->SetText(opening + size +

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <optional>
 
 #include "platform/behaviour.h"
 #include "platform/json.h"
@@ -82,6 +83,15 @@ class AttemptUpload : public Behaviour {
   QString dataDir_;
   int running_ = 0;
   bool again_ = false;
+
+  // The sign-in that ended inside a level: its notice follows the answer to a request sent after
+  // the level's end, and goes for that sign-in whoever has signed in since.
+  struct SignOut {
+    QString token, userId, serial;
+    int from;  // the first request whose answer may send it
+  };
+  std::optional<SignOut> signOut_;
+  int requests_ = 0;
 };
 
 }  // namespace km

@@ -17,8 +17,7 @@ Routine Connectivity::checkInternetConnectionforAllCases(std::function<void(bool
   request.method = QStringLiteral("GET");
   request.url = server_;
   auto call = http_.Send(request);
-  const Until arrived{[call] { return call->Done(); }};
-  co_await arrived;
+  co_await Until{[&call] { return call->Done(); }};
   done(call->Result().Ok());
 }
 
@@ -51,8 +50,7 @@ Routine Connectivity::Notice(QString url) {
   request.method = QStringLiteral("GET");
   request.url = std::move(url);
   auto call = http_.Send(request);
-  const Until arrived{[call] { return call->Done(); }};
-  co_await arrived;
+  co_await Until{[&call] { return call->Done(); }};
   // Nothing depends on the answer; it is read only to see that it parses.
   if (call->Result().body.contains("status")) (void)ParseJson(call->Result().body.toStdString());
 }

@@ -10,12 +10,10 @@
 namespace km {
 
 Disk::Cipher Disk::Through(const Encryption& encryption) {
-  return {[&encryption](const QString& text) {
-            return QString::fromStdString(encryption.Encrypt(text.toStdString()));
-          },
-          [&encryption](const QString& text) -> std::optional<QString> {
+  return {[&encryption](std::string_view text) { return encryption.Encrypt(text); },
+          [&encryption](std::string_view text) -> std::optional<std::string> {
             try {
-              return QString::fromStdString(encryption.Decrypt(text.toStdString()));
+              return encryption.Decrypt(text);
             } catch (const std::exception&) {
               return std::nullopt;
             }
@@ -40,14 +38,21 @@ qint64 Disk::Size(const QString& path) const { return QFileInfo(path).size(); }
 
 std::optional<QString> Disk::SetAside(const QString& path) { return km::SetAside(path); }
 
-bool Disk::WriteEncrypted(const QString& path, const QString& text) {
-  return Write(path, cipher_.encrypt(text).toUtf8());
+QByteArray Disk::Encrypted(std::string_view text) const {
+  return QByteArray::fromStdString(cipher_.encrypt(text));
 }
 
-std::optional<QString> Disk::ReadEncrypted(const QString& path) {
+std::optional<std::string> Disk::Decrypted(const QByteArray& stored) const {
+  const QByteArrayView trimmed = QByteArrayView(stored).trimmed();
+  return cipher_.decrypt(std::string_view(trimmed.data(), std::size_t(trimmed.size())));
+}
+
+bool Disk::WriteEncrypted(const QString& path, std::string_view text) { return Write(path, Encrypted(text)); }
+
+std::optional<std::string> Disk::ReadEncrypted(const QString& path) {
   auto bytes = Read(path);
   if (!bytes) return std::nullopt;
-  return cipher_.decrypt(QString::fromUtf8(*bytes).trimmed());
+  return Decrypted(*bytes);
 }
 
 }  // namespace km

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace km {
 
@@ -13,10 +15,11 @@ class Encryption;
 /// File access of the state. Tests derive from it to fail a chosen write.
 class Disk {
  public:
-  /// The file cipher: text to stored text, and back (nothing when the text does not decrypt).
+  /// The file cipher: UTF-8 text to stored text, and back (nothing when the text does not decrypt).
+  /// Texts stay UTF-8 throughout, as queues of a few megabytes are written at every level's end.
   struct Cipher {
-    std::function<QString(const QString&)> encrypt;
-    std::function<std::optional<QString>(const QString&)> decrypt;
+    std::function<std::string(std::string_view)> encrypt;
+    std::function<std::optional<std::string>(std::string_view)> decrypt;
   };
 
   /// The file cipher `encryption` as the disk uses it; it must outlive the disk.
@@ -34,9 +37,12 @@ class Disk {
   /// Moves a damaged file aside under a new name; nothing when it could not be moved.
   std::optional<QString> SetAside(const QString& path);
 
-  bool WriteEncrypted(const QString& path, const QString& text);
+  bool WriteEncrypted(const QString& path, std::string_view text);
+  /// The stored form of `text`, and the text of a stored form (nothing when it does not decrypt).
+  QByteArray Encrypted(std::string_view text) const;
+  std::optional<std::string> Decrypted(const QByteArray& stored) const;
   /// Nothing when the file is missing or does not decrypt.
-  std::optional<QString> ReadEncrypted(const QString& path);
+  std::optional<std::string> ReadEncrypted(const QString& path);
 
  private:
   Cipher cipher_;

@@ -329,7 +329,7 @@ QString PlayerRecord::Path() const {
 bool PlayerRecord::Makefileofplayerprefs() {
   session_.isFromProceedBtnLogin = false;
   const Playerdata record = Playerdata::Snapshot(store_, session_, tuning_, progress_, level_);
-  const bool written = disk_.WriteEncrypted(Path(), QString::fromStdString(DumpJson(record.Members())));
+  const bool written = disk_.WriteEncrypted(Path(), DumpJson(record.Members()));
   if (!written) LogError("The player record could not be written at sign-out");
   const int sound = store_.GetInt("IsSound"), vibration = store_.GetInt("IsVibration"),
             music = store_.GetInt("IsMusic");
@@ -347,7 +347,7 @@ std::optional<Playerdata> PlayerRecord::Read() {
   const QString path = Path();
   if (!disk_.Exists(path)) return std::nullopt;
   auto text = disk_.ReadEncrypted(path);
-  auto record = text ? Playerdata::Parse(text->toStdString()) : std::nullopt;
+  auto record = text ? Playerdata::Parse(*text) : std::nullopt;
   // A damaged record counts as absent.
   if (!record) LogError("The player record could not be read");
   return record;

@@ -192,14 +192,14 @@ QString Volume3Levels::CachePath(const QString& dataDir, const QString& userName
 
 bool Volume3Levels::WriteCache(Disk& disk, const QString& dataDir, const QString& userName,
                                const Json& levels) {
-  return disk.WriteEncrypted(CachePath(dataDir, userName), QString::fromStdString(DumpJson(levels)));
+  return disk.WriteEncrypted(CachePath(dataDir, userName), DumpJson(levels));
 }
 
 std::optional<Json> Volume3Levels::ReadCache(Disk& disk, const QString& dataDir, const QString& userName) {
   const QString path = CachePath(dataDir, userName);
   if (!disk.Exists(path)) return std::nullopt;
   auto text = disk.ReadEncrypted(path);
-  auto levels = text ? ParseJson(text->toStdString()) : std::nullopt;
+  auto levels = text ? ParseJson(*text) : std::nullopt;
   if (!levels || !levels->is_array()) {
     LogError("The Volume 3 configuration cache could not be read");
     return std::nullopt;

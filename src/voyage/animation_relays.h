@@ -28,4 +28,29 @@ class AfterOnOFFAnim : public QObject {
   void OnEndOnAnimation();
 };
 
+/// Events of a result screen's animations: four relayed to the scene, and the star and best sounds.
+class AnimationTrigger : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by its scene")
+
+ public:
+  explicit AnimationTrigger(QObject* parent = nullptr) : QObject(parent) {}
+
+  Q_INVOKABLE void StartAnimation() { Q_EMIT OnStartAnimation(); }
+  Q_INVOKABLE void EndAnimation() { Q_EMIT OnEndAnimation(); }
+  Q_INVOKABLE void EndShowAnimation() { Q_EMIT OnEndShowAnimation(); }
+  Q_INVOKABLE void EndHideAnimation() { Q_EMIT OnEndHideAnimation(); }
+  /// Plays the star sound as a star lands.
+  Q_INVOKABLE void PlaySEStarShown();
+  /// Plays the best-score sound as the best score shows.
+  Q_INVOKABLE void PlaySEBestShown();
+
+ Q_SIGNALS:
+  void OnStartAnimation();
+  void OnEndAnimation();
+  void OnEndShowAnimation();
+  void OnEndHideAnimation();
+};
+
 }  // namespace km

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <mutex>
 
+#include <QDir>
+#include <QFile>
+
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
@@ -21,6 +24,7 @@ struct LoginServer {
   int status = 200;
   std::string body;
   std::atomic<int> logins = 0;
+  std::string profileBody;
   km::test::LoopbackServer http{[this](httplib::Server& s) {
     s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
@@ -29,6 +33,20 @@ struct LoginServer {
       res.set_content(body, "application/json");
     });
     s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+    s.Post("//tesswebservice/qdr_update_profile.php",
+           [this](const httplib::Request& req, httplib::Response& res) {
+             std::lock_guard lock(mutex);
+             profileBody = req.body;
+             res.set_content(R"({"status":"success","message":"Your profile has been updated."})",
+                             "application/json");
+           });
+    s.Get("/pictures/good.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("new picture", "image/png");
+    });
+    s.Get("/pictures/broken.png", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("half", "text/plain");
+    });
     s.Get("//login/logoutser.php",
           [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
   }};
@@ -183,6 +201,24 @@ TEST(LoginSession, OfflineWritesNothingUntilThePasswordMatchesAndTheRecordThenGo
   EXPECT_EQ(server.logins, before);
 }
 
+TEST(LoginSession, ASessionStoredByAnOlderVersionEndsWithItsContent) {
+  LoginServer server;
+  QTemporaryDir data;
+  {
+    Game game(server.Setup(data.path()));
+    server.Answer(200, Success("cadet"));
+    SignIn(game, "cadet", "right");
+    ASSERT_TRUE(game.Shows("homePlay"));
+    EXPECT_EQ(game.TextOf("headerName"), "KIT MARLOW");
+    Store().SetString("CurrentAppVersion", "0.9.0");
+    QDir().mkpath(data.path() + "/AssetBundle/V1L3");
+  }
+  Game game(server.Setup(data.path()));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  EXPECT_NE(Store().GetString("IsLogIn"), "true");
+  EXPECT_FALSE(QDir(data.path() + "/AssetBundle").exists());
+}
+
 TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
   LoginServer server;
   Game game(server.Setup());
@@ -194,6 +230,61 @@ TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
   EXPECT_EQ(Accounts().gd().tuning.max_mark_question.value(0), 9);
   EXPECT_EQ(Store().GetString("IsLogIn"), "true");
+}
+
+TEST(LoginSession, AQuestionPictureIsReplacedOnlyByACompleteDownload) {
+  LoginServer server;
+  Game game(server.Setup());
+  const QString folder = game.dataDir() + "/UserInfo/cadet/QuizDetail/QuizImages";
+  QDir().mkpath(folder);
+  for (const char* id : {"11", "12"}) {
+    QFile old(folder + "/" + id + ".png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old picture");
+  }
+  const QString base = server.http.Url("/pictures/");
+  server.Answer(200,
+                QStringLiteral(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+    "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+    "volume_config":{"cantakesc":"true","3":{"volumeName":"Hatch","levels":[{"voyage_quizDetails":{"id":"9",
+    "questions":[{"id":"11","imgurl":"%1good.png"},{"id":"12","imgurl":"%1broken.png"}]}}]}}})")
+                    .arg(base)
+                    .toStdString());
+  SignIn(game, "cadet", "pw");
+  auto content = [&](const char* id) {
+    QFile file(folder + "/" + id + ".png");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  ASSERT_TRUE(game.AdvanceUntil([&] { return content("11") == "new picture"; }));
+  game.Advance(1);
+  EXPECT_EQ(content("12"), "old picture");
+}
+
+TEST(LoginSession, APlayerWithoutARankIsAskedForOneUntilItIsSaved) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(200, R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+    "rankList":["Master","Bosun"],"userDetail":{"firstname":"Kit","username":"cadet","email":"k@x.example"}})");
+  SignIn(game, "cadet", "pw");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRank"); }));
+  AccountPopups& popups = *Accounts().popups();
+  EXPECT_EQ(popups.updateMessage->text(), "Hello cadet");
+  EXPECT_EQ(popups.RankChoice->options(), (QStringList{"Select Rank", "Master", "Bosun"}));
+
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  EXPECT_EQ(popups.updateRankErrorText->text(), "Please select rank.");
+  game.Back();  // the panel stays until a rank is given
+  EXPECT_TRUE(game.Shows("noRank"));
+
+  popups.RankChoice->SetIndex(2);
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }));
+  EXPECT_EQ(Store().GetString("rank"), "Bosun");
+  const auto sent = ParseJson(server.profileBody);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(JsonText(*sent, "rank"), "Bosun");
+  EXPECT_EQ(JsonText(*sent, "email"), "k@x.example");
+  EXPECT_EQ(JsonText(*sent, "dob"), "");
 }
 
 }  // namespace

@@ -81,6 +81,30 @@ class Variants(unittest.TestCase):
             self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
 
 
+class CloseViews(unittest.TestCase):
+    FRAME = ('<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1728">'
+             '<g class="defect" id="d" data-close="{}"><circle class="hit" cx="600" cy="900" r="80"/></g></svg>')
+
+    def test_close_view_enlarges_its_part_of_the_picture_and_its_hits(self):
+        d = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, d)
+        area = area_from(self.FRAME.format("270 432 540 864"), d)
+        self.assertEqual(area.variants["d-close"], ["d"])
+        pictures.render(area, "d-close", os.path.join(d, "out"), None)
+        with open(os.path.join(d, "out", "fixture", "d-close.json")) as f:
+            record = json.load(f)
+        self.assertEqual((record["width"], record["height"], record["defects"]), (1080, 1728, ["d"]))
+        hit = record["hits"][0]
+        self.assertEqual((hit["x"], hit["y"], hit["radius"]), (660, 936, 160))
+
+    def test_close_view_must_be_shaped_like_the_picture_and_inside_it(self):
+        d = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, d)
+        for frame in ("0 0 540 540", "600 1000 540 864", "0 0 540"):
+            with self.assertRaises(pictures.SourceError, msg=frame):
+                area_from(self.FRAME.format(frame), d)
+
+
 class Checks(unittest.TestCase):
     def test_unfair_or_unpaired_hit_areas_are_refused(self):
         d = tempfile.mkdtemp()

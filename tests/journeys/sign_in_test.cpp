@@ -61,8 +61,11 @@ TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPassw
     for (int page = 0; page < 19; ++page) {
       seen.append(game.TextOf("tutorialPageBody"));
       if (page == 3) game.Screenshot("tutorial");
-      ASSERT_TRUE(game.Tap("tutorialPageRight"));
+      if (page < 18) {
+        ASSERT_TRUE(game.Tap("tutorialPageRight"));
+      }
     }
+    EXPECT_FALSE(game.Find("tutorialPageRight")->isEnabled());  // the last page has no next
     EXPECT_EQ(seen.size(), 19);
     EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 19);
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
@@ -111,6 +114,71 @@ TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPassw
     game.Type("keelmark");
     game.Key(Qt::Key_Return);
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
+  }
+}
+
+TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
+  struct Size {
+    const char* name;
+    QSize window;
+    bool turn;
+  };
+  const Size sizes[] = {{"phone", {443, 960}, false},
+                        {"phone-turned", {443, 960}, true},
+                        {"tablet", {768, 1024}, false},
+                        {"tablet-turned", {768, 1024}, true}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.name);
+    // One device throughout: the server lets an account sign in on one device at a time.
+    GameSetup setup = Setup(gameDir_.path());
+    setup.window = size.window;
+    Game game(setup);
+    if (size.turn) game.Turn();
+    // Every control a screen offers lies whole inside the window.
+    auto inside = [&](const QString& name) {
+      QQuickItem* item = game.Find(name);
+      if (!item) return false;
+      const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      return QRectF(QPointF(0, 0), QSizeF(item->window()->size())).adjusted(-1, -1, 1, 1).contains(box);
+    };
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignIn"); }));
+    for (const char* name : {"loginUserName", "loginPassword", "loginSignIn"})
+      EXPECT_TRUE(inside(name)) << name;
+    game.Screenshot(QStringLiteral("login-") + size.name);
+    SignIn(game, "cadet", "keelmark");
+    // Only the account's first sign-in opens the tutorial.
+    ASSERT_TRUE(
+        game.AdvanceUntil([&] { return game.Shows("tutorialPageClose") || game.Shows("homePlay"); }, 600));
+    if (game.Shows("tutorialPageClose")) {
+      for (const char* name : {"tutorialPageLeft", "tutorialPageClose", "tutorialPageRight"})
+        EXPECT_TRUE(inside(name)) << name;
+      ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") && !game.Shows("tutorialPage"); }));
+    for (const char* name : {"homePlay", "homeRules", "homeSignOut", "headerSettings"})
+      EXPECT_TRUE(inside(name)) << name;
+    game.Screenshot(QStringLiteral("home-") + size.name);
+    // The settings switch flips the stored value and shows it.
+    ASSERT_TRUE(game.Tap("headerSettings"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSound"); }));
+    EXPECT_TRUE(inside("settingSound"));
+    const bool sound = game.Find("settingSound")->property("checked").toBool();
+    ASSERT_TRUE(game.Tap("settingSound"));
+    EXPECT_NE(game.Find("settingSound")->property("checked").toBool(), sound);
+    game.Advance(0.3);
+    game.Screenshot(QStringLiteral("settings-") + size.name);
+    ASSERT_TRUE(game.Tap("settingClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("settingPanel"); }));
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume1"));
+    EXPECT_TRUE(inside("level1"));
+    game.Screenshot(QStringLiteral("map-") + size.name);
+    game.Back();
+    game.Advance(2.1);
+    game.Back();
+    ASSERT_TRUE(game.Tap("homeSignOut"));
+    ASSERT_TRUE(game.Tap("signOutYes"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignIn"); }));
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "server/database.h"
 #include "server/practice_server.h"
 #include "state/credential_cipher.h"
 
@@ -42,6 +43,7 @@ class ServerTest : public testing::Test {
     ServerOptions options;
     options.port = 0;
     options.dataDir = dir_.path();
+    options.contentDir = contentDir_;
     options.now = [this] { return now_.load(); };
     options.deliver = [this](const std::string& line) {
       std::lock_guard lock(mutex_);
@@ -109,7 +111,15 @@ class ServerTest : public testing::Test {
     return {};
   }
 
+  /// How many notes of a kind (feedback, analytics, download) the server has kept.
+  int Notes(const std::string& kind) {
+    Database db;
+    EXPECT_FALSE(db.Open((dir_.path() + "/keelmark-server.sqlite").toStdString()));
+    return static_cast<int>(db.Query("SELECT COUNT(*) FROM notes WHERE kind = ?", {kind}).at(0).Int(0));
+  }
+
   QTemporaryDir dir_;
+  QString contentDir_;
   std::atomic<std::int64_t> now_{1'750'000'000};
   std::mutex mutex_;
   std::vector<std::string> delivered_;

@@ -149,6 +149,38 @@ TEST_F(ServerTest, ContentIsServedAtTheRewrittenAddressAndNeverOutsideItsFolder)
   EXPECT_EQ(Get("/content/AssetBundles/V9L9AssetBundle.zip").status, 404);
 }
 
+TEST_F(ServerTest, AGivenContentFolderIsServedAndUploadsStayInTheDataFolder) {
+  QTemporaryDir content;
+  contentDir_ = content.path() + "/missing";
+  server_->Stop();
+  ServerOptions options;
+  options.port = 0;
+  options.dataDir = dir_.path();
+  options.contentDir = contentDir_;
+  PracticeServer missing(options);
+  auto problem = missing.Start();
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find("no content folder"), std::string::npos);
+
+  contentDir_ = content.path();
+  StartServer();
+  QDir().mkpath(contentDir_ + "/covers");
+  QFile cover(contentDir_ + "/covers/volume1.png");
+  ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+  cover.write("\x89PNG\r\n\x1A\n");
+  cover.close();
+  EXPECT_EQ(Get("/content/covers/volume1.png").status, 200);
+
+  const std::string id = Login("cadet", "keelmark").json["userDetail"]["id"];
+  httplib::MultipartFormDataItems form = {{"avatar", "\xFF\xD8\xFF\xE0jpeg", "me.jpg", "text/plain"},
+                                          {"userid", id, "", ""}};
+  Answer uploaded = Send(client_->Post("/tesswebservice/qdr_uploadavatarpic.php", form));
+  ASSERT_EQ(uploaded.status, 200) << uploaded.body;
+  std::string url = uploaded.json["avatarURL"];
+  EXPECT_EQ(Get(url.substr(server_->BaseAddress().size() - 1)).status, 200);
+  EXPECT_FALSE(QDir(contentDir_ + "/avatars").exists());
+}
+
 TEST_F(ServerTest, FaultsMakeAnEndpointFailTalkNonsenseOrWait) {
   server_->faults().Set("/v1/vrls-login", {.status = 503});
   EXPECT_EQ(Login("cadet", "keelmark").status, 503);
@@ -176,6 +208,7 @@ TEST_F(ServerTest, APortInUseIsAClearError) {
   auto problem = second.Start();
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->find("in use"), std::string::npos);
+  EXPECT_FALSE(QDir(options.dataDir).exists());
 }
 
 TEST_F(ServerTest, SignOnPageTicketSignsInAndAWrongPasswordStaysOnThePage) {

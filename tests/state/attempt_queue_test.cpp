@@ -108,7 +108,7 @@ TEST(AttemptQueue, MarksFollowTheQueue) {
 
 // Every write of a level's end and of an accepted upload fails in turn; nothing is lost or doubled.
 TEST(AttemptQueue, FailingEachWriteInTurnLosesNothing) {
-  for (int failAt = 1; failAt <= 4; ++failAt) {
+  for (int failAt = 1; failAt <= 7; ++failAt) {
     Queue q;
     q.Start(1, 1, 100);
     q.End(false);
@@ -119,9 +119,9 @@ TEST(AttemptQueue, FailingEachWriteInTurnLosesNothing) {
     auto batch = q.queue.ForUpload(q.queue.CurrentPath());
     ASSERT_TRUE(batch) << failAt;
     const size_t sent = batch->records.size();
-    q.queue.Accepted(*batch);  // write 2
-    q.Start(1, 3, 300);        // write 3
-    q.End(false);              // write 4
+    q.queue.Accepted(*batch);  // writes 2 to 4: the list of sent ones, the queue, the list's removal
+    q.Start(1, 3, 300);        // write 5
+    q.End(false);              // write 6
     q.disk.failAt = 0;
     q.Start(1, 4, 400);
     q.End(false);

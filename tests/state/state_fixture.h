@@ -88,7 +88,7 @@ struct StateFixture {
   Json Document(const QString& path) {
     auto text = disk.ReadEncrypted(path);
     if (!text) return Json();
-    return ParseJson(text->toStdString()).value_or(Json());
+    return ParseJson(*text).value_or(Json());
   }
 };
 

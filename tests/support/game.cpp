@@ -90,6 +90,8 @@ bool Game::Tap(const QString& name) {
     ADD_FAILURE() << name.toStdString() << " is disabled";
     return false;
   }
+  // Positioners lay out at the next render; a finger sees the layout as it will be drawn.
+  for (QQuickItem* p = item; p; p = p->parentItem()) p->ensurePolished();
   const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   QQuickItem* top = TopmostAt(Window().contentItem(), centre);
   bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));

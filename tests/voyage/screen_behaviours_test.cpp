@@ -1,6 +1,9 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
+#include "state/sound_manager.h"
 #include "voyage/animation_relays.h"
 #include "voyage/popup_handler.h"
 #include "voyage/screen_motion.h"
@@ -84,6 +87,32 @@ TEST(AfterOnOFFAnim, RelaysTheEndsOfAPanelsFades) {
   Play(engine, 0.3);
   EXPECT_EQ(off, 1);
   EXPECT_FALSE(panel.active());
+}
+
+// The star and best sounds play through the registered sound manager, and only when there is one.
+TEST(AnimationTrigger, RelaysItsEventsAndPlaysTheStarAndBestSounds) {
+  AnimationTrigger trigger;
+  std::vector<std::string> seen;
+  QObject::connect(&trigger, &AnimationTrigger::OnStartAnimation, [&] { seen.push_back("start"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndAnimation, [&] { seen.push_back("end"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndShowAnimation, [&] { seen.push_back("shown"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndHideAnimation, [&] { seen.push_back("hidden"); });
+  trigger.StartAnimation();
+  trigger.EndShowAnimation();
+  trigger.EndHideAnimation();
+  trigger.EndAnimation();
+  EXPECT_EQ(seen, (std::vector<std::string>{"start", "shown", "hidden", "end"}));
+
+  trigger.PlaySEStarShown();  // no sound manager yet: nothing plays, nothing breaks
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  Audio audio;
+  if (!audio.Available()) GTEST_SKIP() << "no dummy sound driver";
+  Engine engine;
+  SoundManager sounds(engine, &audio, KEELMARK_SOUNDS_DIR, nullptr);
+  engine.Step(0.1);
+  trigger.PlaySEStarShown();
+  trigger.PlaySEBestShown();
+  EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 }  // namespace

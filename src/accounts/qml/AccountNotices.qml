@@ -3,94 +3,101 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
 
-// The pop-ups of a refused login: server error, invalid user and locked user.
+// The pop-ups of a refused login, and the greeting that asks a player without a rank for one.
 Item {
     id: root
 
     required property AccountPopups popups
+    required property LoginForm form
+    required property UserManagementController accounts
 
-    Notice {
-        objectName: "serverLoginError"
-        panel: root.popups.ServerLoginErrorPopup
-        title: qsTr("Sign-in failed")
-        body: qsTr("The server could not sign you in just now. Please try again in a few minutes.")
-        button: qsTr("OK")
-        onClose: root.popups.HideServerLoginErrorPanel()
-    }
-    Notice {
-        objectName: "invalidUser"
-        panel: root.popups.InvalidUserPopUp
-        title: qsTr("No access yet")
-        body: root.popups.InvalidUserText.text
-        button: qsTr("Close")
-        onClose: root.popups.HideInvalidUserPopUp()
-    }
-    Notice {
-        objectName: "lockedUser"
-        panel: root.popups.LockUserPopUp
-        title: qsTr("Account locked")
-        body: root.popups.LockUserText.text
-        button: root.popups.LockSecondButton.text
-        onClose: root.popups.HideLockUserPopUp()
-    }
-
-    component Notice: Rectangle {
-        id: notice
-        property Panel panel
-        property string title
-        property string body
-        property string button
-        signal close()
+    Loader {
         anchors.fill: parent
-        visible: panel.active
-        opacity: panel.opacity
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 860)
-            height: content.height + 2 * Theme.margin
-            radius: Theme.radius
-            color: Theme.white
-            Column {
-                id: content
-                x: Theme.margin
-                y: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.gap
-                Text {
-                    width: parent.width
-                    text: notice.title
-                    wrapMode: Text.Wrap
-                    color: Theme.ink
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textLarge
-                    font.weight: Font.Bold
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.ServerLoginErrorPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "serverLoginError"
+                panel: root.popups.ServerLoginErrorPopup
+                title: qsTr("Sign-in failed")
+                body: qsTr("The server could not sign you in just now. Please try again in a few minutes.")
+                actions: PrimaryButton {
+                    objectName: "serverLoginErrorClose"
+                    text: qsTr("OK")
+                    onClicked: root.popups.HideServerLoginErrorPanel()
                 }
-                Text {
-                    width: parent.width
-                    text: notice.body
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.inkSoft
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textBody
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.InvalidUserPopUp.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "invalidUser"
+                panel: root.popups.InvalidUserPopUp
+                title: qsTr("No access yet")
+                bodyLabel: root.popups.InvalidUserText
+                actions: PrimaryButton {
+                    objectName: "invalidUserClose"
+                    text: qsTr("Close")
+                    onClicked: root.popups.HideInvalidUserPopUp()
                 }
-                Rectangle {
-                    objectName: notice.objectName + "Close"
-                    width: parent.width
-                    height: Theme.touch
-                    radius: height / 2
-                    color: Theme.amber
-                    Text {
-                        anchors.centerIn: parent
-                        text: notice.button
-                        color: Theme.navyDeep
-                        font.family: Theme.font
-                        font.pixelSize: Theme.textBody
-                        font.weight: Font.Bold
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.LockUserPopUp.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "lockedUser"
+                panel: root.popups.LockUserPopUp
+                title: qsTr("Account locked")
+                bodyLabel: root.popups.LockUserText
+                actions: [
+                    SecondaryButton {
+                        objectName: "lockedUserSignOutOthers"
+                        button: root.popups.SignOutOtherDevicesButton
+                        text: qsTr("Sign out elsewhere")
+                        onClicked: root.form.SignOutFromAllTheDevices()
+                    },
+                    PrimaryButton {
+                        objectName: "lockedUserClose"
+                        button: root.popups.LockSecondButton
+                        onClicked: root.popups.HideLockUserPopUp()
                     }
-                    MouseArea { anchors.fill: parent; onClicked: notice.close() }
+                ]
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.popups.noRankPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "noRank"
+                panel: root.popups.noRankPanel
+                titleLabel: root.popups.updateMessage
+                body: qsTr("Your profile has no rank yet. Choose yours so the leaderboard can place you among your peers.")
+                DropDown {
+                    objectName: "noRankChoice"
+                    title: qsTr("Rank")
+                    choice: root.popups.RankChoice
+                }
+                BodyText {
+                    objectName: "noRankError"
+                    label: root.popups.updateRankErrorText
+                    color: Theme.wrong
+                    visible: text.length > 0
+                }
+                actions: PrimaryButton {
+                    objectName: "noRankSave"
+                    text: qsTr("Save")
+                    onClicked: root.accounts.updateRank()
                 }
             }
         }

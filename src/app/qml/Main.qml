@@ -71,6 +71,8 @@ Window {
         AccountNotices {
             anchors.fill: parent
             popups: window.app.accounts.popups
+            form: window.app.accounts.form
+            accounts: window.app.accounts
         }
     }
 

@@ -17,212 +17,291 @@ Item {
     Splash {
         objectName: "splash"
         anchors.fill: parent
-        visible: root.panel.SplashScrn.active && !home.visible && !volumes.visible
+        visible: root.panel.SplashScrn.active && !root.panel.HomePanel.active && !root.panel.VolPanel.active
     }
 
     // The home page.
-    Rectangle {
-        id: home
-        objectName: "homePage"
+    Loader {
         anchors.fill: parent
-        visible: root.panel.HomePanel.active
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.navy }
-            GradientStop { position: 1.0; color: Theme.navyDeep }
-        }
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 820)
-            spacing: Theme.gap
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 300; height: 300
-                source: "../assets/mark.png"
-                sourceSize: Qt.size(300, 300)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "KEELMARK"
-                color: Theme.paper
-                font.family: Theme.font
-                font.pixelSize: Theme.textHero
-                font.weight: Font.Bold
-                font.letterSpacing: 16
-            }
-            Item { width: 1; height: Theme.gap }
-            Pill { objectName: "homePlay"; text: qsTr("Play"); onTap: root.panel.OnClickPlayVol() }
-            Grid {
-                columns: 2
-                spacing: Theme.gap
-                width: parent.width
-                Pill { objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Rules"); onTap: root.pages.ShowRulePanel() }
-                Pill { objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Tutorial"); onTap: root.pages.ShowTutorialPanel() }
-                Pill { objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("About"); onTap: root.pages.ShowDaziRoZarurAboutPanel() }
-                Pill { objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Help"); onTap: root.pages.ShowHelpPanel() }
-                Pill { objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Annotations"); onTap: root.pages.ShowAnnotationPanel() }
-                Pill { objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; quiet: true; text: qsTr("Sign Out"); onTap: root.panel.ShowSignOutConfirmPanel() }
-            }
-        }
-    }
-
-    // The volumes and the level map.
-    Rectangle {
-        id: volumes
-        objectName: "volumePanel"
-        anchors.fill: parent
-        visible: root.panel.VolPanel.active
-        color: Theme.paper
-        Flickable {
-            anchors.fill: parent
-            anchors.topMargin: 220
-            contentHeight: volumeColumn.height + Theme.margin
-            visible: root.nav.NewVolume.active
-            clip: true
-            Column {
-                id: volumeColumn
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.gap
-                Text {
-                    text: qsTr("Choose a volume")
-                    color: Theme.ink
-                    font.family: Theme.font
-                    font.pixelSize: Theme.textTitle
-                    font.weight: Font.Bold
-                }
-                VolumeCard { objectName: "volume1"; number: 1; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
-                VolumeCard { objectName: "volume2"; number: 2; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
-                VolumeCard { objectName: "volume3"; number: 3; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
-                VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
-            }
-        }
-        Item {
-            objectName: "levelMap"
-            anchors.fill: parent
-            anchors.topMargin: 220
-            visible: root.nav.LevelPanel.active
-            Text {
-                id: mapTitle
-                objectName: "levelMapTitle"
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                text: root.nav.MapTitle.text
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.family: Theme.font
-                font.pixelSize: Theme.textTitle
-                font.weight: Font.Bold
-            }
+        active: root.panel.HomePanel.active
+        sourceComponent: Component {
             Rectangle {
-                id: track
-                anchors.top: mapTitle.bottom
-                anchors.topMargin: Theme.gap
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                height: 24
-                radius: 12
-                color: Theme.line
-                Rectangle {
-                    width: parent.width * root.nav.White_Progress.fill
-                    height: parent.height
-                    radius: 12
-                    color: Theme.green
+                id: home
+                objectName: "homePage"
+                anchors.fill: parent
+                visible: root.panel.HomePanel.active
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.navy }
+                    GradientStop { position: 1.0; color: Theme.navyDeep }
                 }
-            }
-            Flickable {
-                anchors.top: track.bottom
-                anchors.topMargin: Theme.gap
-                anchors.bottom: parent.bottom
-                width: parent.width
-                contentHeight: levelColumn.height + Theme.margin
-                clip: true
                 Column {
-                    id: levelColumn
-                    x: Theme.margin
-                    width: parent.width - 2 * Theme.margin
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 2 * Theme.margin, 820)
                     spacing: Theme.gap
-                    Repeater {
-                        model: root.journey.levels.level
-                        delegate: LevelButton {}
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 300; height: 300
+                        source: "../assets/mark.png"
+                        sourceSize: Qt.size(300, 300)
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "KEELMARK"
+                        color: Theme.paper
+                        font.family: Theme.font
+                        font.pixelSize: Theme.textHero
+                        font.weight: Font.Bold
+                        font.letterSpacing: 16
+                    }
+                    Item { width: 1; height: Theme.gap }
+                    PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
+                    Grid {
+                        columns: 2
+                        spacing: Theme.gap
+                        width: parent.width
+                        SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
+                        SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
                     }
                 }
             }
         }
     }
 
-    Dim {
-        objectName: "comingSoon"
-        panel: root.journey.ComingSoon
-        Notice {
-            title: qsTr("Coming soon")
-            body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
-            Pill { objectName: "comingSoonClose"; text: qsTr("Got it"); onTap: root.journey.HideComingPanel() }
+    // The volumes and the level map.
+    Loader {
+        anchors.fill: parent
+        active: root.panel.VolPanel.active
+        sourceComponent: Component {
+            Rectangle {
+                id: volumes
+                objectName: "volumePanel"
+                anchors.fill: parent
+                visible: root.panel.VolPanel.active
+                color: Theme.paper
+                Flickable {
+                    anchors.fill: parent
+                    anchors.topMargin: 220
+                    contentHeight: volumeColumn.height + Theme.margin
+                    visible: root.nav.NewVolume.active
+                    clip: true
+                    Column {
+                        id: volumeColumn
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.gap
+                        Text {
+                            text: qsTr("Choose a volume")
+                            color: Theme.ink
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textTitle
+                            font.weight: Font.Bold
+                        }
+                        VolumeCard { objectName: "volume1"; number: 1; cover: root.nav.Volume1_Img; button: root.nav.Volume1_Button; ring: root.journey.White_Ring_vol1; count: root.journey.ClearLevel_V1; complete: root.journey.VolumesComplete1 }
+                        VolumeCard { objectName: "volume2"; number: 2; cover: root.nav.Volume2_Img; button: root.nav.Volume2_Button; ring: root.journey.White_Ring_vol2; count: root.journey.ClearLevel_V2; complete: root.journey.VolumesComplete2 }
+                        VolumeCard { objectName: "volume3"; number: 3; cover: root.nav.Hatch_Cover_Img; button: root.nav.Hatch_Cover_Button; ring: root.journey.White_Ring_vol3; count: root.journey.ClearLevel_V3; complete: root.journey.VolumesComplete3 }
+                        VolumeCard { objectName: "volume4"; number: 4; title: qsTr("Detainable Deficiencies"); subtitle: qsTr("Coming soon") }
+                    }
+                }
+                Item {
+                    objectName: "levelMap"
+                    anchors.fill: parent
+                    anchors.topMargin: 220
+                    visible: root.nav.LevelPanel.active
+                    Text {
+                        id: mapTitle
+                        objectName: "levelMapTitle"
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        text: root.nav.MapTitle.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.family: Theme.font
+                        font.pixelSize: Theme.textTitle
+                        font.weight: Font.Bold
+                    }
+                    Rectangle {
+                        id: track
+                        anchors.top: mapTitle.bottom
+                        anchors.topMargin: Theme.gap
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        height: 24
+                        radius: 12
+                        color: Theme.line
+                        Rectangle {
+                            width: parent.width * root.nav.White_Progress.fill
+                            height: parent.height
+                            radius: 12
+                            color: Theme.green
+                        }
+                    }
+                    Flickable {
+                        anchors.top: track.bottom
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        contentHeight: levelColumn.height + Theme.margin
+                        clip: true
+                        Column {
+                            id: levelColumn
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            spacing: Theme.gap
+                            Repeater {
+                                model: root.journey.levels.level
+                                delegate: LevelButton {}
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 
-    Dim {
-        objectName: "signOutConfirm"
-        panel: root.panel.signOutConfirmPanel
-        Notice {
-            title: qsTr("Sign out?")
-            body: qsTr("Your progress stays on this device and on the server.")
-            Pill { objectName: "signOutYes"; text: qsTr("Sign Out"); onTap: root.panel.SignOutYesClk() }
-            Pill { objectName: "signOutNo"; quiet: true; text: qsTr("Stay"); onTap: root.panel.OnClkNoSignOutButton() }
+    Rectangle {
+        objectName: "loadingScene"
+        anchors.fill: parent
+        visible: root.journey.LoadingScenePanel.active
+        color: Theme.navyDeep
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140 }
+            Text {
+                text: qsTr("Setting sail…")
+                color: Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textLarge
+            }
         }
     }
 
-    InfoPage {
-        objectName: "rulePage"
-        panel: root.pages.rulePanel
-        title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
-        body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
-               qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
-               qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
-        onClose: root.pages.OnClickRulePanel()
-        onGoBack: root.pages.OnClkLeftButtonRulePanel()
-        onGoNext: root.pages.OnClkRightButtonRulePanel()
-        arrows: true
-        leftOn: root.pages.LeftRuleButton.interactable
-        rightOn: root.pages.RightRuleButton.interactable
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.journey.ComingSoon.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "comingSoon"
+                panel: root.journey.ComingSoon
+                title: qsTr("Coming soon")
+                body: qsTr("Detainable-deficiency voyages are on their way. Swipe each photograph left when it shows a detainable deficiency, right when it does not.")
+                actions: PrimaryButton { objectName: "comingSoonClose"; text: qsTr("Got it"); onClicked: root.journey.HideComingPanel() }
+            }
+        }
     }
-    InfoPage {
-        objectName: "tutorialPage"
-        panel: root.pages.TutorialPanel
-        title: root.pages.TutorialTitle.text
-        body: root.pages.TutorialText.text
-        footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
-        closeText: root.pages.SkipOfTute.text
-        onClose: root.pages.OnClickTutorialPanel()
-        onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
-        onGoNext: root.pages.OnClkRightButtonTutorialPanel()
-        arrows: true
-        leftOn: root.pages.LeftTuteButton.interactable
-        rightOn: root.pages.RightTuteButton.interactable
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.panel.signOutConfirmPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "signOutConfirm"
+                panel: root.panel.signOutConfirmPanel
+                title: qsTr("Sign out?")
+                body: qsTr("Your progress is kept on this device and on the server.")
+                actions: [
+                    SecondaryButton { objectName: "signOutNo"; text: qsTr("Stay"); onClicked: root.panel.OnClkNoSignOutButton() },
+                    PrimaryButton { objectName: "signOutYes"; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
+                ]
+            }
+        }
     }
-    InfoPage {
-        objectName: "aboutPage"
-        panel: root.pages.DaziRoZarurAboutPanel
-        title: qsTr("About Keelmark")
-        body: root.pages.KMKAboutPara.text
-        onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.rulePanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "rulePage"
+                panel: root.pages.rulePanel
+                title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
+                body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
+                       qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
+                       qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
+                onClose: root.pages.OnClickRulePanel()
+                onGoBack: root.pages.OnClkLeftButtonRulePanel()
+                onGoNext: root.pages.OnClkRightButtonRulePanel()
+                arrows: true
+                leftOn: root.pages.LeftRuleButton.interactable
+                rightOn: root.pages.RightRuleButton.interactable
+            }
+        }
     }
-    InfoPage {
-        objectName: "helpPage"
-        panel: root.pages.helpPanel
-        title: qsTr("Help")
-        body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
-        onClose: root.pages.OncliCkHelPPanel()
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.TutorialPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "tutorialPage"
+                panel: root.pages.TutorialPanel
+                title: root.pages.TutorialTitle.text
+                body: root.pages.TutorialText.text
+                footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
+                closeText: root.pages.SkipOfTute.text
+                onClose: root.pages.OnClickTutorialPanel()
+                onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
+                onGoNext: root.pages.OnClkRightButtonTutorialPanel()
+                arrows: true
+                leftOn: root.pages.LeftTuteButton.interactable
+                rightOn: root.pages.RightTuteButton.interactable
+            }
+        }
     }
-    InfoPage {
-        objectName: "annotationPage"
-        panel: root.pages.annotationPanel
-        title: qsTr("Annotations")
-        body: qsTr("Blue voyage: not yet played.\nOrange voyage: tried, not yet cleared; the badge shows your attempts.\nGreen voyage with a star: cleared; the credits show your best result.\nRing on a volume: the share of its voyages you have cleared.\nA tick on the right: a right answer. A cross: a wrong one.")
-        onClose: root.pages.OncliCkAnnotationPanel()
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.DaziRoZarurAboutPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "aboutPage"
+                panel: root.pages.DaziRoZarurAboutPanel
+                title: qsTr("About Keelmark")
+                body: root.pages.KMKAboutPara.text
+                onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.helpPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "helpPage"
+                panel: root.pages.helpPanel
+                title: qsTr("Help")
+                body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
+                onClose: root.pages.OncliCkHelPPanel()
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.annotationPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "annotationPage"
+                panel: root.pages.annotationPanel
+                title: qsTr("Annotations")
+                body: qsTr("Blue voyage: not yet played.\nOrange voyage: tried, not yet cleared; the badge shows your attempts.\nGreen voyage with a star: cleared; the credits show your best result.\nRing on a volume: the share of its voyages you have cleared.\nA tick on the right: a right answer. A cross: a wrong one.")
+                onClose: root.pages.OncliCkAnnotationPanel()
+            }
+        }
     }
 
     component LevelButton: Rectangle {
+        id: levelButton
         required property int levnum
         required property string look
         required property string caption
@@ -230,38 +309,59 @@ Item {
         required property string credits
         required property bool interactable
         objectName: "level" + levnum
-        width: levelColumn.width
+        width: parent ? parent.width : 0
         height: 190
         radius: Theme.radius
         color: look === "cleared" ? Theme.green : look === "attempted" ? Theme.amber : Theme.sky
         opacity: interactable ? 1 : 0.55
-        Text {
-            x: Theme.margin
+        // The number sits in a disc; a cleared voyage shows a star in it, so the states differ by shape too.
+        Rectangle {
+            id: disc
+            x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 2 * Theme.margin - 200
-            text: (parent.look === "cleared" ? "★ " : "") + (parent.caption.length ? parent.caption : qsTr("Voyage %1").arg(parent.levnum))
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textBody
-            font.weight: Font.Bold
+            width: 130
+            height: 130
+            radius: 65
+            color: Theme.navy
+            Text {
+                anchors.centerIn: parent
+                text: levelButton.look === "cleared" ? "★" : levelButton.levnum
+                color: levelButton.look === "cleared" ? Theme.amber : Theme.paper
+                font.family: Theme.font
+                font.pixelSize: Theme.textLarge
+                font.weight: Font.Bold
+            }
         }
-        Text {
+        Column {
+            anchors.left: disc.right
+            anchors.leftMargin: Theme.gap
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            visible: parent.look !== "new"
-            horizontalAlignment: Text.AlignRight
-            text: qsTr("%1 credits\n%2 tries").arg(parent.credits).arg(parent.attempts)
-            color: Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textSmall
+            Text {
+                width: parent.width
+                text: levelButton.caption.length ? levelButton.caption : qsTr("Voyage %1").arg(levelButton.levnum)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.navyDeep
+                font.family: Theme.font
+                font.pixelSize: Theme.textBody
+                font.weight: Font.Bold
+            }
+            Text {
+                width: parent.width
+                text: levelButton.look === "new" ? qsTr("Not yet sailed")
+                      : qsTr("%1 credits · %2 tries").arg(levelButton.credits).arg(levelButton.attempts)
+                color: Theme.navyDeep
+                opacity: 0.8
+                font.family: Theme.font
+                font.pixelSize: Theme.textSmall
+            }
         }
         MouseArea {
             anchors.fill: parent
-            enabled: parent.interactable
-            onClicked: root.journey.OnClkLevel(parent.levnum)
+            enabled: levelButton.interactable
+            onClicked: root.journey.OnClkLevel(levelButton.levnum)
         }
     }
     component VolumeCard: Rectangle {
@@ -271,6 +371,7 @@ Item {
         property Picture ring: null
         property Label count: null
         property Picture complete: null
+        property Picture cover: null
         property string title: button ? button.text : ""
         property string subtitle: count && count.text.length ? qsTr("%1 voyages cleared").arg(count.text) : qsTr("Not started")
         width: parent.width
@@ -278,6 +379,15 @@ Item {
         visible: !button || button.visible
         radius: Theme.radius
         color: Theme.navy
+        clip: true
+        Image {
+            anchors.fill: parent
+            visible: card.cover !== null && card.cover.source.length > 0
+            source: card.cover ? card.cover.source : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            opacity: 0.45
+        }
         Text {
             id: cardTitle
             x: Theme.margin
@@ -319,51 +429,6 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
     }
-    component Dim: Rectangle {
-        property Panel panel
-        default property alias content: holder.data
-        anchors.fill: parent
-        visible: panel.active
-        opacity: panel.opacity
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent }
-        Item { id: holder; anchors.fill: parent }
-    }
-    component Notice: Rectangle {
-        property string title
-        property string body
-        default property alias items: column.data
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 860)
-        height: column.height + 2 * Theme.margin
-        radius: Theme.radius
-        color: Theme.white
-        Column {
-            id: column
-            x: Theme.margin
-            y: Theme.margin
-            width: parent.width - 2 * Theme.margin
-            spacing: Theme.gap
-            Text {
-                width: parent.width
-                text: column.parent.title
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.family: Theme.font
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-            }
-            Text {
-                width: parent.width
-                text: column.parent.body
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                color: Theme.inkSoft
-                font.family: Theme.font
-                font.pixelSize: Theme.textBody
-            }
-        }
-    }
     component InfoPage: Rectangle {
         id: info
         property Panel panel
@@ -404,6 +469,7 @@ Item {
         Flickable {
             anchors.top: bar.bottom
             anchors.bottom: actions.top
+            anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
             width: parent.width
             contentHeight: bodyText.height + 2 * Theme.margin
             clip: true
@@ -422,6 +488,17 @@ Item {
                 lineHeight: 1.25
             }
         }
+        Text {
+            objectName: info.objectName + "Count"
+            anchors.bottom: actions.top
+            anchors.bottomMargin: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: info.footer.length > 0
+            text: info.footer
+            color: Theme.inkSoft
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+        }
         Row {
             id: actions
             anchors.bottom: parent.bottom
@@ -429,27 +506,9 @@ Item {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
-            Pill { objectName: info.objectName + "Left"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "‹"; opacity: info.leftOn ? 1 : 0.4; onTap: info.goBack() }
-            Pill { objectName: info.objectName + "Close"; width: parent.width - (info.arrows ? 2 * (Theme.touch * 1.6 + Theme.gap) : 0); text: info.closeText + (info.footer.length ? "   · " + info.footer : ""); onTap: info.close() }
-            Pill { objectName: info.objectName + "Right"; visible: info.arrows; width: Theme.touch * 1.6; quiet: true; text: "›"; opacity: info.rightOn ? 1 : 0.4; onTap: info.goNext() }
+            SecondaryButton { objectName: info.objectName + "Left"; visible: info.arrows; width: Theme.touch * 1.6; iconName: Theme.iconBack; enabled: info.leftOn; onClicked: info.goBack() }
+            PrimaryButton { objectName: info.objectName + "Close"; width: parent.width - (info.arrows ? 2 * (Theme.touch * 1.6 + Theme.gap) : 0); text: info.closeText; onClicked: info.close() }
+            SecondaryButton { objectName: info.objectName + "Right"; visible: info.arrows; width: Theme.touch * 1.6; iconName: Theme.iconChevron; enabled: info.rightOn; onClicked: info.goNext() }
         }
-    }
-    component Pill: Rectangle {
-        property string text
-        property bool quiet: false
-        signal tap()
-        width: parent ? parent.width : 0
-        height: Theme.touch + 10
-        radius: height / 2
-        color: quiet ? Theme.navyLight : Theme.amber
-        Text {
-            anchors.centerIn: parent
-            text: parent.text
-            color: parent.quiet ? Theme.paper : Theme.navyDeep
-            font.family: Theme.font
-            font.pixelSize: Theme.textBody
-            font.weight: Font.Bold
-        }
-        MouseArea { anchors.fill: parent; onClicked: parent.tap() }
     }
 }

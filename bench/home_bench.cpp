@@ -1,0 +1,134 @@
+// The home road against an empty Qt Quick window in the same run: the first frame of the login page,
+// the memory the home page adds, and what a still page costs while the frame loop runs.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "accounts/login_form.h"
+#include "accounts/user_management_controller.h"
+#include "app/app.h"
+#include "app/settings_table.h"
+#include "home/shell.h"
+#include "server/practice_server.h"
+
+namespace km {
+namespace {
+
+long PeakKilobytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return 0;
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void RunFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::unique_ptr<App> StartGame(const QString& dataDir, const std::string& server, bool realTime) {
+  auto settings = std::make_unique<Settings>(DefaultSettings());
+  (void)settings->Set(QStringLiteral("server"), QString::fromStdString(server));
+  Options options;
+  options.dataDir = dataDir;
+  options.realTime = realTime;
+  auto app = std::make_unique<App>(std::move(settings), options);
+  app->Start();
+  app->window()->resize(443, 960);
+  return app;
+}
+
+// The baseline: an empty window loaded from QML by its own engine, to its first frame.
+void BM_EmptyWindowFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    QQmlApplicationEngine qml;
+    qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
+    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
+    if (!window) return state.SkipWithError("the empty window did not load");
+    benchmark::DoNotOptimize(window->grabWindow());
+  }
+}
+BENCHMARK(BM_EmptyWindowFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoginPageFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    QTemporaryDir data;
+    auto app = StartGame(data.path(), "http://127.0.0.1:9/", false);
+    app->frames().Advance(1.0 / 60);
+    benchmark::DoNotOptimize(app->window()->grabWindow());
+  }
+}
+BENCHMARK(BM_LoginPageFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Signs in on the practice server, then reports the home page's memory above an empty window's and
+// the share of a core a still home page takes with frames running in real time.
+void BM_StillHomePage(benchmark::State& state) {
+  QTemporaryDir serverDir, data;
+  server::ServerOptions options;
+  options.port = 0;
+  options.dataDir = serverDir.path();
+  options.deliver = [](const std::string&) {};
+  server::PracticeServer server(options);
+  if (server.Start()) {
+    state.SkipWithError("the practice server did not start");
+    return;
+  }
+  {
+    QQmlApplicationEngine qml;
+    qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true }");
+    if (auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0))) window->grabWindow();
+  }
+  const long empty = PeakKilobytes();
+  auto app = StartGame(data.path(), server.BaseAddress(), true);
+  RunFor(300);
+  UserManagementController* accounts = app->accounts();
+  accounts->form()->usernameInputBox->SetText(QStringLiteral("cadet"));
+  accounts->form()->passwordInputBox->SetText(QStringLiteral("keelmark"));
+  accounts->form()->loginUser();
+  QElapsedTimer waited;
+  waited.start();
+  while (!app->shell()->headerValues()->header->active() && waited.elapsed() < 10000) RunFor(50);
+  RunFor(1000);  // pictures and the probe settle
+  state.counters["home_extra_MB"] = double(PeakKilobytes() - empty) / 1024.0;
+  for (auto _ : state) {
+    const double cpu = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    RunFor(2000);
+    state.counters["still_core_percent"] = 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+  }
+}
+BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace km
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

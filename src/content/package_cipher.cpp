@@ -1,0 +1,123 @@
+#include "content/package_cipher.h"
+
+#include <openssl/evp.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/cipher.h"
+
+namespace km::package_cipher {
+namespace {
+
+const EVP_CIPHER* CipherFor(std::size_t keyBytes) {
+  switch (keyBytes) {
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      return nullptr;
+  }
+}
+
+struct Context {
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  ~Context() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+struct File {
+  std::FILE* f = nullptr;
+  ~File() {
+    if (f) std::fclose(f);
+  }
+  bool Close() {
+    const bool ok = std::fclose(f) == 0;
+    f = nullptr;
+    return ok;
+  }
+};
+
+std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& out, std::string_view keyText,
+                              std::atomic<qint64>* written, const std::atomic<bool>* stop) {
+  const auto key = KeyOf(keyText);
+  if (!key) return Failure{"the package key text does not make a 128, 192 or 256-bit key"};
+  File input{std::fopen(QFile::encodeName(in).constData(), "rb")};
+  if (!input.f) return Failure{"cannot read " + in.toStdString() + ": " + std::strerror(errno)};
+  File output{std::fopen(QFile::encodeName(out).constData(), "wb")};
+  if (!output.f) return Failure{"cannot write " + out.toStdString() + ": " + std::strerror(errno), true};
+  Context context;
+  const auto* k = reinterpret_cast<const unsigned char*>(key->data());
+  if (!context.ctx ||
+      EVP_CipherInit_ex(context.ctx, CipherFor(key->size()), nullptr, k, k, encrypt ? 1 : 0) != 1)
+    return Failure{"the cipher could not be set up"};
+
+  // Large buffers keep the cost per byte close to the cipher's own.
+  constexpr std::size_t kChunk = 1 << 20;
+  std::vector<unsigned char> plain(kChunk), done(kChunk + 32);
+  const auto fail = [&](std::string why, bool storage = false) {
+    output.Close();
+    QFile::remove(out);
+    return Failure{std::move(why), storage};
+  };
+  while (true) {
+    if (stop && stop->load(std::memory_order_relaxed)) return fail("stopped");
+    const std::size_t n = std::fread(plain.data(), 1, kChunk, input.f);
+    if (n == 0) {
+      if (std::ferror(input.f)) return fail("cannot read " + in.toStdString());
+      break;
+    }
+    int produced = 0;
+    if (EVP_CipherUpdate(context.ctx, done.data(), &produced, plain.data(), int(n)) != 1)
+      return fail("the package does not decrypt");
+    if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced))
+      return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
+    if (written) written->fetch_add(produced, std::memory_order_relaxed);
+  }
+  int produced = 0;
+  if (EVP_CipherFinal_ex(context.ctx, done.data(), &produced) != 1)
+    return fail("the package does not decrypt: wrong key, or cut short");
+  if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced) ||
+      std::fflush(output.f) != 0)
+    return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
+  if (!output.Close()) return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
+  if (written) written->fetch_add(produced, std::memory_order_relaxed);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> KeyOf(std::string_view keyText) {
+  std::string key = cipher::Utf16Le(keyText);
+  if (!CipherFor(key.size())) return std::nullopt;
+  return key;
+}
+
+std::optional<Failure> DecryptFile(const QString& in, const QString& out, std::string_view keyText,
+                                   std::atomic<qint64>* written, const std::atomic<bool>* stop) {
+  return Stream(false, in, out, keyText, written, stop);
+}
+
+std::optional<Failure> EncryptFile(const QString& in, const QString& out, std::string_view keyText) {
+  return Stream(true, in, out, keyText, nullptr, nullptr);
+}
+
+std::optional<std::string> Encrypt(std::string_view plain, std::string_view keyText) {
+  const auto key = KeyOf(keyText);
+  if (!key) return std::nullopt;
+  return cipher::AesCbcEncrypt(plain, *key, *key);
+}
+
+std::optional<std::string> Decrypt(std::string_view sealed, std::string_view keyText) {
+  const auto key = KeyOf(keyText);
+  if (!key) return std::nullopt;
+  return cipher::AesCbcDecrypt(sealed, *key, *key);
+}
+
+}  // namespace km::package_cipher

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "accounts/login_form.h"
+#include "accounts/user_management_controller.h"
+#include "home/loading_panel.h"
+#include "home/shell.h"
+#include "platform/store.h"
+#include "state/game_data.h"
+#include "state/store_arrays.h"
+#include "support/game.h"
+#include "support/loopback_server.h"
+
+namespace km::testing {
+namespace {
+
+/// A learning server whose login answer names the volumes the test asks for.
+struct VolumeServer {
+  std::mutex mutex;
+  std::string volumes =
+      R"("1":{"volumeName":"Deck","levels":[{},{},{}]},"2":{"volumeName":"Engine","levels":[{}]})";
+  km::test::LoopbackServer http{[this](httplib::Server& s) {
+    s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      res.set_content(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+        "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+        "volume_config":{"cantakesc":"false",)" +
+                          volumes + "}}",
+                      "application/json");
+    });
+    s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+    s.Get("//login/logoutser.php",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+  }};
+};
+
+UserManagementController& Accounts() { return *UserManagementController::Instance(); }
+LoadingPanel& Page() { return *LoadingPanel::Instance(); }
+
+class HomeFixture : public ::testing::Test {
+ protected:
+  void SignIn() {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+    Accounts().form()->usernameInputBox->SetText("cadet");
+    Accounts().form()->passwordInputBox->SetText("pw");
+    ASSERT_TRUE(game.Tap("loginSignIn"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 60));
+  }
+  void SignOut() {
+    ASSERT_TRUE(game.Tap("homeSignOut"));
+    ASSERT_TRUE(game.Tap("signOutYes"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  }
+  static GameSetup Setup(const VolumeServer& server) {
+    GameSetup setup;
+    setup.settings = {{"server", server.http.Url("/")}};
+    return setup;
+  }
+  VolumeServer server;
+  Game game{Setup(server)};
+};
+
+TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {
+  SignIn();
+  Progress& p = Accounts().gd().progress;
+  p.isLevClear_vol1 = {true, false, false};
+  p.LevelAttempts = {2, 1, 0};
+  Accounts().gd().tuning.CanPlayVol1Lev = {false, true, true};
+  ASSERT_TRUE(game.Tap("homePlay"));
+  ASSERT_TRUE(game.Tap("volume1"));
+  const auto rows = Page().journey()->levels()->levels()->All();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0]["look"], "cleared");
+  EXPECT_EQ(rows[0]["interactable"], false);
+  EXPECT_EQ(rows[1]["look"], "attempted");
+  EXPECT_EQ(rows[1]["attempts"], 1);
+  EXPECT_EQ(rows[2]["look"], "new");
+  EXPECT_EQ(rows[2]["interactable"], true);
+  game.Screenshot("level-map-progress");
+
+  // Starting a built-in level counts the attempt in the store, once per start.
+  const int before = StoreArrays::GetIntArray(Accounts().store(), "LevelAttemps").value(1);
+  Page().journey()->OnClkLevel(2);
+  EXPECT_TRUE(game.Shows("loadingScene"));
+  Page().journey()->OnClkLevel(2);
+  EXPECT_EQ(StoreArrays::GetIntArray(Accounts().store(), "LevelAttemps").value(1), before + 2);
+  game.Advance(1.2);  // the level's scene would load now; this build has none
+  game.TakeWarnings();
+}
+
+TEST_F(HomeFixture, AVolumeTheNextConfigurationDropsIsHidden) {
+  SignIn();
+  ASSERT_TRUE(game.Tap("homePlay"));
+  EXPECT_TRUE(game.Shows("volume2"));
+  game.Back();
+  game.Advance(2.1);
+  SignOut();
+  {
+    std::lock_guard lock(server.mutex);
+    server.volumes = R"("1":{"volumeName":"Deck","levels":[{},{}]})";
+  }
+  SignIn();
+  ASSERT_TRUE(game.Tap("homePlay"));
+  EXPECT_TRUE(game.Shows("volume1"));
+  EXPECT_FALSE(game.Shows("volume2"));
+}
+
+TEST_F(HomeFixture, TheBackKeyActsOncePerPressAndItsPauseAlwaysEnds) {
+  SignIn();
+  Device& device = *game.app().device();
+  // Held for three seconds, the key still counts once: the confirmation opens and nothing else.
+  device.SetBackHeld(true);
+  game.Advance(3);
+  device.SetBackHeld(false);
+  game.Advance(0.1);
+  EXPECT_TRUE(game.Shows("signOutConfirm"));
+  EXPECT_TRUE(game.Shows("homePlay"));
+
+  // An account page in front swallows presses; the pause after the last action still ends.
+  Page().OnClkNoSignOutButton();
+  game.Advance(0.5);
+  Accounts().shell().Loginpanel->SetActive(true);
+  game.Back();
+  Accounts().shell().Loginpanel->SetActive(false);
+  game.Advance(2.1);
+  game.Back();
+  EXPECT_TRUE(game.Shows("signOutConfirm"));
+  game.Back();  // within the pause: nothing
+  EXPECT_TRUE(game.Shows("signOutConfirm"));
+  game.Advance(2.1);
+  game.Back();  // a later press confirms
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  EXPECT_NE(Accounts().store().GetString("IsLogIn"), "true");
+}
+
+TEST_F(HomeFixture, TheBackKeyClosesPagesAndMapsBeforeAnythingElse) {
+  SignIn();
+  ASSERT_TRUE(game.Tap("homePlay"));
+  ASSERT_TRUE(game.Tap("volume1"));
+  Page().pages()->ShowAboutPanel();
+  game.Back();
+  EXPECT_FALSE(Page().pages()->aboutPanel->active() && Page().pages()->aboutPanel->opacity() > 0.99);
+  EXPECT_TRUE(game.Shows("level1"));
+  game.Advance(2.1);
+  game.Back();
+  EXPECT_TRUE(game.Shows("volume1"));
+  game.Advance(2.1);
+  game.Back();
+  EXPECT_TRUE(game.Shows("homePlay"));
+}
+
+}  // namespace
+}  // namespace km::testing

@@ -1,0 +1,117 @@
+// The packer: a good level becomes an archive that the traditional password opens, and a level that
+// would not play is refused, naming the file and the question.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../content/content_fixture.h"
+#include "authoring.h"
+#include "level_packer.h"
+
+namespace km {
+namespace {
+
+struct PackFixture : testing::Test {
+  QTemporaryDir dir;
+  QString source() const { return dir.path() + "/level"; }
+  QString pictures() const { return dir.path() + "/pictures"; }
+
+  void SetUp() override {
+    // One picture with two defects, one of them found at two places.
+    test::WriteFile(pictures() + "/deck/rust+crack.png", test::TinyPng(200));
+    test::WriteFile(pictures() + "/deck/rust+crack.json", R"({"width":200,"height":200,"view":1,"hits":[
+      {"shape":"box","x":50,"y":50,"width":40,"height":20,"angle":10,"defect":"rust"},
+      {"shape":"circle","x":150,"y":150,"radius":20,"defect":"crack"},
+      {"shape":"capsule","x":150,"y":50,"width":20,"height":60,"angle":90,"defect":"crack"}]})");
+  }
+
+  pack::PackResult Pack(const std::string& questions) {
+    test::WriteFile(
+        source() + "/level.json",
+        QByteArray::fromStdString(R"({"format":1,"volume":2,"level":3,"questions":[)" + questions + "]}"));
+    return pack::PackLevel(source(), pictures(), dir.path() + "/out", pack::Secrets::Defaults());
+  }
+};
+
+constexpr const char* kGood =
+    R"({"area":"deck","variant":"rust+crack","defects":["rust","crack"],"FirstHint":"h","Answer":"a"})";
+
+TEST_F(PackFixture, AGoodLevelOpensWithThePasswordAndHoldsItsQuestions) {
+  const auto result = Pack(
+      std::string(kGood) +
+      R"(,{"area":"deck","variant":"rust+crack","GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})");
+  ASSERT_TRUE(result.Ok()) << result.error;
+  EXPECT_TRUE(result.archive.endsWith("/V2L3AssetBundle.zip"));
+  const QString out = dir.path() + "/x";
+  ASSERT_FALSE(zip::ExtractAll(result.archive, out, std::string(content_defaults::kArchivePassword)));
+  const QString folder = out + "/V2L3AssetBundle";
+  ASSERT_FALSE(package_cipher::DecryptFile(folder + "/QDRV2L03", dir.path() + "/plain",
+                                           content_defaults::kPackageKeyText));
+  PackageReader package;
+  ASSERT_FALSE(package.Open(dir.path() + "/plain"));
+  const auto level = package.LoadObject("ColliderLevel_3");
+  ASSERT_TRUE(level);
+  ASSERT_EQ(level->root->children().size(), 2u);
+  const Node& first = *level->root->children()[0];
+  ASSERT_EQ(first.children().size(), 2u);  // one child per defect
+  // Pixels become units about the centre, y up: the circle at (150,150) lies at (0.5,-0.5).
+  EXPECT_TRUE(first.Find("crack")->OverlapPoint({0.5, -0.5}));
+  EXPECT_TRUE(first.Find("rust")->OverlapPoint({-0.5, 0.5}));    // the turned box, as a polygon
+  EXPECT_TRUE(first.Find("crack")->OverlapPoint({0.75, 0.5}));   // the capsule turned to lie flat
+  EXPECT_EQ(level->root->children()[1]->children().size(), 2u);  // one child per location
+  const auto quiz = ReadQueData(ReadQuizFile(folder + "/EncquizDataVol2Lev3.txt", test::FileCipher()));
+  ASSERT_EQ(quiz.size(), 2u);
+  EXPECT_EQ(quiz[0].Defects, 2);
+  EXPECT_EQ(quiz[1].Defects, 2);
+  EXPECT_EQ(quiz[1].GameType, 4);
+  EXPECT_EQ(quiz[0].View, 1);
+}
+
+TEST_F(PackFixture, RefusesALevelThatWouldNotPlayNamingFileAndQuestion) {
+  struct Case {
+    std::string second, says;
+  };
+  for (
+      const Case& c : {
+          Case{R"({"area":"deck","variant":"gone","defects":["rust"],"FirstHint":"h","Answer":"a"})",
+               "deck/gone.png is missing"},
+          Case{R"({"area":"deck","variant":"rust+crack","defects":["dent"],"FirstHint":"h","Answer":"a"})",
+               "no hit area for \"dent\""},
+          Case{
+              R"({"area":"deck","variant":"rust+crack","defects":["rust"],"Defects":2,"FirstHint":"h","Answer":"a"})",
+              "1 hit areas for 2 defects"},
+          Case{
+              R"({"area":"deck","variant":"rust+crack","GameType":4,"defects":["rust","crack"],"FirstHint":"h","Answer":"a"})",
+              "GameType 4 asks for one defect"},
+          Case{R"({"area":"deck","variant":"rust+crack","defects":["rust"]})", "\"FirstHint\""},
+          Case{
+              R"({"area":"deck","variant":"../deck/rust+crack","defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "may hold only"},
+      }) {
+    const auto result = Pack(std::string(kGood) + "," + c.second);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find("level.json: question 2: "), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+  }
+}
+
+TEST(Authoring, SheetCompletesTheQuestionsMatchedByPicture) {
+  const Json done = pack::CompleteFromSheet(
+      *ParseJson(R"([{"NameofImage":"0042","Defects":1,"GameType":0},{"NameofImage":"0043","Defects":1}])"),
+      *ParseJson(
+          R"([{"#":42,"Hint text 1":"Look","Answer Text":"A","Game Type":"Identify one defect / Three locations"},
+                     {"#":"0043","Hint text 1":"L2","Game Type":"Something else"}])"));
+  EXPECT_FALSE(done[0].contains("FirstHint"));  // 42 is not "0042"
+  EXPECT_EQ(done[1]["FirstHint"], "L2");
+  EXPECT_EQ(done[1]["SecondHint"], "");
+  EXPECT_EQ(done[1]["Defects"], 1);
+  const Json typed =
+      pack::CompleteFromSheet(*ParseJson(R"([{"NameofImage":"7"}])"),
+                              *ParseJson(R"([{"#":7,"Game Type":"Identify one defect / Three locations"}])"));
+  EXPECT_EQ(typed[0]["Defects"], 3);
+  EXPECT_EQ(typed[0]["GameType"], 4);
+}
+
+}  // namespace
+}  // namespace km

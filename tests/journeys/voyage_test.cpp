@@ -323,8 +323,14 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
 }
 
-TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
-  Game game(WithServer());
+/// On a phone and on a 3:4 tablet.
+class SixLayouts : public VoyageJourney, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
+  const QSize window = GetParam();
+  GameSetup setup = WithServer();
+  setup.window = window;
+  Game game(setup);
   StartLevelOne(game);
   ASSERT_TRUE(game.Tap("readyStart"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
@@ -355,7 +361,7 @@ TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
   const auto check = [&](const char* layout) {
     SCOPED_TRACE(layout);
     game.Advance(0.5);
-    game.Screenshot(QStringLiteral("voyage-layout-%1").arg(layout));
+    game.Screenshot(QStringLiteral("voyage-layout-%1-%2").arg(window.width()).arg(layout));
     under(false);
     QQuickItem* image = game.Find("photoImage");
     const QPointF middle = image->mapToScene({image->width() / 2, image->height() / 2});
@@ -383,6 +389,8 @@ TEST_F(VoyageJourney, ADefectIsUnderTheFingerInAllSixLayouts) {
   TapDefect(game, 0);
   EXPECT_EQ(Markers(game, "hitMarker"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SixLayouts, ::testing::Values(QSize(443, 960), QSize(720, 960)));
 
 }  // namespace
 }  // namespace km::testing

@@ -27,15 +27,15 @@ QString Points(const QList<float>& values) {
 QString KindName(HitShape::Kind kind) {
   switch (kind) {
     case HitShape::Kind::Polygon:
-      return QStringLiteral("PolygonCollider2D");
+      return QStringLiteral("polygon");
     case HitShape::Kind::Edge:
-      return QStringLiteral("EdgeCollider2D");
+      return QStringLiteral("edge");
     case HitShape::Kind::Box:
-      return QStringLiteral("BoxCollider2D");
+      return QStringLiteral("box");
     case HitShape::Kind::Capsule:
-      return QStringLiteral("CapsuleCollider2D");
+      return QStringLiteral("capsule");
     case HitShape::Kind::Circle:
-      return QStringLiteral("CircleCollider2D");
+      return QStringLiteral("circle");
   }
   return {};
 }

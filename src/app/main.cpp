@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
                                    QStringLiteral("DIR"));
   const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file (JSON)."),
                                   QStringLiteral("FILE"));
-  parser.addOptions({server, dataDir, config});
+  const QCommandLineOption scene(QStringLiteral("scene"),
+                                 QStringLiteral("Scene to start in (Home, Detainable)."),
+                                 QStringLiteral("NAME"));
+  parser.addOptions({server, dataDir, config, scene});
   if (!parser.parse(arguments)) return Fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
     std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
@@ -75,6 +78,11 @@ int main(int argc, char** argv) {
   }
 
   km::Options options;
+  if (parser.isSet(scene)) {
+    options.scene = parser.value(scene);
+    if (options.scene != QLatin1String("Home") && options.scene != QLatin1String("Detainable"))
+      return Fail(QStringLiteral("--scene is Home or Detainable"));
+  }
   options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                           : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <map>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
@@ -18,6 +20,10 @@
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
+#include "voyage/built_in_levels.h"
+#include "voyage/detainable_def.h"
+#include "voyage/level_scene.h"
 
 namespace km {
 namespace {
@@ -112,6 +118,61 @@ class Services : public QObject {
   UserManagementController* umc;
 };
 
+/// The voyage's effects by name, played by the sound manager when one is alive.
+void PlayVoyageSound(const QString& clip) {
+  static const std::map<QString, void (SoundManager::*)()> kClips = {
+      {QStringLiteral("button_1"), &SoundManager::PlaySeButton1},
+      {QStringLiteral("button_2"), &SoundManager::PlaySeButton2},
+      {QStringLiteral("correct"), &SoundManager::PlaySeCorrect},
+      {QStringLiteral("magnify"), &SoundManager::PlayMagnifySound},
+      {QStringLiteral("start"), &SoundManager::PlaySeStart},
+      {QStringLiteral("wrong_click"), &SoundManager::PlayWrongClkSound},
+      {QStringLiteral("wrong_answer"), &SoundManager::WrongAnsSound},
+      {QStringLiteral("right_answer"), &SoundManager::RightAnsSound},
+      {QStringLiteral("time_is_up"), &SoundManager::PlaySeTimeIsUp},
+      {QStringLiteral("hint"), &SoundManager::PlaySeHint},
+      {QStringLiteral("miss"), &SoundManager::PlaySeMis},
+      {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},
+      {QStringLiteral("voyage_fail"), &SoundManager::VoyageFailSound},
+      {QStringLiteral("game_clear"), &SoundManager::PlaySeGameClear},
+      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound}};
+  SoundManager* sounds = SoundManager::Instance();
+  const auto it = kClips.find(clip);
+  if (sounds && it != kClips.end()) (sounds->*(it->second))();
+}
+
+/// A voyage scene: its parts over the central state, and the shell's panels it leans on.
+LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
+  GameData& gd = *services.gd;
+  const QString pictures =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
+                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
+  auto* scene =
+      new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
+        toc.diagnostic_flag = gd.session.diagnostic_flag;
+        return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
+      });
+  startscript* shell = services.shell;
+  // The level draws its own top bar with the level's name; the home scene shows the header again.
+  shell->headerValues()->header->SetActive(false);
+  Panel* settings = shell->settings()->settingPanel;
+  scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
+                   [shell] { shell->OnClickQuitReady(); },
+                   [shell] { shell->settings()->ShowSettingPanel(); }});
+  GameController* gc = scene->controller();
+  // The back key with no level panel open offers to leave, unless a shell panel took the press.
+  gc->onBackUnhandled = [scene, shell, settings] {
+    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active()) scene->Leave();
+  };
+  // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
+  QObject::connect(settings, &Panel::changed, scene, [scene, settings] {
+    if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+  });
+  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  return scene;
+}
+
 }  // namespace
 
 void AddScenes(Engine& engine, App& app) {
@@ -124,6 +185,29 @@ void AddScenes(Engine& engine, App& app) {
                                       &UserManagementController::signOutClickYes);
                      return scene;
                    }});
+  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/LevelScene.qml"));
+  engine.AddScene({QStringLiteral("Levels"), 1, levelQml,
+                   [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
+                   [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  // The swipe quiz has no place on the level map; it is started by name.
+  engine.AddScene({QStringLiteral("Detainable"), 5,
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/DetainableScene.qml")),
+                   [&engine, services] {
+                     services->shell->headerValues()->header->SetActive(false);
+                     const QString photos = QDir(QCoreApplication::applicationDirPath())
+                                                .filePath(QStringLiteral("../assets/pictures/swipe"));
+                     return new DetainableDef(engine, services->store, photos, PlayVoyageSound);
+                   }});
+  // Back with the quit confirmation open over a level confirms it.
+  services->shell->AddBackRow({[&engine, services] {
+                                 return services->shell->quitConfirmPanel->active() &&
+                                        qobject_cast<LevelScene*>(engine.Scene());
+                               },
+                               [&engine] {
+                                 if (auto* level = qobject_cast<LevelScene*>(engine.Scene()))
+                                   level->QuitYes();
+                               }});
 }
 
 }  // namespace km

@@ -25,7 +25,8 @@ QPointer<GameController> gController;
 // A panel counts as open until its closing has begun, so that a second close does nothing.
 bool Open(const Panel& panel) { return panel.active() && panel.trigger() != QStringLiteral("Hide"); }
 
-QString Bold(const QString& caption, int value) { return caption + QStringLiteral("<b>%1</b>").arg(value); }
+// The screen sets the number apart itself; the label holds plain text.
+QString Bold(const QString& caption, int value) { return caption + QString::number(value); }
 
 }  // namespace
 
@@ -38,7 +39,8 @@ GameController::GameController(Engine& engine, QObject* parent, const VoyageCont
       freezer_(freezer),
       toc_(toc),
       hints_(new Hints(*this)),
-      result_(new VoyageResult(*this)) {
+      result_(new VoyageResult(*this)),
+      reviewScreen_(new ReviewScreen(*this)) {
   if (!gController) gController = this;
   toc_.SetController(this);
   timer_.currentDefects = [this] { return Defects.value(toc_._questionIndex); };
@@ -103,6 +105,8 @@ void GameController::QuestionSet() {
   AttemptIcon->SetFill(1);
   hints_->QuestionSet();
   toc_.photo->markers->Clear();
+  review_.clearTempList();
+  if (const Node* group = toc_.Group()) review_.GetInitialColliderPositions(*group, toc_.IsFullscrn);
 }
 
 void GameController::StartTimer() {
@@ -116,8 +120,7 @@ void GameController::ShowReadyPanel() {
   selectedLev = std::max(1, level.selectedLev);
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
   QuestionNumText->SetText(
-      QStringLiteral(
-          "This level has\n<b>%1 Questions</b>\nto attempt and\n<b>%2 seconds</b>\nfor each question")
+      QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
           .arg(level.numberOfQuestions)
           .arg(context_.tuning.question_timer.value(g)));
   ReadyPanel->SetActive(true);
@@ -203,6 +206,7 @@ void GameController::CorrectClick(QPointF world) {
   ++defectcorrected;
   toc_.QuesDefectText->SetText(QString::number(Defects.value(Index()) - defectcorrected));
   const QPointF local = toc_.SearchArea->ToLocal(world);
+  review_.CorrectClick(world, local, {toc_.IsFullscrn, QuestionRotationMode}, toc_.clickedColliderName);
   const bool last = toc_.lastdefect;
   if (last) {
     defectcorrected = 0;
@@ -222,6 +226,7 @@ void GameController::Misclick(QPointF world) {
   ++level.AttemptCount;
   level.QuesScore -= Marks().missPenalty;
   const QPointF local = toc_.SearchArea->ToLocal(world);
+  review_.Misclick(world, local, {toc_.IsFullscrn, QuestionRotationMode});
   toc_.photo->markers->Append({{QStringLiteral("kind"), QStringLiteral("miss")},
                                {QStringLiteral("x"), local.x()},
                                {QStringLiteral("y"), local.y()}});
@@ -345,6 +350,11 @@ void GameController::ShowWrongAnswerPanel() {
     OnIncorrectCreditText->SetText(Bold(QStringLiteral("Voyage Credits: "), level.score));
     WrongAnswerPanel->Show();
   }
+  // The lost question's review record.
+  review_.QuestionUsedPinchMode = QuestionUsedPinchMode;
+  if (const Node* group = toc_.Group())
+    review_.CreateJsonNodeIntoList(*group,
+                                   {toc_.Imagename, toc_.ImageIndex, toc_.View.value(toc_.ImageIndex)});
 }
 
 void GameController::EndStreaks() {
@@ -477,6 +487,7 @@ void GameController::HideAnswerPanel() {
 }
 
 void GameController::Back() {
+  if (reviewScreen_->ReviewCanvas->active()) return reviewScreen_->DisableReviewPanel();
   if (Open(*ReadyPanel)) return HideReadyPanel();
   if (Open(*QuesTimeOutPanel)) return HideTimeOutPanel();
   if (Open(*AnswerPanel)) return HideAnswerPanel();

@@ -9,6 +9,8 @@
 #include "platform/widgets.h"
 #include "voyage/answer_record.h"
 #include "voyage/hints.h"
+#include "voyage/review_record.h"
+#include "voyage/review_screen.h"
 #include "voyage/voyage_context.h"
 #include "voyage/voyage_result.h"
 
@@ -59,6 +61,7 @@ class GameController : public Behaviour {
   KM_WIDGET(Button, ButtonSkip)
   Q_PROPERTY(km::Hints* hints READ hints CONSTANT)
   Q_PROPERTY(km::VoyageResult* result READ result CONSTANT)
+  Q_PROPERTY(km::ReviewScreen* reviewScreen READ reviewScreen CONSTANT)
   Q_PROPERTY(int landscapemode READ landscapemode NOTIFY layoutChanged)
 
  public:
@@ -69,6 +72,8 @@ class GameController : public Behaviour {
 
   Hints* hints() const { return hints_; }
   VoyageResult* result() const { return result_; }
+  ReviewScreen* reviewScreen() const { return reviewScreen_; }
+  ReviewRecord& review() { return review_; }
   const VoyageContext& context() const { return context_; }
   TimerController& timer() const { return timer_; }
   TargetObjectsController& toc() const { return toc_; }
@@ -101,7 +106,7 @@ class GameController : public Behaviour {
   void ShowReadyPanel();
   void ShowDefectPanel();
   void ShowRightAnswerPanel();
-  void clearTempList() {}
+  void clearTempList() { review_.clearTempList(); }
   /// Starts the countdown, unless the question is over or a panel still covers it.
   void StartTimer();
 
@@ -171,6 +176,8 @@ class GameController : public Behaviour {
   TargetObjectsController& toc_;
   Hints* hints_;
   VoyageResult* result_;
+  ReviewScreen* reviewScreen_;
+  ReviewRecord review_;
   bool questionOpen_ = false;
   bool playStarted_ = false;
   bool left_ = false;

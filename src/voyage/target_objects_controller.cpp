@@ -234,7 +234,17 @@ void TargetObjectsController::PlacePhoto() {
   Follow();
 }
 
-void TargetObjectsController::RecordRest() { MinWidth = SearchArea->scale.x(); }
+void TargetObjectsController::RecordRest() {
+  MinWidth = SearchArea->scale.x();
+  restBounds = PhotoBounds();
+}
+
+QRectF TargetObjectsController::PhotoBounds() const {
+  if (!SearchArea) return {};
+  const QSizeF size = SearchArea->spriteSize;
+  const QRectF sprite(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+  return SearchArea->LocalTransform().mapRect(sprite);
+}
 
 void TargetObjectsController::Follow() {
   photo->Follow(*SearchArea,

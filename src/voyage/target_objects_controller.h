@@ -3,6 +3,7 @@
 // judges the hit areas a tap lands on, counts the hits, and lays the photo out for the view.
 
 #include <QtQml/qqmlregistration.h>
+#include <QRectF>
 #include <QSet>
 #include <QSizeF>
 #include <map>
@@ -34,6 +35,7 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Label, QuesDefectText)
   KM_WIDGET(Label, QuesimgNum)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
+  Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
 
  public:
   /// The six views: normal or full screen, each portrait, landscape left or landscape right.
@@ -92,8 +94,13 @@ class TargetObjectsController : public Behaviour {
   Mode CurrentMode() const { return mode_; }
   /// The touch panel's size in canvas units, for the fitted scales.
   QSizeF TouchSize() const;
-  /// Records the photo's rest state, the zoom floor.
+  /// Records the photo's rest state: the zoom floor, and the area the photo must always cover.
   void RecordRest();
+  /// The photo's drawn bounds in world units, and those at rest.
+  QRectF PhotoBounds() const;
+  QRectF restBounds;
+  /// Shows the photo's node as it now stands.
+  void Follow();
 
   /// Canvas point of the portrait canvas (1920 high) to world units, and back.
   QPointF ToWorld(QPointF canvas) const;
@@ -112,7 +119,6 @@ class TargetObjectsController : public Behaviour {
   Routine ProgressAfter(double seconds);
   Routine ResultAfter(double seconds);
   Routine NextQuestion();
-  void Follow();
   static QString QFileInfoName(const QString& path);
 
   const VoyageContext& context_;

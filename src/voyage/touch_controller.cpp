@@ -1,6 +1,7 @@
 #include "voyage/touch_controller.h"
 
 #include <QLineF>
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "voyage/game_controller.h"
@@ -14,8 +15,8 @@ UITouchController::UITouchController(Engine& engine, QObject* parent, TargetObje
     : Behaviour(engine, parent), toc_(toc), timer_(timer), gc_(gc) {}
 
 void UITouchController::Click(qreal x, qreal y) {
-  // Taps count only while the question's clock runs and detection is on.
-  if (!timer_.IsOn() || !timer_.canDetect || !gc_.QuestionOpen()) return;
+  // Taps count only while the question's clock runs and detection is on, and never end a drag.
+  if (dragging_ || !timer_.IsOn() || !timer_.canDetect || !gc_.QuestionOpen()) return;
   const QPointF world = toc_.ToWorld({x, y});
   if (IsSingleTouch()) {
     Judge(world);
@@ -48,6 +49,125 @@ void UITouchController::Judge(QPointF world) {
   } else {
     gc_.Misclick(world);
   }
+}
+
+bool UITouchController::Zoomed() const {
+  return toc_.SearchArea && toc_.SearchArea->scale.x() != minScale * toc_.MinWidth;
+}
+
+void UITouchController::ScaleUpDown(QPointF canvas, double change) {
+  Node* photo = toc_.SearchArea.get();
+  if (!photo || toc_.MinWidth <= 0) return;
+  canMove_ = change > 0;
+  const QPointF c = toc_.ToWorld(canvas);
+  const QPointF s = photo->scale, p = photo->position;
+  const double x = std::clamp(s.x() + zoomSpeed * change, minScale * toc_.MinWidth, maxScale * toc_.MinWidth);
+  const QPointF o = c - p;
+  const double r = s.x() / x;
+  photo->scale = QPointF(x, s.y() / s.x() * x);
+  photo->position = p + o * r - o;
+  if (change < 0 && timer_.canDetect) {
+    // A zoom-out step blocks taps for a moment, so that lifting the fingers taps nothing.
+    timer_.canDetect = false;
+    Invoke(QStringLiteral("enabletouching"), kTapBlockAfterZoomOut, [this] { timer_.canDetect = true; });
+  }
+  MoveBackInRange();
+}
+
+void UITouchController::MoveBackInRange() {
+  Node* photo = toc_.SearchArea.get();
+  if (!photo) return;
+  const QRectF bounds = toc_.PhotoBounds(), area = toc_.restBounds;
+  QPointF at = photo->position;
+  if (bounds.width() < area.width() - 1e-9)
+    at.setX(area.center().x());
+  else if (area.left() < bounds.left())
+    at.rx() += area.left() - bounds.left();
+  else if (area.right() > bounds.right())
+    at.rx() += area.right() - bounds.right();
+  if (bounds.height() < area.height() - 1e-9)
+    at.setY(area.center().y());
+  else if (area.top() < bounds.top())
+    at.ry() += area.top() - bounds.top();
+  else if (area.bottom() > bounds.bottom())
+    at.ry() += area.bottom() - bounds.bottom();
+  photo->position = at;
+  toc_.Follow();
+}
+
+void UITouchController::MoveBy(QPointF step) {
+  // The node's position is the recorded one: the next zoom step starts from where a drag left it.
+  toc_.SearchArea->position += step;
+  MoveBackInRange();
+}
+
+void UITouchController::MoveSearchArea(QPointF fromCanvas, QPointF toCanvas) {
+  if (!toc_.SearchArea) return;
+  const QPointF step = toc_.ToWorld(toCanvas) - toc_.ToWorld(fromCanvas);
+  MoveBy(step);
+  velocity_ = step;
+}
+
+void UITouchController::PinchStep(qreal ax, qreal ay, qreal bx, qreal by, qreal lastAx, qreal lastAy,
+                                  qreal lastBx, qreal lastBy) {
+  const QPointF a(ax, ay), b(bx, by), a0(lastAx, lastAy), b0(lastBx, lastBy);
+  pinching_ = true;
+  gliding_ = false;
+  const double change = QLineF(a, b).length() - QLineF(a0, b0).length();
+  ScaleUpDown((a + b) / 2, change);
+  MoveSearchArea((a0 + b0) / 2, (a + b) / 2);
+}
+
+void UITouchController::PinchEnd() {
+  pinching_ = false;
+  invalidLeft_ = InertiaInvalidTimeAfterScaling;
+}
+
+void UITouchController::DragBegin() {
+  dragging_ = true;
+  gliding_ = false;
+  velocity_ = {};
+}
+
+void UITouchController::DragStep(qreal x, qreal y, qreal lastX, qreal lastY) {
+  if (!dragging_ || pinching_ || !canMove_) return;
+  MoveSearchArea({lastX, lastY}, {x, y});
+}
+
+void UITouchController::DragEnd() {
+  if (!dragging_) return;
+  dragging_ = false;
+  // A drag let go with some speed glides on, unless a pinch has just ended.
+  if (QPointF::dotProduct(velocity_, velocity_) >= 1e-10 && invalidLeft_ <= 0) {
+    gliding_ = true;
+    glideElapsed_ = 0;
+  }
+}
+
+void UITouchController::Wheel(qreal x, qreal y, int direction) {
+  if (direction == 0) return;
+  ScaleUpDown({x, y}, direction > 0 ? kWheelStep : -kWheelStep);
+  invalidLeft_ = InertiaInvalidTimeAfterScaling;
+}
+
+void UITouchController::Update() {
+  if (Zoomed()) gc_.QuestionUsedPinchMode = true;
+  if (gliding_) {
+    if (dragging_ || !toc_.SearchArea || QPointF::dotProduct(velocity_, velocity_) < 1e-10 ||
+        glideElapsed_ >= kGlideSeconds) {
+      gliding_ = false;
+    } else {
+      velocity_ += (QPointF() - velocity_) * std::min(1.0, glideElapsed_ / kGlideSeconds);
+      MoveBy(velocity_);
+      if (QLineF(QPointF(), velocity_).length() < kGlideStopStep) {
+        velocity_ = {};
+        gliding_ = false;
+      } else {
+        glideElapsed_ += engine().clock().Delta();
+      }
+    }
+  }
+  invalidLeft_ -= engine().clock().Delta();
 }
 
 }  // namespace km

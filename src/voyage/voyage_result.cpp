@@ -38,12 +38,13 @@ void VoyageResult::ShowResult() {
 }
 
 void VoyageResult::Counts() {
-  const LevelInPlay& level = gc_.context().level;
+  LevelInPlay& level = gc_.context().level;
+  // The level's review records are joined; the Review button shows when there is at least one.
+  level.TotalNumberMisclicksForReview = gc_.review().GetReviewDataIntoJsonNode();
   CorrectAnswers->SetText(OrDash(QStringLiteral("Correct Answers: "), level.correctAns));
   IncorrectAnswers->SetText(OrDash(QStringLiteral("Incorrect Answers: "), level.wrongAnsss));
   SkippedQuestions->SetText(
       OrDash(QStringLiteral("Skipped Questions: "), float(level.numberOfQuestionsSkipped)));
-  // The review of missed questions comes with its own screen; until a level has one, no button.
   ReviewButton->SetVisible(level.TotalNumberMisclicksForReview != 0);
 }
 

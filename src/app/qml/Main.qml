@@ -4,6 +4,7 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
+import Keelmark.Voyage
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -32,11 +33,29 @@ Window {
         scale: units
         transformOrigin: Item.TopLeft
 
-        Loader {
-            id: scene
-            objectName: "sceneLoader"
-            anchors.fill: parent
-            focus: true
+        // The scene's own canvas. A level keeps a portrait canvas, which turns with the device so
+        // that the player reads it upright; the other scenes take the canvas as the window is.
+        Item {
+            id: stage
+            objectName: "stage"
+
+            readonly property bool portrait: scene.item ? scene.item.portraitCanvas === true : false
+            readonly property int turn: portrait && window.app.device.landscape
+                                        ? (window.app.device.orientation === Device.LandscapeLeft ? -90 : 90) : 0
+
+            width: turn !== 0 ? Math.round(1920 * canvas.height / Math.max(1, canvas.width)) : canvas.width
+            height: turn !== 0 ? 1920 : canvas.height
+            scale: turn !== 0 ? canvas.width / 1920 : 1
+            x: (canvas.width - width) / 2
+            y: (canvas.height - height) / 2
+            rotation: turn
+
+            Loader {
+                id: scene
+                objectName: "sceneLoader"
+                anchors.fill: parent
+                focus: true
+            }
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.

@@ -1,0 +1,101 @@
+#include "voyage/level_scene.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "state/level_play.h"
+
+namespace km {
+
+LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader loader)
+    : Behaviour(engine, nullptr),
+      context_(context),
+      loader_(std::move(loader)),
+      timer_(new TimerController(engine, this, context_)),
+      freezer_(new FreezTimerController(engine, this, context_, *timer_)),
+      toc_(new TargetObjectsController(engine, this, context_, *timer_)),
+      gc_(new GameController(engine, this, context_, *timer_, *freezer_, *toc_)),
+      touch_(new UITouchController(engine, this, *toc_, *timer_, *gc_)),
+      readySwipe(new SwipeUp(engine, this, latch_)),
+      rightSwipe(new SwipeUp(engine, this, latch_)),
+      wrongSwipe(new SwipeUp(engine, this, latch_)),
+      skipSwipe(new SwipeUp(engine, this, latch_)),
+      timeOutSwipe(new SwipeUp(engine, this, latch_)),
+      answerSwipe(new SwipeUp(engine, this, latch_)) {
+  loadingScn->SetActive(true);
+  Arm(readySwipe, *gc_->ReadyPanel, &GameController::HideReadyPanel);
+  Arm(rightSwipe, *gc_->RightAnswerPanel, &GameController::HideRightAnswerPanel);
+  Arm(wrongSwipe, *gc_->WrongAnswerPanel, &GameController::HideWrongAnswerPanel);
+  Arm(skipSwipe, *gc_->SkipPanel, &GameController::HideSkipPanelOnSwipeUp);
+  Arm(timeOutSwipe, *gc_->QuesTimeOutPanel, &GameController::HideTimeOutPanel);
+  Arm(answerSwipe, *gc_->AnswerPanel, &GameController::HideAnswerPanel);
+  connect(gc_, &GameController::layoutChanged, this,
+          [this] { latch_.currentGameMode = gc_->landscapemode(); });
+}
+
+LevelScene::~LevelScene() = default;
+
+void LevelScene::Arm(SwipeUp* swipe, Panel& panel, void (GameController::*close)()) {
+  // Each opening of a swipe-closable panel arms the shared latch again.
+  connect(&panel, &Panel::changed, this, [this, &panel] {
+    if (panel.active() && panel.trigger() == QStringLiteral("Show")) latch_.OnceSwipedUp = true;
+  });
+  connect(swipe, &SwipeUp::OnSwipeUp, gc_, [this, &panel, close] {
+    if (panel.active()) (gc_->*close)();
+  });
+}
+
+void LevelScene::SetCanvasWidth(qreal width) {
+  if (width <= 0 || qFuzzyCompare(toc_->canvasWidth, width)) return;
+  toc_->canvasWidth = width;
+  if (toc_->SearchArea) toc_->RotateImage();
+}
+
+void LevelScene::Start() {
+  bool loaded = false;
+  try {
+    loaded = loader_ && loader_(*toc_, *gc_);
+  } catch (const std::exception& error) {
+    LogException("loading the level", error);
+  }
+  if (!loaded) {
+    // The play area stays behind the loading screen; the player can only go back.
+    LoadingError->SetText(QStringLiteral("This voyage could not be loaded."));
+    return;
+  }
+  // The reveal: the play area shows, the layout follows the device, and the briefing opens.
+  loadingScn->Hide();
+  gc_->ShowReadyPanel();
+}
+
+void LevelScene::Leave() {
+  if (!shell_.showQuit || (shell_.quitPanel && shell_.quitPanel->active())) return;
+  timer_->StopTimer();
+  shell_.showQuit();
+}
+
+void LevelScene::QuitYes() {
+  if (!shell_.quitPanel || !shell_.quitPanel->active() || left_) return;
+  left_ = true;
+  shell_.quitPanel->SetActive(false);
+  Quit();
+}
+
+void LevelScene::QuitNo() {
+  if (!shell_.quitPanel || !shell_.quitPanel->active()) return;
+  if (shell_.hideQuit) shell_.hideQuit();
+  gc_->StartTimer();
+}
+
+void LevelScene::OpenSettings() {
+  if (shell_.showSettings) shell_.showSettings();
+}
+
+void LevelScene::Quit() {
+  gc_->SaveOnLeave();
+  context_.level.IsGameStarted = false;
+  context_.store.SetInt(QStringLiteral("PageNum"), 3);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+}  // namespace km

@@ -1,0 +1,99 @@
+#pragma once
+// The root of a voyage scene ("Levels", "Vol2_Levels"): the question timer, the freeze lifeline, the
+// question sequence, the touch layer and the controller, and the reveal once the level is in place.
+
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+#include "platform/behaviour.h"
+#include "platform/widgets.h"
+#include "voyage/game_controller.h"
+#include "voyage/swipe_up.h"
+#include "voyage/target_objects_controller.h"
+#include "voyage/timer_controller.h"
+#include "voyage/touch_controller.h"
+#include "voyage/voyage_context.h"
+
+namespace km {
+
+class LevelScene : public Behaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Built by the engine")
+  KM_WIDGET(Panel, loadingScn)
+  KM_WIDGET(Label, LoadingError)
+  Q_PROPERTY(km::GameController* controller READ controller CONSTANT)
+  Q_PROPERTY(km::TargetObjectsController* questions READ questions CONSTANT)
+  Q_PROPERTY(km::TimerController* timer READ timer CONSTANT)
+  Q_PROPERTY(km::FreezTimerController* freezer READ freezer CONSTANT)
+  Q_PROPERTY(km::UITouchController* touch READ touch CONSTANT)
+  Q_PROPERTY(km::SwipeUp* readySwipe MEMBER readySwipe CONSTANT)
+  Q_PROPERTY(km::SwipeUp* rightSwipe MEMBER rightSwipe CONSTANT)
+  Q_PROPERTY(km::SwipeUp* wrongSwipe MEMBER wrongSwipe CONSTANT)
+  Q_PROPERTY(km::SwipeUp* skipSwipe MEMBER skipSwipe CONSTANT)
+  Q_PROPERTY(km::SwipeUp* timeOutSwipe MEMBER timeOutSwipe CONSTANT)
+  Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
+  Q_PROPERTY(km::Panel* quitPanel READ quitPanel CONSTANT)
+
+ public:
+  /// Loads the level's questions into the sequence and the controller; false when it cannot.
+  using Loader = std::function<bool(TargetObjectsController&, GameController&)>;
+
+  LevelScene(Engine& engine, const VoyageContext& context, Loader loader);
+  ~LevelScene() override;
+
+  GameController* controller() const { return gc_; }
+  TargetObjectsController* questions() const { return toc_; }
+  TimerController* timer() const { return timer_; }
+  FreezTimerController* freezer() const { return freezer_; }
+  UITouchController* touch() const { return touch_; }
+  SwipeLatch& latch() { return latch_; }
+
+  /// The portrait canvas's width (it is 1920 high), which places the photo and reads the taps.
+  Q_INVOKABLE void SetCanvasWidth(qreal width);
+  /// Leaves the level through the quit confirmation: the attempt is booked, then the level map.
+  void Quit();
+
+  // What the home shell does for a level; the app connects them.
+  struct Shell {
+    Panel* quitPanel = nullptr;          // the quit confirmation
+    std::function<void()> showQuit;      // opens it
+    std::function<void()> hideQuit;      // its no
+    std::function<void()> showSettings;  // the settings panel
+  };
+  void SetShell(Shell shell) { shell_ = std::move(shell); }
+  Panel* quitPanel() const { return shell_.quitPanel; }
+
+  /// The way out of the level's top bar, and the back key with no level panel open.
+  Q_INVOKABLE void Leave();
+  Q_INVOKABLE void QuitYes();
+  Q_INVOKABLE void QuitNo();
+  Q_INVOKABLE void OpenSettings();
+
+ protected:
+  void Start() override;
+
+ private:
+  void Arm(SwipeUp* swipe, Panel& panel, void (GameController::*close)());
+
+  VoyageContext context_;
+  Loader loader_;
+  Shell shell_;
+  bool left_ = false;
+  SwipeLatch latch_;
+  TimerController* timer_;
+  FreezTimerController* freezer_;
+  TargetObjectsController* toc_;
+  GameController* gc_;
+  UITouchController* touch_;
+
+ public:
+  SwipeUp* const readySwipe;
+  SwipeUp* const rightSwipe;
+  SwipeUp* const wrongSwipe;
+  SwipeUp* const skipSwipe;
+  SwipeUp* const timeOutSwipe;
+  SwipeUp* const answerSwipe;
+};
+
+}  // namespace km

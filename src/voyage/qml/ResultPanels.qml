@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Voyage
+
+// The end of a voyage: cleared (with confetti), failed, and the volume cleared after its
+// congratulation. Their buttons replay the level or go home.
+Item {
+    id: results
+
+    required property VoyageResult result
+    required property ReviewScreen review
+
+    PopUp {
+        objectName: "clearPanel"
+        panel: results.result.ClearLevelPanel
+        mark: "right"
+        title: qsTr("Voyage cleared")
+        BodyText { objectName: "clearText"; label: results.result.ClearLevelNumText }
+        CreditLine { label: results.result.EarnedCredits }
+        CreditLine { label: results.result.BonusEarned }
+        CreditLine { label: results.result.CreditsEarned }
+        CreditLine { label: results.result.CorrectAnswers }
+        CreditLine { label: results.result.IncorrectAnswers }
+        CreditLine { label: results.result.SkippedQuestions }
+        CreditLine { label: results.result.TotalQuesClearText }
+        SecondaryButton { objectName: "clearReview"; Layout.fillWidth: true; text: qsTr("Review missed questions"); button: results.result.ReviewButton; onClicked: results.review.enableReviewPanel() }
+        actions: [
+            SecondaryButton { objectName: "clearHome"; text: qsTr("Level map"); onClicked: results.result.OnClearHomeButton() },
+            PrimaryButton { objectName: "clearNext"; text: qsTr("Play again"); onClicked: results.result.OnClickNextLevel() }
+        ]
+    }
+
+    PopUp {
+        objectName: "failPanel"
+        panel: results.result.FailedLevelPanel
+        mark: "wrong"
+        titleLabel: results.result.FailedLevelNumText
+        CreditLine { label: results.result.EarnedCredits }
+        CreditLine { label: results.result.CorrectAnswers }
+        CreditLine { label: results.result.IncorrectAnswers }
+        CreditLine { label: results.result.SkippedQuestions }
+        CreditLine { label: results.result.TotalQuesClearText }
+        SecondaryButton { objectName: "failReview"; Layout.fillWidth: true; text: qsTr("Review missed questions"); button: results.result.ReviewButton; onClicked: results.review.enableReviewPanel() }
+        actions: [
+            SecondaryButton { objectName: "failHome"; text: qsTr("Home"); onClicked: results.result.OnClickExit() },
+            PrimaryButton { objectName: "failRetry"; text: qsTr("Retry"); onClicked: results.result.OnClickRetry() }
+        ]
+    }
+
+    PopUp {
+        objectName: "congratulation"
+        panel: results.result.congoGameClearPanel
+        mark: "right"
+        title: qsTr("Congratulations!")
+        body: qsTr("Every voyage of this volume is cleared.")
+    }
+
+    PopUp {
+        objectName: "volumeClearPanel"
+        panel: results.result.GameClearPanel
+        mark: "right"
+        title: qsTr("Volume cleared")
+        body: qsTr("You have found every defect this volume holds. Well done, inspector.")
+        actions: [
+            PrimaryButton { objectName: "volumeClearHome"; text: qsTr("Level map"); onClicked: results.result.OnClearHomeButton() }
+        ]
+    }
+
+    Confetti {
+        objectName: "particles"
+        anchors.fill: parent
+        z: 120
+        running: results.result.ParticleFX.active
+    }
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Voyage
+
+// Every panel of a voyage, each bound to its panel state. Each closes by its button, by the back
+// key (the controller's back step) and, where it has one, by a swipe.
+Item {
+    id: panels
+
+    required property LevelScene scene
+    property real turn: 0
+    readonly property GameController gc: scene.controller
+    readonly property Hints hints: gc.hints
+    readonly property VoyageResult result: gc.result
+
+    // Turned with the play items, so that the cards read upright whichever way the device is held.
+    Item {
+        id: frame
+        anchors.centerIn: parent
+        width: panels.turn !== 0 ? parent.height : parent.width
+        height: panels.turn !== 0 ? parent.width : parent.height
+        rotation: panels.turn
+
+        PopUp {
+            id: readyPopUp
+            objectName: "readyPanel"
+            panel: panels.gc.ReadyPanel
+            title: qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
+            BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold }
+            BodyText { objectName: "readyText"; label: panels.gc.QuestionNumText }
+            BodyText { soft: true; text: qsTr("Tap each defect on the photo. Three wrong taps end a question.") }
+            actions: [
+                PrimaryButton { objectName: "readyStart"; text: qsTr("Start"); onClicked: panels.gc.HideReadyPanel() }
+            ]
+        }
+        SwipeArea { parent: readyPopUp; canvas: panels; swipe: panels.scene.readySwipe }
+
+        PopUp {
+            objectName: "defectPanel"
+            panel: panels.gc.DefectPanel
+            titleLabel: panels.gc.DefectTitle
+            title: qsTr("Find the defects")
+            BodyText { text: panels.gc.DefectCaption.text + panels.gc.DefectValue.text; visible: panels.gc.DefectValue.visible }
+            actions: [
+                PrimaryButton { objectName: "defectClose"; text: qsTr("Go"); onClicked: panels.gc.HideDefectPanel() }
+            ]
+        }
+
+        PopUp {
+            objectName: "hintPanel"
+            panel: panels.hints.HintPanel
+            titleLabel: panels.hints.TitleHintCountText
+            bodyLabel: panels.hints.HintText
+            actions: [
+                PrimaryButton { objectName: "hintClose"; text: qsTr("Got it"); onClicked: panels.hints.HideHintPanel() }
+            ]
+        }
+
+        PopUp {
+            id: skipPopUp
+            objectName: "skipPanel"
+            panel: panels.gc.SkipPanel
+            title: qsTr("Question skipped")
+            body: qsTr("No credits for this one. On to the next photo.")
+            actions: [
+                PrimaryButton { objectName: "skipClose"; text: qsTr("Next"); onClicked: panels.gc.HideSkipPanel() }
+            ]
+        }
+        SwipeArea { parent: skipPopUp; canvas: panels; swipe: panels.scene.skipSwipe }
+
+        PopUp {
+            id: rightPopUp
+            objectName: "rightPanel"
+            panel: panels.gc.RightAnswerPanel
+            mark: "right"
+            title: qsTr("Well spotted!")
+            BodyText { objectName: "rightAnswer"; label: panels.gc.CorrectAnsText }
+            CreditLine { label: panels.gc.OnCorrectQuesCreditText }
+            CreditLine { label: panels.gc.OnCorrectCreditText }
+            actions: [
+                PrimaryButton { objectName: "rightClose"; text: qsTr("Next"); onClicked: panels.gc.HideRightAnswerPanel() }
+            ]
+        }
+        SwipeArea { parent: rightPopUp; canvas: panels; swipe: panels.scene.rightSwipe }
+
+        PopUp {
+            objectName: "rightMissingPanel"
+            panel: panels.gc.AnswerMissingPanel
+            mark: "right"
+            title: qsTr("Well spotted!")
+            CreditLine { label: panels.gc.MissingPanel_CreditEarnedText }
+            CreditLine { label: panels.gc.MissingPanel_CreditLevelCreditsText }
+            actions: [
+                PrimaryButton { objectName: "rightMissingClose"; text: qsTr("Next"); onClicked: panels.gc.HideMissingAnswerPanel() }
+            ]
+        }
+
+        PopUp {
+            id: wrongPopUp
+            objectName: "wrongPanel"
+            panel: panels.gc.WrongAnswerPanel
+            mark: "wrong"
+            title: qsTr("Out of attempts")
+            BodyText { objectName: "wrongAnswer"; label: panels.gc.InCorrectAnsText }
+            CreditLine { label: panels.gc.OnIncorrectQuesCreditText }
+            CreditLine { label: panels.gc.OnIncorrectCreditText }
+            actions: [
+                PrimaryButton { objectName: "wrongClose"; text: qsTr("Next"); onClicked: panels.gc.HideWrongAnswerPanel() }
+            ]
+        }
+        SwipeArea { parent: wrongPopUp; canvas: panels; swipe: panels.scene.wrongSwipe }
+
+        PopUp {
+            objectName: "wrongMissingPanel"
+            panel: panels.gc.WrongAnswerMissingPanel
+            mark: "wrong"
+            title: qsTr("Out of attempts")
+            CreditLine { label: panels.gc.WrongMissingPanel_CreditEarnedText }
+            CreditLine { label: panels.gc.WrongMissingPanel_CreditLevelCreditsText }
+            actions: [
+                PrimaryButton { objectName: "wrongMissingClose"; text: qsTr("Next"); onClicked: panels.gc.HideMissingWrongAnswerPanel() }
+            ]
+        }
+
+        PopUp {
+            id: timeOutPopUp
+            objectName: "timeOutPanel"
+            panel: panels.gc.QuesTimeOutPanel
+            title: qsTr("Time is up")
+            CreditLine { label: panels.gc.TimeOutQuesCreditText }
+            CreditLine { label: panels.gc.TimeOutCreditText }
+            actions: [
+                SecondaryButton { objectName: "timeOutShowAnswer"; text: qsTr("Answer"); onClicked: panels.gc.ShowAnswerPanel() },
+                PrimaryButton { objectName: "timeOutClose"; text: qsTr("Next"); onClicked: panels.gc.HideTimeOutPanel() }
+            ]
+        }
+        SwipeArea { parent: timeOutPopUp; canvas: panels; swipe: panels.scene.timeOutSwipe }
+
+        PopUp {
+            id: answerPopUp
+            objectName: "answerPanel"
+            panel: panels.gc.AnswerPanel
+            title: qsTr("The answer")
+            bodyLabel: panels.gc.TimeOutAnsText
+            actions: [
+                PrimaryButton { objectName: "answerClose"; text: qsTr("Next"); onClicked: panels.gc.HideAnswerPanel() }
+            ]
+        }
+        SwipeArea { parent: answerPopUp; canvas: panels; swipe: panels.scene.answerSwipe }
+
+        Avatar {
+            objectName: "happyAvatar"
+            panel: panels.gc.HappyAvatar
+            happy: true
+        }
+        Avatar {
+            objectName: "sadAvatar"
+            panel: panels.gc.SadAvatar
+            happy: false
+        }
+
+        ResultPanels {
+            anchors.fill: parent
+            result: panels.result
+            review: panels.gc.reviewScreen
+        }
+
+        ReviewView {
+            anchors.fill: parent
+            z: 250
+            review: panels.gc.reviewScreen
+        }
+
+        PopUp {
+            objectName: "quitPanel"
+            panel: panels.scene.quitPanel
+            title: qsTr("Leave this voyage?")
+            body: qsTr("The question in play counts as skipped and the attempt is saved.")
+            actions: [
+                SecondaryButton { objectName: "quitNo"; text: qsTr("Stay"); onClicked: panels.scene.QuitNo() },
+                PrimaryButton { objectName: "quitYes"; text: qsTr("Leave"); onClicked: panels.scene.QuitYes() }
+            ]
+        }
+    }
+}

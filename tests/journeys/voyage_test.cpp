@@ -1,0 +1,396 @@
+// Volume 1 level 1 from the level map to its result, with the practice server behind it.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "platform/json.h"
+#include "server/practice_server.h"
+#include "state/game_data.h"
+#include "support/game.h"
+#include "voyage/level_scene.h"
+
+namespace km::testing {
+namespace {
+
+class VoyageJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+
+  GameSetup WithServer() {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    return setup;
+  }
+
+  /// Signs in, passes the tutorial and starts Volume 1 level 1 from the map.
+  static void StartLevelOne(Game& game) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+    ASSERT_TRUE(game.Tap("loginUserName"));
+    game.Type("cadet");
+    game.Key(Qt::Key_Tab);
+    game.Type("keelmark");
+    game.Key(Qt::Key_Return);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+    if (game.Shows("tutorialPage")) {
+      ASSERT_TRUE(game.Tap("tutorialPageClose"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+    }
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+    ASSERT_TRUE(game.Tap("level1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 10));
+    EXPECT_EQ(game.app().engine()->SceneName(), "Levels");
+  }
+
+  static LevelScene& Level(Game& game) { return *qobject_cast<LevelScene*>(game.app().engine()->Scene()); }
+
+  /// The window point of a point of the photo, in the photo's own units.
+  static QPointF OnPhoto(Game& game, QPointF local) {
+    QQuickItem* image = game.Find("photoImage");
+    EXPECT_NE(image, nullptr);
+    if (!image) return {};
+    return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
+  }
+
+  /// Taps the middle of hit area `d` of the question in play.
+  static void TapDefect(Game& game, int d) {
+    TargetObjectsController& toc = *Level(game).questions();
+    Node* area = toc.Group()->children()[d].get();
+    // An edge is tapped on one of its points, the other shapes at their centre.
+    const HitShape& shape = area->shapes.front();
+    const QPointF centre =
+        shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+    const QPointF world = area->WorldTransform().map(centre);
+    game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
+    game.Advance(1.0 / 60);
+  }
+
+  /// Taps a spot of the photo that no hit area covers.
+  static void TapNothing(Game& game) {
+    TargetObjectsController& toc = *Level(game).questions();
+    for (double y = -3; y <= 3; y += 0.25)
+      for (double x = -1.9; x <= 1.9; x += 0.25) {
+        const QPointF world = toc.SearchArea->WorldTransform().map(QPointF(x, y));
+        if (!toc.HitAreasAt(world).empty()) continue;
+        game.TapAt(OnPhoto(game, {x, y}));
+        game.Advance(1.0 / 60);
+        return;
+      }
+    ADD_FAILURE() << "no free spot on the photo";
+  }
+
+  /// Markers of a kind drawn on the photo.
+  static int Markers(Game& game, const QString& name) {
+    int n = 0;
+    if (QQuickItem* image = game.Find("photoImage"))
+      for (QQuickItem* child : image->childItems()) n += child->objectName() == name && child->isVisible();
+    return n;
+  }
+
+  /// Visible items of a name under an item.
+  static int CountUnder(QQuickItem* item, const QString& name) {
+    int n = 0;
+    if (!item) return 0;
+    for (QQuickItem* child : item->childItems())
+      if (child->isVisible()) n += (child->objectName() == name) + CountUnder(child, name);
+    return n;
+  }
+
+  static int Defects(Game& game) {
+    GameController& gc = *Level(game).controller();
+    return gc.Defects.value(Level(game).questions()->_questionIndex);
+  }
+
+  /// Attempts stored by the practice server for the player: status and credits, oldest first.
+  struct Attempt {
+    std::string status;
+    double credits;
+    Json record;
+  };
+  std::vector<Attempt> ServerAttempts() {
+    sqlite3* db = nullptr;
+    std::vector<Attempt> rows;
+    const QString path = serverDir_.path() + "/keelmark-server.sqlite";
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      return rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT quizstatus, credits, record FROM attempts WHERE volume = 1 AND level = 1 ORDER BY id", -1,
+        &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+      rows.push_back(
+          {reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+           sqlite3_column_double(statement, 1),
+           ParseJson(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))).value_or(Json())});
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  QTemporaryDir serverDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
+  const size_t seeded = ServerAttempts().size();  // other players' attempts of the practice data
+  Game game(WithServer());
+  StartLevelOne(game);
+  game.Screenshot("voyage-briefing");
+  ASSERT_TRUE(game.Tap("readyStart"));
+  GameController& gc = *Level(game).controller();
+  bool timedOut = false, skipped = false, found = false;
+  for (int q = 0; q < 3; ++q) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+    if (game.Shows("defectClose")) {
+      game.Screenshot("voyage-defects");
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return gc.QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+    if (Defects(game) > 1) {
+      // The galley: a hint, two misses and every defect.
+      ASSERT_TRUE(game.Tap("hintButton"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("hintClose"); }));
+      game.Screenshot("voyage-hint");
+      ASSERT_TRUE(game.Tap("hintClose"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("hintPanel"); }));
+      TapNothing(game);
+      TapNothing(game);
+      EXPECT_EQ(Markers(game, "missMarker"), 2);
+      TapDefect(game, 0);
+      // The marker is there in the frame of the tap.
+      EXPECT_EQ(Markers(game, "hitMarker"), 1);
+      game.Screenshot("voyage-play");
+      // Turned, the photo is laid out again and a tap still lands on the defect under the finger.
+      game.Turn();
+      game.Screenshot("voyage-landscape");
+      TapDefect(game, 1);
+      EXPECT_EQ(Markers(game, "hitMarker"), 2);
+      game.Turn();
+      TapDefect(game, 2);
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
+      game.Screenshot("voyage-right");
+      // The back key closes it and moves on once.
+      const int before = Level(game).questions()->questoncount;
+      game.Back();
+      ASSERT_TRUE(game.Tap("rightClose"));
+      game.Advance(0.5);
+      EXPECT_EQ(Level(game).questions()->questoncount, before + (q < 2 ? 1 : 0));
+      found = true;
+    } else if (!timedOut) {
+      TapNothing(game);
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("timeOutClose"); }, 45));
+      game.Screenshot("voyage-time-up");
+      ASSERT_TRUE(game.Tap("timeOutShowAnswer"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("answerClose"); }));
+      ASSERT_TRUE(game.Tap("answerClose"));
+      timedOut = true;
+    } else {
+      ASSERT_TRUE(game.Tap("skipButton"));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("skipClose"); }));
+      ASSERT_TRUE(game.Tap("skipClose"));
+      skipped = true;
+    }
+    game.Advance(0.5);
+  }
+  EXPECT_TRUE(found && timedOut && skipped);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("clearNext"); }));
+  game.Advance(1);
+  game.Screenshot("voyage-cleared");
+  EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
+  // The attempt reaches the practice server once, cleared with the galley's credits, with one
+  // record per question, each with its outcome.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() > seeded; }, 20));
+  const auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), seeded + 1);
+  const Attempt& sent = attempts.back();
+  EXPECT_EQ(sent.status, "completed");
+  EXPECT_EQ(sent.credits, 12);
+  const Json& questions = sent.record["questions"];
+  ASSERT_EQ(questions.size(), 3u);
+  int right = 0, skips = 0, timeOuts = 0;
+  for (const Json& answer : questions) {
+    right += answer["graderight"] == true;
+    skips += answer["graderight"] == "skip";
+    timeOuts += answer["ifTimerOver"] == true;
+  }
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(skips, 1);
+  EXPECT_EQ(timeOuts, 1);
+
+  ASSERT_TRUE(game.Tap("clearHome"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+}
+
+TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
+  const size_t seeded = ServerAttempts().size();
+  Game game(WithServer());
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  GameController* gc = Level(game).controller();
+  for (int q = 0; q < 3; ++q) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+    if (game.Shows("defectClose")) {
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return gc->QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+    for (int miss = 0; miss < 3; ++miss) TapNothing(game);
+    if (q == 2) {
+      // The third loss in a row brings the sad avatar before the answer.
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("sadAvatar"); }));
+      game.Advance(0.4);
+      game.Screenshot("voyage-sad-avatar");
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("wrongClose"); }));
+    if (q == 0) {
+      game.Screenshot("voyage-wrong");
+      // An upward swipe closes the answer; the button after it does not move on a second time.
+      const int before = Level(game).questions()->questoncount;
+      QQuickItem* card = game.Find("wrongAnswer");
+      const QPointF from = card->mapToScene({card->width() / 2, card->height() / 2});
+      game.Drag(from, from - QPointF(0, 200));
+      Panel& wrong = *gc->WrongAnswerPanel;
+      ASSERT_TRUE(game.AdvanceUntil([&] { return wrong.trigger() == "Hide"; }, 1));
+      EXPECT_TRUE(game.Tap("wrongClose"));  // still fading out
+      game.Advance(0.5);
+      EXPECT_EQ(Level(game).questions()->questoncount, before + 1);
+    } else {
+      ASSERT_TRUE(game.Tap("wrongClose"));
+    }
+    game.Advance(0.5);
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("failRetry"); }));
+  game.Advance(1);
+  game.Screenshot("voyage-failed");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 1; }, 20));
+  EXPECT_EQ(ServerAttempts().back().status, "failed");
+
+  // The review pages through the three lost questions, with their misses and the defects unfound.
+  ASSERT_TRUE(game.Tap("failReview"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("reviewPage"); }));
+  EXPECT_EQ(game.TextOf("reviewPage"), "1/3");
+  EXPECT_FALSE(game.Find("reviewPrev")->isEnabled());
+  game.Advance(0.5);
+  game.Screenshot("voyage-review");
+  QQuickItem* reviewPhoto = game.Find("reviewPhoto");
+  EXPECT_EQ(CountUnder(reviewPhoto, "missMarker"), 3);
+  EXPECT_GE(CountUnder(reviewPhoto, "unfoundMarker"), 1);
+  ASSERT_TRUE(game.Tap("reviewNext"));
+  ASSERT_TRUE(game.Tap("reviewNext"));
+  EXPECT_EQ(game.TextOf("reviewPage"), "3/3");
+  EXPECT_FALSE(game.Find("reviewNext")->isEnabled());
+  game.Back();  // the back key closes the review and leaves the result as it was
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("reviewPage"); }));
+  EXPECT_TRUE(game.Shows("failRetry"));
+
+  // Retry starts the level again from its briefing; leaving it by the back key books it once.
+  ASSERT_TRUE(game.Tap("failRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 10));
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() || game.Shows("defectClose"); }));
+  if (game.Shows("defectClose")) {
+    game.Back();  // the back key closes the level's own panel first
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+  }
+  game.Advance(2.1);
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  EXPECT_FALSE(Level(game).timer()->IsOn());
+  game.Screenshot("voyage-quit");
+  ASSERT_TRUE(game.Tap("quitYes"));
+  game.Back();  // a second way out in the same moment leaves nothing twice
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 10));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 2; }, 20));
+  game.Advance(2);
+  const auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), seeded + 2);
+  EXPECT_EQ(attempts.back().status, "failed");
+  EXPECT_EQ(attempts.back().record["questions"].size(), 1u);
+  EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
+}
+
+/// On a phone and on a 3:4 tablet.
+class SixLayouts : public VoyageJourney, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
+  const QSize window = GetParam();
+  GameSetup setup = WithServer();
+  setup.window = window;
+  Game game(setup);
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  TargetObjectsController& toc = *Level(game).questions();
+  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect.
+  const auto under = [&](bool zoomed) {
+    const QSizeF window = game.app().window()->size();
+    QQuickItem* canvas = game.Find("levelCanvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const auto& area : toc.Group()->children()) {
+      const HitShape& shape = area->shapes.front();
+      const QPointF centre =
+          shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
+      const bool inside = QRectF(QPointF(), window).contains(point);
+      EXPECT_TRUE(zoomed || inside) << area->name.toStdString();
+      if (!inside) continue;  // zoomed in, a defect may lie outside the window
+      const std::vector<Node*> found = toc.HitAreasAt(toc.ToWorld(canvas->mapFromScene(point)));
+      EXPECT_NE(std::find(found.begin(), found.end(), area.get()), found.end())
+          << area->name.toStdString() << (zoomed ? " zoomed" : "");
+    }
+  };
+  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect,
+  // at rest and zoomed in about the photo's middle.
+  const auto check = [&](const char* layout) {
+    SCOPED_TRACE(layout);
+    game.Advance(0.5);
+    game.Screenshot(QStringLiteral("voyage-layout-%1-%2").arg(window.width()).arg(layout));
+    under(false);
+    QQuickItem* image = game.Find("photoImage");
+    const QPointF middle = image->mapToScene({image->width() / 2, image->height() / 2});
+    game.Pinch(middle, 60, 200);
+    EXPECT_TRUE(Level(game).touch()->Zoomed());
+    under(true);
+    game.Pinch(middle, 300, 20);
+    EXPECT_FALSE(Level(game).touch()->Zoomed());
+  };
+  check("portrait");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("portrait-full");
+  game.Turn(true);
+  check("left-full");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("left");
+  game.Turn();
+  game.Turn(false);
+  check("right");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("right-full");
+  // And a real tap there finds it, once the moment after a zoom-out has passed.
+  game.Advance(UITouchController::kTapBlockAfterZoomOut);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));
+  TapDefect(game, 0);
+  EXPECT_EQ(Markers(game, "hitMarker"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SixLayouts, ::testing::Values(QSize(443, 960), QSize(720, 960)));
+
+}  // namespace
+}  // namespace km::testing

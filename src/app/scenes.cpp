@@ -9,6 +9,8 @@
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/shell.h"
+#include "platform/audio.h"
+#include "platform/desktop/desktop_downloads.h"
 #include "platform/device_info.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
@@ -18,6 +20,8 @@
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "state/music_controller.h"
+#include "state/sound_manager.h"
 
 namespace km {
 namespace {
@@ -34,6 +38,7 @@ class Services : public QObject {
         credentials(app.settings().Text(QStringLiteral("credential_key")).toStdString(),
                     app.settings().Text(QStringLiteral("credential_iv")).toStdString()),
         http(new Http(engine, reachability, this)),
+        downloads(*http, app.options().dataDir),
         disk(Disk::Through(files)),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
@@ -44,13 +49,16 @@ class Services : public QObject {
         umc(new UserManagementController(engine,
                                          {*gd, store, *http, reachability, disk, credentials, *shell,
                                           device_info::DeviceId(app.options().dataDir)},
-                                         this)) {
+                                         this)),
+        sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
+        music(new MusicController(engine, &audio,
+                                  SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)) {
     engine.KeepAcrossScenes(this);
     Wire(app);
   }
 
   void Wire(App& app) {
-    (void)app;
+    password = app.settings().Text(QStringLiteral("content_password"));
     LoginForm* form = umc->form();
     AccountPopups* popups = umc->popups();
     // The attempt upload speaks through the shell's bar and panels.
@@ -99,6 +107,16 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
+    // The settings switches mute the effects, and the music everywhere but on the home scene, where
+    // it does not play.
+    SettingSwitches* switches = shell->settings();
+    Engine* frames = app.engine();
+    auto follow = [this, switches, frames] {
+      sounds->audioSource->SetMute(!switches->sound());
+      music->MusicaudioSource->SetMute(!switches->music() || frames->SceneName() == QLatin1String("Home"));
+    };
+    QObject::connect(switches, &SettingSwitches::changed, this, follow);
+    follow();
   }
 
   KeyValueStore store;
@@ -106,10 +124,17 @@ class Services : public QObject {
   Encryption files;
   EncryptionDecryption credentials;
   Http* http;
+  // Level downloads outlive the home scene, as the phone's own service does.
+  DesktopDownloads downloads;
   Disk disk;
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;
+  Audio audio;
+  // Both keep themselves across scenes; their sources touch the audio only when asked to play.
+  SoundManager* sounds;
+  MusicController* music;
+  QString password;  // the level archives'
 };
 
 }  // namespace
@@ -119,7 +144,9 @@ void AddScenes(Engine& engine, App& app) {
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
-                     auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store);
+                     auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store,
+                                                 {*services->http, services->downloads,
+                                                  services->reachability, services->password.toStdString()});
                      QObject::connect(scene->panel(), &LoadingPanel::signOutConfirmed, services->umc,
                                       &UserManagementController::signOutClickYes);
                      return scene;

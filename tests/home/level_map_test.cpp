@@ -8,6 +8,8 @@
 #include "home/shell.h"
 #include "platform/store.h"
 #include "state/game_data.h"
+#include "state/music_controller.h"
+#include "state/sound_manager.h"
 #include "state/store_arrays.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
@@ -148,6 +150,26 @@ TEST_F(HomeFixture, TheBackKeyClosesPagesAndMapsBeforeAnythingElse) {
   game.Advance(2.1);
   game.Back();
   EXPECT_TRUE(game.Shows("homePlay"));
+}
+
+// The settings switches mute what they name; the music stays muted on the home scene either way.
+TEST_F(HomeFixture, TheSettingsSwitchesMuteEffectsAndMusic) {
+  SignIn();
+  SoundSource& effects = *SoundManager::Instance()->audioSource;
+  SoundSource& music = *MusicController::Instance()->MusicaudioSource;
+  EXPECT_FALSE(effects.mute());
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSound"); }));
+  ASSERT_TRUE(game.Tap("settingSound"));
+  EXPECT_TRUE(effects.mute());
+  EXPECT_EQ(Accounts().store().GetInt("IsSound"), 0);
+  ASSERT_TRUE(game.Tap("settingSound"));
+  EXPECT_FALSE(effects.mute());
+  ASSERT_TRUE(game.Tap("settingMusic"));
+  EXPECT_TRUE(music.mute());
+  ASSERT_TRUE(game.Tap("settingMusic"));
+  EXPECT_TRUE(music.mute()) << "no music on the home scene";
+  EXPECT_FALSE(effects.mute());
 }
 
 }  // namespace

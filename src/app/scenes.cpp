@@ -107,13 +107,12 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
-    // The settings switches mute the effects, and the music everywhere but on the home scene, where
-    // it does not play.
+    // The settings switches mute the effects, and the music unless a level is in play: it never
+    // plays on the home scene.
     SettingSwitches* switches = shell->settings();
-    Engine* frames = app.engine();
-    auto follow = [this, switches, frames] {
+    auto follow = [this, switches] {
       sounds->audioSource->SetMute(!switches->sound());
-      music->MusicaudioSource->SetMute(!switches->music() || frames->SceneName() == QLatin1String("Home"));
+      music->MusicaudioSource->SetMute(!switches->music() || !gd->level.IsGameStarted);
     };
     QObject::connect(switches, &SettingSwitches::changed, this, follow);
     follow();

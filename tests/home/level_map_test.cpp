@@ -67,7 +67,7 @@ TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {
   SignIn();
   Progress& p = Accounts().gd().progress;
   p.isLevClear_vol1 = {true, false, false};
-  p.LevelAttempts = {2, 1, 0};
+  p.LevelAttempts = {2, 3, 0};
   Accounts().gd().tuning.CanPlayVol1Lev = {false, true, true};
   ASSERT_TRUE(game.Tap("homePlay"));
   ASSERT_TRUE(game.Tap("volume1"));
@@ -76,9 +76,11 @@ TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {
   EXPECT_EQ(rows[0]["look"], "cleared");
   EXPECT_EQ(rows[0]["interactable"], false);
   EXPECT_EQ(rows[1]["look"], "attempted");
-  EXPECT_EQ(rows[1]["attempts"], 1);
+  EXPECT_EQ(rows[1]["attempts"], 3);
   EXPECT_EQ(rows[2]["look"], "new");
   EXPECT_EQ(rows[2]["interactable"], true);
+  EXPECT_EQ(game.TextOf("level2Status"), "0 credits · 3 tries");
+  EXPECT_EQ(game.TextOf("level3Status"), "Not yet sailed");
   game.Screenshot("level-map-progress");
 
   // Starting a built-in level counts the attempt in the store, once per start.

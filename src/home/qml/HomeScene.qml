@@ -308,6 +308,9 @@ Item {
                 title: root.pages.TutorialTitle.text
                 body: root.pages.TutorialText.text
                 footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
+                illustration: Component {
+                    TutorialPicture { objectName: "tutorialPicture"; page: root.pages.Tutcontentval }
+                }
                 closeText: root.pages.SkipOfTute.text
                 onClose: root.pages.OnClickTutorialPanel()
                 onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
@@ -434,6 +437,8 @@ Item {
         property string footer
         property string closeText: qsTr("Close")
         property bool arrows: false
+        // A picture above the text, made for the page shown.
+        property Component illustration: null
         property bool leftOn: true
         property bool rightOn: true
         signal close()
@@ -468,13 +473,21 @@ Item {
             anchors.bottom: actions.top
             anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
             width: parent.width
-            contentHeight: bodyText.height + 2 * Theme.margin
+            contentHeight: bodyText.y + bodyText.height + Theme.margin
             clip: true
+            Loader {
+                id: illustrationLoader
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: item ? item.implicitHeight : 0
+                sourceComponent: info.illustration
+            }
             Text {
                 id: bodyText
                 objectName: info.objectName + "Body"
                 x: Theme.margin
-                y: Theme.margin
+                y: illustrationLoader.y + illustrationLoader.height + (illustrationLoader.item ? Theme.margin : 0)
                 width: parent.width - 2 * Theme.margin
                 text: info.body
                 textFormat: Text.PlainText

@@ -83,8 +83,8 @@ Item {
                 objectName: "level" + button.levnum + "Status"
                 width: parent.width
                 text: button.cleared ? qsTr("Cleared · %1 credits").arg(button.credits)
-                      : button.attempted ? (button.attempts === 1 ? qsTr("%1 credits · 1 try")
-                                                                  : qsTr("%1 credits · %2 tries").arg("%1").arg(button.attempts)).arg(button.credits)
+                      : button.attempted ? (button.attempts === 1 ? qsTr("%1 credits · 1 try").arg(button.credits)
+                                            : qsTr("%1 credits · %2 tries").arg(button.credits).arg(button.attempts))
                       : qsTr("Not yet sailed")
                 elide: Text.ElideRight
                 color: Theme.inkSoft

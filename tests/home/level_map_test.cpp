@@ -174,5 +174,30 @@ TEST_F(HomeFixture, TheSettingsSwitchesMuteEffectsAndMusic) {
   EXPECT_FALSE(effects.mute());
 }
 
+// The quit confirmation's yes acts once per opening, by tap or by the back key; its no only closes.
+TEST_F(HomeFixture, TheQuitConfirmationActsOncePerOpening) {
+  SignIn();
+  startscript& shell = Accounts().shell();
+  int quits = 0;
+  QObject::connect(&shell, &startscript::quitRequested, &shell, [&quits] { ++quits; });
+  shell.ShowQuitConfirmPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitNo"); }));
+  EXPECT_EQ(game.TextOf("quitConfirmBody"), "Your progress is saved on this device.");
+  ASSERT_TRUE(game.Tap("quitNo"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
+  EXPECT_EQ(quits, 0);
+
+  shell.ShowQuitConfirmPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  ASSERT_TRUE(game.Tap("quitYes"));
+  shell.onClickYesQuitButton();
+  EXPECT_EQ(quits, 1);
+
+  shell.ShowQuitConfirmPanel();
+  game.Back();
+  EXPECT_EQ(quits, 2);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
+}
+
 }  // namespace
 }  // namespace km::testing

@@ -48,6 +48,7 @@ Window {
         Shell {
             anchors.fill: parent
             shell: window.app.shell
+            inLevel: window.app.engine.sceneName !== "Home"
         }
         AccountNotices {
             anchors.fill: parent

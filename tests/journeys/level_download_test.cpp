@@ -60,6 +60,7 @@ TEST(LevelDownload, ConfirmedSizeThenProgressThenTheLevelStarts) {
   ASSERT_TRUE(game.Tap("confirmDownloadButton"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("contentProgress"); }));
   EXPECT_TRUE(game.TextOf("contentProgress").startsWith("Downloading"));
+  game.Advance(0.3);
   game.Screenshot("level-download-progress");
 
   // The level starts once its content is unpacked: the loading screen, then the scene of build index 2.

@@ -60,21 +60,31 @@ std::unique_ptr<App> StartGame(const QString& dataDir, const std::string& server
 // The baseline: an empty window loaded from QML by its own engine, to its first frame.
 void BM_EmptyWindowFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    QQmlApplicationEngine qml;
-    qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
-    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
+    auto qml = std::make_unique<QQmlApplicationEngine>();
+    qml->loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
+    auto* window = qobject_cast<QQuickWindow*>(qml->rootObjects().value(0));
     if (!window) return state.SkipWithError("the empty window did not load");
     benchmark::DoNotOptimize(window->grabWindow());
+    // Only the way to the first frame is timed, not the closing down.
+    state.PauseTiming();
+    qml.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_EmptyWindowFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LoginPageFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    QTemporaryDir data;
-    auto app = StartGame(data.path(), "http://127.0.0.1:9/", false);
+    state.PauseTiming();
+    auto data = std::make_unique<QTemporaryDir>();
+    state.ResumeTiming();
+    auto app = StartGame(data->path(), "http://127.0.0.1:9/", false);
     app->frames().Advance(1.0 / 60);
     benchmark::DoNotOptimize(app->window()->grabWindow());
+    state.PauseTiming();
+    app.reset();
+    data.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_LoginPageFirstFrame)->Unit(benchmark::kMillisecond);

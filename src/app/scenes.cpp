@@ -11,6 +11,8 @@
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/shell.h"
+#include "platform/audio.h"
+#include "platform/desktop/desktop_downloads.h"
 #include "platform/device_info.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
@@ -20,6 +22,7 @@
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "state/music_controller.h"
 #include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
@@ -40,6 +43,7 @@ class Services : public QObject {
         credentials(app.settings().Text(QStringLiteral("credential_key")).toStdString(),
                     app.settings().Text(QStringLiteral("credential_iv")).toStdString()),
         http(new Http(engine, reachability, this)),
+        downloads(*http, app.options().dataDir),
         disk(Disk::Through(files)),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
@@ -50,13 +54,16 @@ class Services : public QObject {
         umc(new UserManagementController(engine,
                                          {*gd, store, *http, reachability, disk, credentials, *shell,
                                           device_info::DeviceId(app.options().dataDir)},
-                                         this)) {
+                                         this)),
+        sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
+        music(new MusicController(engine, &audio,
+                                  SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)) {
     engine.KeepAcrossScenes(this);
     Wire(app);
   }
 
   void Wire(App& app) {
-    (void)app;
+    password = app.settings().Text(QStringLiteral("content_password"));
     LoginForm* form = umc->form();
     AccountPopups* popups = umc->popups();
     // The attempt upload speaks through the shell's bar and panels.
@@ -105,6 +112,15 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
+    // The settings switches mute the effects, and the music unless a level is in play: it never
+    // plays on the home scene.
+    SettingSwitches* switches = shell->settings();
+    auto follow = [this, switches] {
+      sounds->audioSource->SetMute(!switches->sound());
+      music->MusicaudioSource->SetMute(!switches->music() || !gd->level.IsGameStarted);
+    };
+    QObject::connect(switches, &SettingSwitches::changed, this, follow);
+    follow();
   }
 
   KeyValueStore store;
@@ -112,10 +128,17 @@ class Services : public QObject {
   Encryption files;
   EncryptionDecryption credentials;
   Http* http;
+  // Level downloads outlive the home scene, as the phone's own service does.
+  DesktopDownloads downloads;
   Disk disk;
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;
+  Audio audio;
+  // Both keep themselves across scenes; their sources touch the audio only when asked to play.
+  SoundManager* sounds;
+  MusicController* music;
+  QString password;  // the level archives'
 };
 
 /// The voyage's effects by name, played by the sound manager when one is alive.
@@ -170,6 +193,9 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
     if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
   });
   QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  // The shell draws the quit confirmation; its answer is the level's to act on.
+  QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
+  QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
   return scene;
 }
 
@@ -180,7 +206,9 @@ void AddScenes(Engine& engine, App& app) {
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
-                     auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store);
+                     auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store,
+                                                 {*services->http, services->downloads,
+                                                  services->reachability, services->password.toStdString()});
                      QObject::connect(scene->panel(), &LoadingPanel::signOutConfirmed, services->umc,
                                       &UserManagementController::signOutClickYes);
                      return scene;

@@ -100,7 +100,20 @@ void startscript::OnClickokbtnofquizattempterror() {
   QuizAttemptErrorPopup->Hide();
 }
 
-void startscript::ShowQuitConfirmPanel() { quitConfirmPanel->Show(); }
+void startscript::ShowQuitConfirmPanel() {
+  CanQuit = true;
+  quitConfirmPanel->Show();
+}
+
+void startscript::onClickYesQuitButton() {
+  if (!CanQuit) return;
+  CanQuit = false;
+  if (engine().SceneName() == QLatin1String("Home")) {
+    Q_EMIT quitRequested();
+    return;
+  }
+  Q_EMIT levelQuitConfirmed();
+}
 
 void startscript::OnClickQuitReady() {
   if (quitConfirmPanel->active()) quitConfirmPanel->Hide();
@@ -134,7 +147,7 @@ void startscript::OnBackKey() {
     }
   }
   if (quitConfirmPanel->active()) {
-    if (home) Q_EMIT quitRequested();
+    onClickYesQuitButton();
     return OnClickQuitReady();
   }
   if (home && _lp) _lp->LastUpdateFunOfHome();

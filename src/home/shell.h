@@ -144,7 +144,10 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OnClickConfirmSync() { Q_EMIT syncConfirmed(); }
   Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
   Q_INVOKABLE void ShowQuitConfirmPanel();
+  /// The quit confirmation's no.
   Q_INVOKABLE void OnClickQuitReady();
+  /// The quit confirmation's yes; it acts once per opening.
+  Q_INVOKABLE void onClickYesQuitButton();
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -159,6 +162,8 @@ class startscript : public Behaviour {
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.
   void quitRequested();
+  /// The quit confirmation's yes in a level: the level scene saves the attempt and returns home.
+  void levelQuitConfirmed();
   void syncConfirmed();
 
  protected:
@@ -178,6 +183,7 @@ class startscript : public Behaviour {
   std::vector<std::function<bool()>> blockers_;
   std::vector<BackRow> backRows_;
   double lastBack_ = -1e9;
+  bool CanQuit = true;
 };
 
 }  // namespace km

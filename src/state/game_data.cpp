@@ -79,10 +79,11 @@ void GameData::HeaderUsernameString(const QString& name) { usernameHome->SetText
 
 void GameData::Delete_Decrypted_AssetBundleFolders() {
   QDir folder(config_.dataDir + QStringLiteral("/AssetBundle"));
-  bool ok = folder.exists();
-  if (ok)
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-      ok = QDir(folder.filePath(name)).removeRecursively() && ok;
+  // Before the first download there is nothing to delete.
+  if (!folder.exists()) return;
+  bool ok = true;
+  for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+    ok = QDir(folder.filePath(name)).removeRecursively() && ok;
   if (!ok) LogError("Something went wrong during Asset bundle File Deletion from persistent path");
 }
 

@@ -397,7 +397,10 @@ void PlayerRecord::Restore(const Playerdata& record, bool online) {
 void PlayerRecord::GetDataOfPlayerPrefs() {
   auto record = Read();
   if (!record) return;
-  LogInfo("filedata==" + Redact(DumpJson(record->Members())));
+  // The contact details stay out of the log, with the secrets.
+  Json shown = record->Members();
+  for (const char* contact : {"Email", "phone"}) shown.erase(contact);
+  LogInfo("filedata==" + Redact(DumpJson(shown)));
   if (record->Has("LevelAttempts_Vol2") && record->Members()["LevelAttempts_Vol2"].is_array())
     LogInfo("_getdataofplayerprefs" + std::to_string(record->Members()["LevelAttempts_Vol2"].size()));
   Restore(*record, false);

@@ -33,7 +33,6 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::SwipeUp* skipSwipe MEMBER skipSwipe CONSTANT)
   Q_PROPERTY(km::SwipeUp* timeOutSwipe MEMBER timeOutSwipe CONSTANT)
   Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
-  Q_PROPERTY(km::Panel* quitPanel READ quitPanel CONSTANT)
 
  public:
   /// Loads the level's questions into the sequence and the controller; false when it cannot.
@@ -62,7 +61,6 @@ class LevelScene : public Behaviour {
     std::function<void()> showSettings;  // the settings panel
   };
   void SetShell(Shell shell) { shell_ = std::move(shell); }
-  Panel* quitPanel() const { return shell_.quitPanel; }
 
   /// The way out of the level's top bar, and the back key with no level panel open.
   Q_INVOKABLE void Leave();

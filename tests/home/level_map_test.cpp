@@ -8,6 +8,8 @@
 #include "home/shell.h"
 #include "platform/store.h"
 #include "state/game_data.h"
+#include "state/music_controller.h"
+#include "state/sound_manager.h"
 #include "state/store_arrays.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
@@ -65,7 +67,7 @@ TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {
   SignIn();
   Progress& p = Accounts().gd().progress;
   p.isLevClear_vol1 = {true, false, false};
-  p.LevelAttempts = {2, 1, 0};
+  p.LevelAttempts = {2, 3, 0};
   Accounts().gd().tuning.CanPlayVol1Lev = {false, true, true};
   ASSERT_TRUE(game.Tap("homePlay"));
   ASSERT_TRUE(game.Tap("volume1"));
@@ -74,9 +76,11 @@ TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {
   EXPECT_EQ(rows[0]["look"], "cleared");
   EXPECT_EQ(rows[0]["interactable"], false);
   EXPECT_EQ(rows[1]["look"], "attempted");
-  EXPECT_EQ(rows[1]["attempts"], 1);
+  EXPECT_EQ(rows[1]["attempts"], 3);
   EXPECT_EQ(rows[2]["look"], "new");
   EXPECT_EQ(rows[2]["interactable"], true);
+  EXPECT_EQ(game.TextOf("level2Status"), "0 credits · 3 tries");
+  EXPECT_EQ(game.TextOf("level3Status"), "Not yet sailed");
   game.Screenshot("level-map-progress");
 
   // Starting a built-in level counts the attempt in the store, once per start.
@@ -148,6 +152,51 @@ TEST_F(HomeFixture, TheBackKeyClosesPagesAndMapsBeforeAnythingElse) {
   game.Advance(2.1);
   game.Back();
   EXPECT_TRUE(game.Shows("homePlay"));
+}
+
+// The settings switches mute what they name; the music stays muted on the home scene either way.
+TEST_F(HomeFixture, TheSettingsSwitchesMuteEffectsAndMusic) {
+  SignIn();
+  SoundSource& effects = *SoundManager::Instance()->audioSource;
+  SoundSource& music = *MusicController::Instance()->MusicaudioSource;
+  EXPECT_FALSE(effects.mute());
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSound"); }));
+  ASSERT_TRUE(game.Tap("settingSound"));
+  EXPECT_TRUE(effects.mute());
+  EXPECT_EQ(Accounts().store().GetInt("IsSound"), 0);
+  ASSERT_TRUE(game.Tap("settingSound"));
+  EXPECT_FALSE(effects.mute());
+  ASSERT_TRUE(game.Tap("settingMusic"));
+  EXPECT_TRUE(music.mute());
+  ASSERT_TRUE(game.Tap("settingMusic"));
+  EXPECT_TRUE(music.mute()) << "no music on the home scene";
+  EXPECT_FALSE(effects.mute());
+}
+
+// The quit confirmation's yes acts once per opening, by tap or by the back key; its no only closes.
+TEST_F(HomeFixture, TheQuitConfirmationActsOncePerOpening) {
+  SignIn();
+  startscript& shell = Accounts().shell();
+  int quits = 0;
+  QObject::connect(&shell, &startscript::quitRequested, &shell, [&quits] { ++quits; });
+  shell.ShowQuitConfirmPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitNo"); }));
+  EXPECT_EQ(game.TextOf("quitConfirmBody"), "Your progress is saved on this device.");
+  ASSERT_TRUE(game.Tap("quitNo"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
+  EXPECT_EQ(quits, 0);
+
+  shell.ShowQuitConfirmPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  ASSERT_TRUE(game.Tap("quitYes"));
+  shell.onClickYesQuitButton();
+  EXPECT_EQ(quits, 1);
+
+  shell.ShowQuitConfirmPanel();
+  game.Back();
+  EXPECT_EQ(quits, 2);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
 }
 
 }  // namespace

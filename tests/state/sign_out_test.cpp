@@ -62,6 +62,29 @@ TEST_F(Online, ThePlayerRecordSurvivesASignOutAndAnOfflineSignIn) {
   EXPECT_EQ(store().GetString("password"), "other");
 }
 
+QStringList* logged = nullptr;
+
+// The record read back is logged without the player's contact details.
+TEST_F(Online, TheLoggedRecordLeavesOutContactDetails) {
+  SignIn("cadet", "keelmark");
+  GameData& g = game();
+  g.session.userEmailAddress = "cadet@example.org";
+  g.session.userPhoneNumber = "+44 7700 900123";
+  g.record().Makefileofplayerprefs();
+  QStringList lines;
+  logged = &lines;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& line) { logged->append(line); });
+  g.record().GetDataOfPlayerPrefs();
+  qInstallMessageHandler(previous);
+  logged = nullptr;
+  const QString line = lines.filter("filedata==").value(0);
+  ASSERT_FALSE(line.isEmpty());
+  EXPECT_TRUE(line.contains("cadet")) << "the record is still logged";
+  EXPECT_FALSE(line.contains("cadet@example.org"));
+  EXPECT_FALSE(line.contains("7700 900123"));
+}
+
 // A sign-out inside a level waits for the upload; its answer, come after another player signed in,
 // ends only the sign-in that sent it and leaves the new player's data and the record alone.
 TEST_F(Online, ASignOutInsideALevelEndsOnlyItsOwnSignIn) {

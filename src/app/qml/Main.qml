@@ -67,6 +67,7 @@ Window {
         Shell {
             anchors.fill: parent
             shell: window.app.shell
+            inLevel: window.app.engine.sceneName !== "Home"
         }
         AccountNotices {
             anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.Content
 import Keelmark.Home
 
 // The home scene: the splash while the session is decided, the home page, the volumes, the level
@@ -111,37 +112,83 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: 220
                     visible: root.nav.LevelPanel.active
-                    Text {
-                        id: mapTitle
-                        objectName: "levelMapTitle"
-                        x: Theme.margin
-                        width: parent.width - 2 * Theme.margin
-                        text: root.nav.MapTitle.text
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.ink
-                        font.family: Theme.font
-                        font.pixelSize: Theme.textTitle
-                        font.weight: Font.Bold
-                    }
+                    // The map's banner: the volume's cover, its name and how much of it is cleared.
                     Rectangle {
-                        id: track
-                        anchors.top: mapTitle.bottom
-                        anchors.topMargin: Theme.gap
+                        id: banner
                         x: Theme.margin
                         width: parent.width - 2 * Theme.margin
-                        height: 24
-                        radius: 12
-                        color: Theme.line
+                        height: 300
+                        radius: Theme.radius
+                        color: Theme.navy
+                        clip: true
+                        readonly property Picture cover: root.nav.Volume1.active ? root.nav.Volume1_Img
+                                                         : root.nav.Volume2.active ? root.nav.Volume2_Img
+                                                         : root.nav.HatchCover.active ? root.nav.Hatch_Cover_Img : null
+                        Image {
+                            anchors.fill: parent
+                            visible: banner.cover !== null && banner.cover.source.length > 0
+                            source: banner.cover ? banner.cover.source : ""
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            opacity: 0.5
+                        }
+                        Text {
+                            id: mapTitle
+                            objectName: "levelMapTitle"
+                            x: Theme.margin
+                            y: Theme.margin
+                            width: parent.width - 2 * Theme.margin - (mapDone.visible ? mapDone.width : 0)
+                            text: root.nav.MapTitle.text
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            color: Theme.paper
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textLarge
+                            font.weight: Font.Bold
+                        }
+                        // The volume-complete mark.
+                        Text {
+                            id: mapDone
+                            objectName: "levelMapComplete"
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.margin
+                            y: Theme.margin
+                            visible: root.nav.isVolumeComplete.visible
+                            text: "workspace_premium"
+                            color: Theme.amber
+                            font.family: Theme.icons
+                            font.pixelSize: 90
+                        }
                         Rectangle {
-                            width: parent.width * root.nav.White_Progress.fill
-                            height: parent.height
-                            radius: 12
-                            color: Theme.green
+                            id: track
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: Theme.margin
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            height: Theme.barHeight
+                            radius: height / 2
+                            color: Theme.navyLine
+                            Rectangle {
+                                width: parent.width * root.nav.White_Progress.fill
+                                height: parent.height
+                                radius: height / 2
+                                color: Theme.green
+                            }
+                        }
+                        Text {
+                            anchors.bottom: track.top
+                            anchors.bottomMargin: Theme.gapSmall
+                            x: Theme.margin
+                            text: qsTr("%1% cleared").arg(Math.round(root.nav.White_Progress.fill * 100))
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
                         }
                     }
                     Flickable {
-                        anchors.top: track.bottom
+                        anchors.top: banner.bottom
                         anchors.topMargin: Theme.gap
                         anchors.bottom: parent.bottom
                         width: parent.width
@@ -151,15 +198,29 @@ Item {
                             id: levelColumn
                             x: Theme.margin
                             width: parent.width - 2 * Theme.margin
-                            spacing: Theme.gap
+                            spacing: 0
                             Repeater {
+                                id: stops
                                 model: root.journey.levels.level
-                                delegate: LevelButton {}
+                                delegate: LevelButton {
+                                    first: levnum === 1
+                                    last: levnum === stops.count
+                                    onClicked: (level) => root.journey.OnClkLevel(level)
+                                }
                             }
                         }
                     }
                 }
             }
+        }
+    }
+
+    // The level content's confirmation, progress and messages, over the level map.
+    Loader {
+        anchors.fill: parent
+        active: root.panel.VolPanel.active
+        sourceComponent: Component {
+            ContentDownload { check: root.scene.content }
         }
     }
 
@@ -247,6 +308,9 @@ Item {
                 title: root.pages.TutorialTitle.text
                 body: root.pages.TutorialText.text
                 footer: qsTr("%1 of %2").arg(root.pages.Tutcontentval + 1).arg(19)
+                illustration: Component {
+                    TutorialPicture { objectName: "tutorialPicture"; page: root.pages.Tutcontentval }
+                }
                 closeText: root.pages.SkipOfTute.text
                 onClose: root.pages.OnClickTutorialPanel()
                 onGoBack: root.pages.OnClkLeftButtonTutorialPanel()
@@ -300,70 +364,6 @@ Item {
         }
     }
 
-    component LevelButton: Rectangle {
-        id: levelButton
-        required property int levnum
-        required property string look
-        required property string caption
-        required property int attempts
-        required property string credits
-        required property bool interactable
-        objectName: "level" + levnum
-        width: parent ? parent.width : 0
-        height: 190
-        radius: Theme.radius
-        color: look === "cleared" ? Theme.green : look === "attempted" ? Theme.amber : Theme.sky
-        opacity: interactable ? 1 : 0.55
-        // The number sits in a disc; a cleared voyage shows a star in it, so the states differ by shape too.
-        Rectangle {
-            id: disc
-            x: Theme.gap
-            anchors.verticalCenter: parent.verticalCenter
-            width: 130
-            height: 130
-            radius: 65
-            color: Theme.navy
-            Text {
-                anchors.centerIn: parent
-                text: levelButton.look === "cleared" ? "★" : levelButton.levnum
-                color: levelButton.look === "cleared" ? Theme.amber : Theme.paper
-                font.family: Theme.font
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-            }
-        }
-        Column {
-            anchors.left: disc.right
-            anchors.leftMargin: Theme.gap
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            Text {
-                width: parent.width
-                text: levelButton.caption.length ? levelButton.caption : qsTr("Voyage %1").arg(levelButton.levnum)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: Theme.navyDeep
-                font.family: Theme.font
-                font.pixelSize: Theme.textBody
-                font.weight: Font.Bold
-            }
-            Text {
-                width: parent.width
-                text: levelButton.look === "new" ? qsTr("Not yet sailed")
-                      : qsTr("%1 credits · %2 tries").arg(levelButton.credits).arg(levelButton.attempts)
-                color: Theme.navyDeep
-                opacity: 0.8
-                font.family: Theme.font
-                font.pixelSize: Theme.textSmall
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: levelButton.interactable
-            onClicked: root.journey.OnClkLevel(levelButton.levnum)
-        }
-    }
     component VolumeCard: Rectangle {
         id: card
         property int number
@@ -437,6 +437,8 @@ Item {
         property string footer
         property string closeText: qsTr("Close")
         property bool arrows: false
+        // A picture above the text, made for the page shown.
+        property Component illustration: null
         property bool leftOn: true
         property bool rightOn: true
         signal close()
@@ -471,13 +473,21 @@ Item {
             anchors.bottom: actions.top
             anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
             width: parent.width
-            contentHeight: bodyText.height + 2 * Theme.margin
+            contentHeight: bodyText.y + bodyText.height + Theme.margin
             clip: true
+            Loader {
+                id: illustrationLoader
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: item ? item.implicitHeight : 0
+                sourceComponent: info.illustration
+            }
             Text {
                 id: bodyText
                 objectName: info.objectName + "Body"
                 x: Theme.margin
-                y: Theme.margin
+                y: illustrationLoader.y + illustrationLoader.height + (illustrationLoader.item ? Theme.margin : 0)
                 width: parent.width - 2 * Theme.margin
                 text: info.body
                 textFormat: Text.PlainText

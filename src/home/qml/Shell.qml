@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property HomeShell shell
+    // A level scene is showing, not the home scene.
+    property bool inLevel: false
     readonly property Header values: shell.headerValues
 
     Loader {
@@ -89,6 +91,25 @@ Item {
                 Switch { objectName: "settingMusic"; checkable: false; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
                 Switch { objectName: "settingVibration"; checkable: false; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
                 actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.quitConfirmPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "quitConfirm"
+                panel: root.shell.quitConfirmPanel
+                title: root.inLevel ? qsTr("Leave this voyage?") : qsTr("Leave Keelmark?")
+                body: root.inLevel ? qsTr("The question in front of you counts as skipped, and the voyage is saved as it stands.")
+                                   : qsTr("Your progress is saved on this device.")
+                actions: [
+                    SecondaryButton { objectName: "quitNo"; text: qsTr("Stay"); onClicked: root.shell.OnClickQuitReady() },
+                    PrimaryButton { objectName: "quitYes"; text: qsTr("Leave"); onClicked: root.shell.onClickYesQuitButton() }
+                ]
             }
         }
     }

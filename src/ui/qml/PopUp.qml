@@ -79,6 +79,7 @@ Item {
             }
 
             BodyText {
+                objectName: popup.objectName + "Body"
                 visible: text.length > 0
                 text: popup.bodyLabel ? (popup.bodyLabel.visible ? popup.bodyLabel.text : "") : popup.body
             }

@@ -172,16 +172,5 @@ Item {
             z: 250
             review: panels.gc.reviewScreen
         }
-
-        PopUp {
-            objectName: "quitPanel"
-            panel: panels.scene.quitPanel
-            title: qsTr("Leave this voyage?")
-            body: qsTr("The question in play counts as skipped and the attempt is saved.")
-            actions: [
-                SecondaryButton { objectName: "quitNo"; text: qsTr("Stay"); onClicked: panels.scene.QuitNo() },
-                PrimaryButton { objectName: "quitYes"; text: qsTr("Leave"); onClicked: panels.scene.QuitYes() }
-            ]
-        }
     }
 }

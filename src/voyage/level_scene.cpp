@@ -23,25 +23,25 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader load
       timeOutSwipe(new SwipeUp(engine, this, latch_)),
       answerSwipe(new SwipeUp(engine, this, latch_)) {
   loadingScn->SetActive(true);
-  Arm(readySwipe, *gc_->ReadyPanel, &GameController::HideReadyPanel);
-  Arm(rightSwipe, *gc_->RightAnswerPanel, &GameController::HideRightAnswerPanel);
-  Arm(wrongSwipe, *gc_->WrongAnswerPanel, &GameController::HideWrongAnswerPanel);
-  Arm(skipSwipe, *gc_->SkipPanel, &GameController::HideSkipPanelOnSwipeUp);
-  Arm(timeOutSwipe, *gc_->QuesTimeOutPanel, &GameController::HideTimeOutPanel);
-  Arm(answerSwipe, *gc_->AnswerPanel, &GameController::HideAnswerPanel);
+  Arm(readySwipe, *gc_->ReadyPanel, [this] { gc_->HideReadyPanel(); });
+  Arm(rightSwipe, *gc_->RightAnswerPanel, [this] { gc_->HideRightAnswerPanel(); });
+  Arm(wrongSwipe, *gc_->WrongAnswerPanel, [this] { gc_->HideWrongAnswerPanel(); });
+  Arm(skipSwipe, *gc_->SkipPanel, [this] { gc_->HideSkipPanelOnSwipeUp(); });
+  Arm(timeOutSwipe, *gc_->QuesTimeOutPanel, [this] { gc_->HideTimeOutPanel(); });
+  Arm(answerSwipe, *gc_->AnswerPanel, [this] { gc_->HideAnswerPanel(); });
   connect(gc_, &GameController::layoutChanged, this,
           [this] { latch_.currentGameMode = gc_->landscapemode(); });
 }
 
 LevelScene::~LevelScene() = default;
 
-void LevelScene::Arm(SwipeUp* swipe, Panel& panel, void (GameController::*close)()) {
+void LevelScene::Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close) {
   // Each opening of a swipe-closable panel arms the shared latch again.
   connect(&panel, &Panel::changed, this, [this, &panel] {
     if (panel.active() && panel.trigger() == QStringLiteral("Show")) latch_.OnceSwipedUp = true;
   });
-  connect(swipe, &SwipeUp::OnSwipeUp, gc_, [this, &panel, close] {
-    if (panel.active()) (gc_->*close)();
+  connect(swipe, &SwipeUp::OnSwipeUp, gc_, [panel = &panel, close = std::move(close)] {
+    if (panel->active()) close();
   });
 }
 

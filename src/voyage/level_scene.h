@@ -72,7 +72,7 @@ class LevelScene : public Behaviour {
   void Start() override;
 
  private:
-  void Arm(SwipeUp* swipe, Panel& panel, void (GameController::*close)());
+  void Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close);
 
   VoyageContext context_;
   Loader loader_;

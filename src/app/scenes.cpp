@@ -8,8 +8,10 @@
 #include "app/app.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/device_info.h"
+#include "platform/engine.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
@@ -18,6 +20,7 @@
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
+#include "voyage/timer_controller.h"
 
 namespace km {
 namespace {
@@ -44,9 +47,19 @@ class Services : public QObject {
         umc(new UserManagementController(engine,
                                          {*gd, store, *http, reachability, disk, credentials, *shell,
                                           device_info::DeviceId(app.options().dataDir)},
-                                         this)) {
+                                         this)),
+        player(new PlayerPanels(
+            {engine,
+             *gd,
+             store,
+             *http,
+             disk,
+             *shell,
+             {[this] { return reachability.Online(); }, [&engine] { return engine.clock().Date(); },
+              QUrl(app.settings().Text(QStringLiteral("download_page")))}})) {
     engine.KeepAcrossScenes(this);
     Wire(app);
+    WirePlayer(engine);
   }
 
   void Wire(App& app) {
@@ -83,6 +96,10 @@ class Services : public QObject {
       upload->SyncProfileDtata();
     });
     // The retry button re-runs what is open, in the order of its rows.
+    shell->noInternet()->AddRetryRow({[this] { return player->board->leaderboardPanel->active(); },
+                                      [this] { player->board->RefreshLeaderBoard(); }});
+    shell->noInternet()->AddRetryRow({[this] { return player->feedback->feedbackPanel->active(); },
+                                      [this] { player->feedback->SendFeedBack(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow(
@@ -101,6 +118,32 @@ class Services : public QObject {
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
   }
 
+  /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
+  void WirePlayer(Engine& engine) {
+    QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
+                     &UserManagementController::signOutClickYes);
+    QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
+      TimerController* timer = TimerController::Instance();
+      if (engine.SceneName() == QLatin1String("Home") || !timer) return;
+      if (held)
+        timer->StopTimer();
+      else
+        timer->StartTimer();
+    });
+    UserProfile* profile = player->profile;
+    Leaderboard* board = player->board;
+    ScorecardPanel* card = player->scorecard;
+    EarlierScorecard* earlier = player->earlier;
+    shell->AddBackRow({[earlier] { return earlier->EarlierScoreCardPanel->active(); },
+                       [earlier] { earlier->HideEarlierScorePanel(); }});
+    shell->AddBackRow({[board] { return board->leaderboardPanel->active(); },
+                       [board] { board->OnClickLeaderboardPanel(); }});
+    shell->AddBackRow(
+        {[card] { return card->userDetailsPanel->active(); }, [card] { card->HideUserDetailsPanel(); }});
+    shell->AddBackRow(
+        {[profile] { return profile->Profile->active(); }, [profile] { profile->OffProfilePanel(); }});
+  }
+
   KeyValueStore store;
   Reachability reachability;
   Encryption files;
@@ -110,6 +153,7 @@ class Services : public QObject {
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;
+  PlayerPanels* player;
 };
 
 }  // namespace

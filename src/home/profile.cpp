@@ -1,5 +1,7 @@
 #include "home/profile.h"
 
+#include <QPointer>
+
 #include "home/shell.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -10,7 +12,7 @@
 namespace km {
 namespace {
 
-UserProfile* registered = nullptr;
+QPointer<UserProfile> registered;
 
 /// A profile value: "_" for zero, the general number format otherwise.
 QString OrBlank(double value) { return value == 0 ? QStringLiteral("_") : QString::number(value); }

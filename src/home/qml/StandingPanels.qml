@@ -69,16 +69,15 @@ Item {
                 title: qsTr("Profile")
                 onBack: root.profile.OffProfilePanel()
                 Card {
-                    width: parent.width
-                    ColumnLayout {
+                    Layout.fillWidth: true
+                    Column {
                         width: parent.width
                         spacing: Theme.gapSmall
                         Heading { objectName: "profileName"; level: 2; label: root.profile.Name; visible: root.profile.Name.text.length > 0 }
                         BodyText { objectName: "profileRank"; label: root.profile.Rank; soft: true }
-                        RowLayout {
-                            spacing: Theme.gap
-                            BodyText { objectName: "profileTotal"; text: qsTr("Credits: %1").arg(root.profile.TotalCredits.text) }
-                            BodyText { objectName: "profileCleared"; text: qsTr("Volumes cleared: %1").arg(root.profile.VolumesCleared.text) }
+                        BodyText {
+                            objectName: "profileTotal"
+                            text: qsTr("Credits: %1    Volumes cleared: %2").arg(root.profile.TotalCredits.text).arg(root.profile.VolumesCleared.text)
                         }
                         BodyText {
                             objectName: "profileBest"
@@ -88,7 +87,7 @@ Item {
                     }
                 }
                 Row {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: Theme.gap
                     Repeater {
                         model: root.profile.volumes
@@ -109,7 +108,7 @@ Item {
                 }
                 DropDown {
                     objectName: "profileVolume"
-                    width: parent.width
+                    Layout.fillWidth: true
                     title: qsTr("Volume")
                     choice: root.profile.dropdown
                     onActivated: function(index) { root.profile.OnSelectionOption(index) }
@@ -117,7 +116,7 @@ Item {
                 Heading { objectName: "profileVolumeName"; level: 3; label: root.profile.Dp.volNameText }
                 Column {
                     objectName: "profileRows"
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: Theme.gapSmall
                     Repeater {
                         model: root.profile.Dp.levels
@@ -137,11 +136,11 @@ Item {
                         }
                     }
                 }
-                PrimaryButton { objectName: "profileLeaderboard"; width: parent.width; text: qsTr("Leaderboard"); onClicked: root.board.ShowLeaderboardPanel() }
+                PrimaryButton { objectName: "profileLeaderboard"; Layout.fillWidth: true; text: qsTr("Leaderboard"); onClicked: root.board.ShowLeaderboardPanel() }
                 SecondaryButton {
                     objectName: "profileEarlier"
                     visible: root.profile.OldUserBestScorePanel.active
-                    width: parent.width
+                    Layout.fillWidth: true
                     text: qsTr("Earlier scorecard")
                     onClicked: root.player.earlier.ShowEarlierScorePanel()
                 }
@@ -160,7 +159,7 @@ Item {
                 title: qsTr("Leaderboard")
                 onBack: root.board.OnClickLeaderboardPanel()
                 Flow {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: Theme.gapSmall
                     Repeater {
                         model: root.board.volumeOptions
@@ -175,7 +174,7 @@ Item {
                 }
                 Heading { objectName: "leadVolumeName"; level: 3; label: root.board.leadvolName }
                 Flow {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: Theme.gapSmall
                     visible: root.board.LevelFilterHeadingButton.visible
                     Repeater {
@@ -194,7 +193,7 @@ Item {
                 DropDown {
                     objectName: "leadRank"
                     visible: root.board.RankFilterBtn.visible
-                    width: parent.width
+                    Layout.fillWidth: true
                     title: qsTr("Rank")
                     options: root.board.rankOptions
                     onActivated: function(index) { root.board.leaderboardForRank(root.board.rankOptions[index]) }
@@ -202,8 +201,8 @@ Item {
                 BodyText { objectName: "leadRankText"; visible: !root.board.RankFilterBtn.visible; label: root.board.RankText; soft: true }
                 ListView {
                     objectName: "leadRows"
-                    width: parent.width
-                    height: Math.max(600, contentHeight)
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(600, contentHeight)
                     interactive: false
                     spacing: Theme.gapSmall
                     model: root.board.rows
@@ -263,16 +262,17 @@ Item {
                 objectName: "scorecardPanel"
                 panel: root.player.scorecard.userDetailsPanel
                 title: qsTr("Scorecard")
-                RowLayout {
-                    width: parent.width
-                    PrimaryButton { objectName: "scorecardVol1"; Layout.fillWidth: true; text: qsTr("Volume 1"); onClicked: root.player.scorecard.setVol1Card() }
-                    SecondaryButton { objectName: "scorecardVol2"; Layout.fillWidth: true; visible: root.player.scorecard.Volume2FilterButton.visible; text: qsTr("Volume 2"); onClicked: root.player.scorecard.setVol2Card() }
+                Row {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    PrimaryButton { objectName: "scorecardVol1"; width: (parent.width - Theme.gap) / 2; text: qsTr("Volume 1"); onClicked: root.player.scorecard.setVol1Card() }
+                    SecondaryButton { objectName: "scorecardVol2"; width: (parent.width - Theme.gap) / 2; visible: root.player.scorecard.Volume2FilterButton.visible; text: qsTr("Volume 2"); onClicked: root.player.scorecard.setVol2Card() }
                 }
                 BodyText { label: root.player.scorecard.TotalCreditsText }
                 BodyText { label: root.player.scorecard.TotalBonusCreditsText }
                 BodyText { soft: true; text: [root.player.scorecard.BestLevelCreditScoreText.text, root.player.scorecard.BestLevelText.text, root.player.scorecard.BestVolumeText.text].join("   ") }
                 Column {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: 4
                     Repeater {
                         model: root.player.scorecard.rows
@@ -314,7 +314,7 @@ Item {
                           .arg(root.player.earlier.OldScoreCardBestBonus.text)
                 }
                 Flow {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: Theme.gapSmall
                     Repeater {
                         model: root.player.earlier.volumeChoices
@@ -329,7 +329,7 @@ Item {
                 }
                 Heading { level: 3; label: root.player.earlier.OldScoreVolNameText }
                 Column {
-                    width: parent.width
+                    Layout.fillWidth: true
                     spacing: 4
                     Repeater {
                         model: root.player.earlier.rows
@@ -377,7 +377,7 @@ Item {
                 }
                 FormField {
                     objectName: "feedbackComment"
-                    width: parent.width
+                    Layout.fillWidth: true
                     title: qsTr("Comment")
                     field: root.player.feedback.FeedBackMsg
                     errorLabel: root.player.feedback.ErrorMsgOfFeedback

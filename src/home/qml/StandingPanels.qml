@@ -167,6 +167,7 @@ Item {
                             required property int volnum
                             required property string name
                             objectName: "leadVolume" + volnum
+                            width: (parent.width - Theme.gapSmall) / 2
                             text: name
                             onClicked: root.board.OnclickVolumeSelection(volnum)
                         }
@@ -184,7 +185,9 @@ Item {
                             required property string levName
                             required property bool selected
                             objectName: "leadLevel" + levNum
-                            text: levName
+                            width: (parent.width - 4 * Theme.gapSmall) / 4.01
+                            // The strip is narrow: a level shows by its number, every level as "All".
+                            text: levNum === "All" ? qsTr("All") : levNum
                             opacity: selected ? 1 : 0.7
                             onClicked: root.board.leaderboard(levNum)
                         }
@@ -322,6 +325,7 @@ Item {
                             required property int volnum
                             required property string name
                             objectName: "earlierVolume" + volnum
+                            width: (parent.width - 2 * Theme.gapSmall) / 3
                             text: name
                             onClicked: root.player.earlier.GetVolumeForOldScore(volnum)
                         }

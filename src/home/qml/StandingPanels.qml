@@ -186,8 +186,8 @@ Item {
                             required property bool selected
                             objectName: "leadLevel" + levNum
                             width: (parent.width - 4 * Theme.gapSmall) / 4.01
-                            // The strip is narrow: a level shows by its number, every level as "All".
-                            text: levNum === "All" ? qsTr("All") : levNum
+                            // Upright the strip is narrow: a level shows by its number, every level as "All".
+                            text: root.wide ? levName : (levNum === "All" ? qsTr("All") : levNum)
                             opacity: selected ? 1 : 0.7
                             onClicked: root.board.leaderboard(levNum)
                         }

@@ -205,8 +205,9 @@ Item {
                 ListView {
                     objectName: "leadRows"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.max(600, contentHeight)
-                    interactive: false
+                    // It scrolls itself, so only the rows in view are made: 200 rows draw at once.
+                    Layout.preferredHeight: 1250
+                    clip: true
                     spacing: Theme.gapSmall
                     model: root.board.rows
                     delegate: Rectangle {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <httplib.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -14,10 +15,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <thread>
+
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
 #include "app/app.h"
 #include "app/settings_table.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "server/practice_server.h"
 
@@ -128,6 +132,59 @@ void BM_StillHomePage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace km
+
+namespace km {
+namespace {
+
+// From the leaderboard's answer to 200 rows drawn: the answer is parsed, cached and laid out, and the
+// window drawn. The server answers at once on loopback, so the wait is almost all the game's own.
+void BM_LeaderboardRows(benchmark::State& state) {
+  std::string rows;
+  for (int i = 0; i < 200; ++i)
+    rows += std::string(i ? "," : "") + R"({"total_credits_earned":")" + std::to_string(900 - i) +
+            R"(","firstname":"Player","lastname":"Number )" + std::to_string(i) +
+            R"(","current_level":"2","picture":"","total_attempts":"3","total_duration":"75",)"
+            R"("player_rank":"Bosun","current_volume":"1","volBadgeCount":"1","id":")" +
+            std::to_string(i + 100) + "\"}";
+  const std::string answer = R"({"leaderboard":[)" + rows + "]}";
+  httplib::Server http;
+  http.Post("/v1/vrls-login", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
+      "userDetail":{"username":"cadet","id":"7","profile":{"rank":"Bosun"}},
+      "volume_config":{"cantakesc":"false","1":{"volumeName":"Deck","levels":[{},{},{}]}}})",
+                    "application/json");
+  });
+  http.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+  http.Post(
+      "//tesswebservice/games/v2/qdr_getleaderboard.php",
+      [&answer](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/html"); });
+  const int port = http.bind_to_any_port("127.0.0.1");
+  std::thread listening([&http] { http.listen_after_bind(); });
+  QTemporaryDir data;
+  auto app = StartGame(data.path(), "http://127.0.0.1:" + std::to_string(port) + "/", false);
+  app->frames().Advance(0.5);
+  app->accounts()->form()->usernameInputBox->SetText(QStringLiteral("cadet"));
+  app->accounts()->form()->passwordInputBox->SetText(QStringLiteral("pw"));
+  app->accounts()->form()->loginUser();
+  for (int i = 0; i < 600 && !app->shell()->headerValues()->header->active(); ++i)
+    app->frames().Advance(1.0 / 60);
+  Leaderboard* board = app->shell()->player->board;
+  board->ShowLeaderboardPanel();
+  for (int i = 0; i < 600 && board->Busy(); ++i) app->frames().Advance(1.0 / 60);
+  for (auto _ : state) {
+    board->leaderboard(QStringLiteral("All"));
+    while (board->Busy()) app->frames().Advance(1.0 / 60);
+    benchmark::DoNotOptimize(app->window()->grabWindow());
+  }
+  state.counters["rows"] = board->rows->count();
+  app.reset();
+  http.stop();
+  listening.join();
+}
+BENCHMARK(BM_LeaderboardRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace km

@@ -10,10 +10,12 @@
 #include "app/app.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/audio.h"
 #include "platform/desktop/desktop_downloads.h"
 #include "platform/device_info.h"
+#include "platform/engine.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
@@ -27,6 +29,7 @@
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
+#include "voyage/timer_controller.h"
 
 namespace km {
 namespace {
@@ -57,9 +60,19 @@ class Services : public QObject {
                                          this)),
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
-                                  SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)) {
+                                  SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)),
+        player(new PlayerPanels(
+            {engine,
+             *gd,
+             store,
+             *http,
+             disk,
+             *shell,
+             {[this] { return reachability.Online(); }, [&engine] { return engine.clock().Date(); },
+              QUrl(app.settings().Text(QStringLiteral("download_page")))}})) {
     engine.KeepAcrossScenes(this);
     Wire(app);
+    WirePlayer(engine);
   }
 
   void Wire(App& app) {
@@ -96,6 +109,10 @@ class Services : public QObject {
       upload->SyncProfileDtata();
     });
     // The retry button re-runs what is open, in the order of its rows.
+    shell->noInternet()->AddRetryRow({[this] { return player->board->leaderboardPanel->active(); },
+                                      [this] { player->board->RefreshLeaderBoard(); }});
+    shell->noInternet()->AddRetryRow({[this] { return player->feedback->feedbackPanel->active(); },
+                                      [this] { player->feedback->SendFeedBack(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow(
@@ -123,6 +140,32 @@ class Services : public QObject {
     follow();
   }
 
+  /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
+  void WirePlayer(Engine& engine) {
+    QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
+                     &UserManagementController::signOutClickYes);
+    QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
+      TimerController* timer = TimerController::Instance();
+      if (engine.SceneName() == QLatin1String("Home") || !timer) return;
+      if (held)
+        timer->StopTimer();
+      else
+        timer->StartTimer();
+    });
+    UserProfile* profile = player->profile;
+    Leaderboard* board = player->board;
+    ScorecardPanel* card = player->scorecard;
+    EarlierScorecard* earlier = player->earlier;
+    shell->AddBackRow({[earlier] { return earlier->EarlierScoreCardPanel->active(); },
+                       [earlier] { earlier->HideEarlierScorePanel(); }});
+    shell->AddBackRow({[board] { return board->leaderboardPanel->active(); },
+                       [board] { board->OnClickLeaderboardPanel(); }});
+    shell->AddBackRow(
+        {[card] { return card->userDetailsPanel->active(); }, [card] { card->HideUserDetailsPanel(); }});
+    shell->AddBackRow(
+        {[profile] { return profile->Profile->active(); }, [profile] { profile->OffProfilePanel(); }});
+  }
+
   KeyValueStore store;
   Reachability reachability;
   Encryption files;
@@ -139,6 +182,7 @@ class Services : public QObject {
   SoundManager* sounds;
   MusicController* music;
   QString password;  // the level archives'
+  PlayerPanels* player;
 };
 
 /// The voyage's effects by name, played by the sound manager when one is alive.

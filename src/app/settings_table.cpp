@@ -23,6 +23,8 @@ std::vector<Settings::Entry> DefaultSettings() {
        QStringLiteral("16-character key of the cipher of names and passwords sent to the server")},
       {QStringLiteral("credential_iv"), QString::fromLatin1(cipher_defaults::kCredentialIv),
        QStringLiteral("16-character IV of that cipher")},
+      {QStringLiteral("download_page"), QStringLiteral("https://keelmark.app/download"),
+       QStringLiteral("short link to the app's download page, offered by the update prompts")},
   };
 }
 

@@ -1,5 +1,7 @@
 #include "home/loading_panel.h"
 
+#include "home/player_panels.h"
+
 #include <QPointer>
 
 #include "home/info_pages.h"
@@ -75,6 +77,8 @@ void LoadingPanel::HomePage() {
   if (gd_.upload()->IsAttempSaveError) {
     sc_.ShowQuizAttemptErrorPopup();
     gd_.upload()->IsAttempSaveError = false;
+  } else if (sc_.player) {
+    sc_.player->updates->IsApplicationUpdated();
   }
   store_.SetInt(QStringLiteral("PageNum"), 1);
 }
@@ -97,6 +101,7 @@ void LoadingPanel::OnClickSignInButton() {
   sc_.DeactivateLoadingBar();
   gd_.upload()->IsHAndlingFromLogin = true;
   HomePage();
+  if (sc_.player) sc_.player->ShowExistingVolumes();
   Q_EMIT signedIn();
   gd_.connectivity().IsInternetConnection();
   gd_.upload()->HandlingFromLogIn();

@@ -79,6 +79,11 @@ startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, con
 
 startscript* startscript::Instance() { return registered; }
 
+QString startscript::FormatTimeRemaining(int limitedTimeSec) {
+  const int s = std::max(0, limitedTimeSec);
+  return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
 void startscript::Awake() {
   if (!registered)
     registered = this;

@@ -15,6 +15,7 @@ class Device;
 class GameData;
 class KeyValueStore;
 class LoadingPanel;
+class PlayerPanels;
 
 /// The no-internet panel and its retry: the first retry row whose condition holds decides.
 class NoInternet : public QObject {
@@ -114,6 +115,7 @@ class startscript : public Behaviour {
   Q_PROPERTY(km::NoInternet* noInternet READ noInternet CONSTANT)
   Q_PROPERTY(km::Header* headerValues READ headerValues CONSTANT)
   Q_PROPERTY(km::SettingSwitches* settings READ settings CONSTANT)
+  Q_PROPERTY(km::PlayerPanels* player MEMBER player CONSTANT)
 
  public:
   /// A row of the back key: when its panel is open, a press runs its action.
@@ -125,6 +127,9 @@ class startscript : public Behaviour {
 
   startscript(Engine& engine, KeyValueStore& store, GameData& gd, const Device& device, QObject* parent);
   static startscript* Instance();
+  /// The time text of every scorecard and the leaderboard: minutes with at least two digits, ":",
+  /// two-digit seconds; a negative count is 00:00.
+  static QString FormatTimeRemaining(int limitedTimeSec);
 
   NoInternet* noInternet() { return noInternet_; }
   Header* headerValues() { return header_; }
@@ -158,6 +163,8 @@ class startscript : public Behaviour {
 
   /// The page controller of the home scene now loaded; it writes itself in when it is made.
   QPointer<LoadingPanel> _lp;
+  /// Profile, scorecards, leaderboard, feedback and update prompts; they write themselves in when made.
+  PlayerPanels* player = nullptr;
 
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.

@@ -64,6 +64,11 @@ Window {
             accounts: window.app.accounts
             shell: window.app.shell
         }
+        StandingPanels {
+            anchors.fill: parent
+            player: window.app.shell.player
+            headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+        }
         Shell {
             anchors.fill: parent
             shell: window.app.shell

@@ -65,6 +65,10 @@ Item {
                         SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
                         SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
                         SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
+                        SecondaryButton { onDark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
+                        SecondaryButton { onDark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
                         SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
                     }
                 }

@@ -1,0 +1,428 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Home
+
+// The player's standing over every scene: the profile page with its scorecards, the leaderboard,
+// feedback and the update prompts. Each is made when first shown.
+Item {
+    id: root
+
+    required property PlayerPanels player
+    readonly property UserProfile profile: player.profile
+    readonly property Leaderboard board: player.board
+    readonly property bool wide: width > height
+    // The shell's header stays above the pages.
+    property real headerHeight: 0
+
+    // A scorecard row: level, credits, bonus, time, attempts.
+    component ScoreRow: Rectangle {
+        id: scoreRow
+        property string rowLevel
+        property string rowCredits
+        property string rowBonus
+        property string rowTime
+        property string rowAttempts
+        property string rowStatus: ""
+        property bool rowUnsent: false
+        property bool rowShaded: false
+        width: parent ? parent.width : 0
+        height: 120
+        radius: Theme.radius / 2
+        color: scoreRow.rowShaded ? Theme.skyPale : Theme.white
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            spacing: Theme.gapSmall
+            Text {
+                visible: scoreRow.rowStatus.length > 0
+                text: scoreRow.rowStatus === "Completed" ? "check_circle" : scoreRow.rowStatus === "Progess" ? "timelapse" : "radio_button_unchecked"
+                color: scoreRow.rowStatus === "Completed" ? Theme.green : scoreRow.rowStatus === "Progess" ? Theme.amber : Theme.inkFaint
+                font.family: Theme.icons
+                font.pixelSize: Theme.iconSmall
+            }
+            Text { Layout.fillWidth: true; text: scoreRow.rowLevel; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold }
+            Text { Layout.preferredWidth: 130; text: scoreRow.rowCredits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 110; text: scoreRow.rowBonus; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 130; text: scoreRow.rowTime; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 80; text: scoreRow.rowAttempts; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text {
+                Layout.preferredWidth: Theme.iconSmall
+                text: scoreRow.rowUnsent ? "cloud_upload" : ""
+                color: Theme.amber
+                font.family: Theme.icons
+                font.pixelSize: Theme.iconSmall
+            }
+        }
+    }
+
+    // The profile page.
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: root.headerHeight
+        active: root.profile.Profile.active
+        sourceComponent: Component {
+            Page {
+                objectName: "profilePage"
+                title: qsTr("Profile")
+                onBack: root.profile.OffProfilePanel()
+                Card {
+                    Layout.fillWidth: true
+                    Column {
+                        width: parent.width
+                        spacing: Theme.gapSmall
+                        Heading { objectName: "profileName"; level: 2; label: root.profile.Name; visible: root.profile.Name.text.length > 0 }
+                        BodyText { objectName: "profileRank"; label: root.profile.Rank; soft: true }
+                        BodyText {
+                            objectName: "profileTotal"
+                            text: qsTr("Credits: %1    Volumes cleared: %2").arg(root.profile.TotalCredits.text).arg(root.profile.VolumesCleared.text)
+                        }
+                        BodyText {
+                            objectName: "profileBest"
+                            text: qsTr("Best: %1 credits, %2 bonus, level %3 of %4").arg(root.profile.BestScore.text)
+                                  .arg(root.profile.Bestbonus.text).arg(root.profile.BestLevel.text).arg(root.profile.BestVolname.text)
+                        }
+                    }
+                }
+                Row {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    Repeater {
+                        model: root.profile.volumes
+                        delegate: Card {
+                            required property string name
+                            required property string credits
+                            required property real ring
+                            required property bool complete
+                            width: (parent.width - 2 * Theme.gap) / 3
+                            Column {
+                                width: parent.width
+                                spacing: Theme.gapSmall
+                                ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: ring; color: complete ? Theme.green : Theme.sky; text: credits }
+                                Text { width: parent.width; text: name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                            }
+                        }
+                    }
+                }
+                DropDown {
+                    objectName: "profileVolume"
+                    Layout.fillWidth: true
+                    title: qsTr("Volume")
+                    choice: root.profile.dropdown
+                    onActivated: function(index) { root.profile.OnSelectionOption(index) }
+                }
+                Heading { objectName: "profileVolumeName"; level: 3; label: root.profile.Dp.volNameText }
+                Column {
+                    objectName: "profileRows"
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    Repeater {
+                        model: root.profile.Dp.levels
+                        delegate: ScoreRow {
+                            required property int index
+                            required property string levelText
+                            required property string creditsText
+                            required property string bonusText
+                            required property string timeTakenText
+                            required property string attempText
+                            required property bool syncup
+                            required property string status
+                            objectName: "profileRow" + index
+                            rowLevel: levelText; rowCredits: creditsText; rowBonus: bonusText; rowTime: timeTakenText
+                            rowAttempts: attempText; rowUnsent: syncup; rowShaded: index % 2 === 1
+                            rowStatus: status
+                        }
+                    }
+                }
+                PrimaryButton { objectName: "profileLeaderboard"; Layout.fillWidth: true; text: qsTr("Leaderboard"); onClicked: root.board.ShowLeaderboardPanel() }
+                SecondaryButton {
+                    objectName: "profileEarlier"
+                    visible: root.profile.OldUserBestScorePanel.active
+                    Layout.fillWidth: true
+                    text: qsTr("Earlier scorecard")
+                    onClicked: root.player.earlier.ShowEarlierScorePanel()
+                }
+            }
+        }
+    }
+
+    // The leaderboard: one set of rows, laid out narrow upright and wide when turned.
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: root.headerHeight
+        active: root.board.leaderboardPanel.active
+        sourceComponent: Component {
+            Page {
+                objectName: "leaderboardPage"
+                title: qsTr("Leaderboard")
+                onBack: root.board.OnClickLeaderboardPanel()
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    Repeater {
+                        model: root.board.volumeOptions
+                        delegate: SecondaryButton {
+                            required property int volnum
+                            required property string name
+                            objectName: "leadVolume" + volnum
+                            width: (parent.width - Theme.gapSmall) / 2
+                            text: name
+                            onClicked: root.board.OnclickVolumeSelection(volnum)
+                        }
+                    }
+                }
+                Heading { objectName: "leadVolumeName"; level: 3; label: root.board.leadvolName }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    visible: root.board.LevelFilterHeadingButton.visible
+                    Repeater {
+                        model: root.board.levelButtons
+                        delegate: SecondaryButton {
+                            required property string levNum
+                            required property string levName
+                            required property bool selected
+                            objectName: "leadLevel" + levNum
+                            width: (parent.width - 4 * Theme.gapSmall) / 4.01
+                            // Upright the strip is narrow: a level shows by its number, every level as "All".
+                            text: root.wide ? levName : (levNum === "All" ? qsTr("All") : levNum)
+                            opacity: selected ? 1 : 0.7
+                            onClicked: root.board.leaderboard(levNum)
+                        }
+                    }
+                }
+                DropDown {
+                    objectName: "leadRank"
+                    visible: root.board.RankFilterBtn.visible
+                    Layout.fillWidth: true
+                    title: qsTr("Rank")
+                    options: root.board.rankOptions
+                    onActivated: function(index) { root.board.leaderboardForRank(root.board.rankOptions[index]) }
+                }
+                BodyText { objectName: "leadRankText"; visible: !root.board.RankFilterBtn.visible; label: root.board.RankText; soft: true }
+                ListView {
+                    objectName: "leadRows"
+                    Layout.fillWidth: true
+                    // It scrolls itself, so only the rows in view are made: 200 rows draw at once.
+                    Layout.preferredHeight: 1250
+                    clip: true
+                    spacing: Theme.gapSmall
+                    model: root.board.rows
+                    delegate: Rectangle {
+                        id: leadRow
+                        required property int index
+                        required property int position
+                        required property string name
+                        required property string fullName
+                        required property string credits
+                        required property string attempts
+                        required property string duration
+                        required property string picture
+                        required property string badge
+                        required property bool own
+                        objectName: "leadRow" + index
+                        width: ListView.view.width
+                        height: 130
+                        radius: Theme.radius / 2
+                        color: own ? Theme.skyPale : Theme.white
+                        border.color: own ? Theme.sky : "transparent"
+                        border.width: 4
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: Theme.gap
+                            anchors.rightMargin: Theme.gap
+                            spacing: Theme.gap
+                            Text { text: leadRow.position; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textBody; font.weight: Font.Bold }
+                            Rectangle {
+                                Layout.preferredWidth: 96; Layout.preferredHeight: 96; radius: 48; clip: true; color: Theme.line
+                                Image { anchors.fill: parent; source: leadRow.picture; fillMode: Image.PreserveAspectCrop; asynchronous: true; sourceSize.width: 96 }
+                            }
+                            Text {
+                                objectName: "leadName" + leadRow.index
+                                Layout.fillWidth: true
+                                text: root.wide ? leadRow.fullName : leadRow.name
+                                textFormat: Text.PlainText
+                                color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold
+                            }
+                            Text { visible: leadRow.badge.length > 0; text: "\u2605 " + leadRow.badge; textFormat: Text.PlainText; color: Theme.amberDark; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Text { text: leadRow.credits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Text { visible: root.wide; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Text { text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The scorecard panel of Volume 1 or 2.
+    Loader {
+        anchors.fill: parent
+        active: root.player.scorecard.userDetailsPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "scorecardPanel"
+                panel: root.player.scorecard.userDetailsPanel
+                title: qsTr("Scorecard")
+                Row {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    PrimaryButton { objectName: "scorecardVol1"; width: (parent.width - Theme.gap) / 2; text: qsTr("Volume 1"); onClicked: root.player.scorecard.setVol1Card() }
+                    SecondaryButton { objectName: "scorecardVol2"; width: (parent.width - Theme.gap) / 2; visible: root.player.scorecard.Volume2FilterButton.visible; text: qsTr("Volume 2"); onClicked: root.player.scorecard.setVol2Card() }
+                }
+                BodyText { label: root.player.scorecard.TotalCreditsText }
+                BodyText { label: root.player.scorecard.TotalBonusCreditsText }
+                BodyText { soft: true; text: [root.player.scorecard.BestLevelCreditScoreText.text, root.player.scorecard.BestLevelText.text, root.player.scorecard.BestVolumeText.text].join("   ") }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: root.player.scorecard.rows
+                        delegate: ScoreRow {
+                            required property int index
+                            required property int level
+                            required property string time
+                            required property string attempts
+                            required property string credits
+                            required property bool unsent
+                            objectName: "scorecardRow" + index
+                            rowLevel: qsTr("Level %1").arg(level)
+                            rowCredits: credits
+                            rowTime: time
+                            rowAttempts: attempts
+                            rowUnsent: unsent
+                            rowShaded: index % 2 === 1
+                        }
+                    }
+                }
+                actions: PrimaryButton { objectName: "scorecardClose"; text: qsTr("Close"); onClicked: root.player.scorecard.HideUserDetailsPanel() }
+            }
+        }
+    }
+
+    // The earlier scorecard.
+    Loader {
+        anchors.fill: parent
+        active: root.player.earlier.EarlierScoreCardPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "earlierPanel"
+                panel: root.player.earlier.EarlierScoreCardPanel
+                title: qsTr("Earlier scorecard")
+                BodyText {
+                    objectName: "earlierBest"
+                    text: qsTr("Best: %1, level %2, %3 credits, %4 bonus").arg(root.player.earlier.OldScoreCardBestVolText.text)
+                          .arg(root.player.earlier.OldScoreCardBestLev.text).arg(root.player.earlier.OldScoreCardBestCredits.text)
+                          .arg(root.player.earlier.OldScoreCardBestBonus.text)
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    Repeater {
+                        model: root.player.earlier.volumeChoices
+                        delegate: SecondaryButton {
+                            required property int volnum
+                            required property string name
+                            objectName: "earlierVolume" + volnum
+                            width: (parent.width - 2 * Theme.gapSmall) / 3
+                            text: name
+                            onClicked: root.player.earlier.GetVolumeForOldScore(volnum)
+                        }
+                    }
+                }
+                Heading { level: 3; label: root.player.earlier.OldScoreVolNameText }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: root.player.earlier.rows
+                        delegate: ScoreRow {
+                            required property int index
+                            required property string levelText
+                            required property string creditsText
+                            required property string bonusText
+                            required property string attempText
+                            required property string timeTakenText
+                            required property bool shaded
+                            objectName: "earlierRow" + index
+                            rowLevel: levelText; rowCredits: creditsText; rowBonus: bonusText; rowTime: timeTakenText; rowAttempts: attempText
+                            rowShaded: shaded
+                        }
+                    }
+                }
+                actions: PrimaryButton { objectName: "earlierClose"; text: qsTr("Close"); onClicked: root.player.earlier.HideEarlierScorePanel() }
+            }
+        }
+    }
+
+    // Feedback.
+    Loader {
+        anchors.fill: parent
+        active: root.player.feedback.feedbackPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "feedbackPanel"
+                panel: root.player.feedback.feedbackPanel
+                title: qsTr("Rate Keelmark")
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gapSmall
+                    Repeater {
+                        model: 5
+                        delegate: IconButton {
+                            required property int index
+                            objectName: "feedbackStar" + (index + 1)
+                            iconName: index < root.player.feedback.starsOn ? "star" : "star_border"
+                            color: Theme.amber
+                            onClicked: root.player.feedback.onclkfeedbackstar(index + 1)
+                        }
+                    }
+                }
+                FormField {
+                    objectName: "feedbackComment"
+                    Layout.fillWidth: true
+                    title: qsTr("Comment")
+                    field: root.player.feedback.FeedBackMsg
+                    errorLabel: root.player.feedback.ErrorMsgOfFeedback
+                }
+                actions: [
+                    SecondaryButton { objectName: "feedbackClose"; text: qsTr("Close"); onClicked: root.player.feedback.OncliCkFeedBackPanel() },
+                    PrimaryButton { objectName: "feedbackSend"; text: qsTr("Send"); onClicked: root.player.feedback.SendFeedBack() }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.player.feedback.thanksfeedbackpanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "feedbackThanks"
+                panel: root.player.feedback.thanksfeedbackpanel
+                mark: "right"
+                body: qsTr("Thank you for your feedback.")
+            }
+        }
+    }
+
+    // The update prompt, with no way to dismiss it when the update is compulsory.
+    Loader {
+        anchors.fill: parent
+        active: root.player.updates.NewAppUpdatePanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "updatePanel"
+                panel: root.player.updates.NewAppUpdatePanel
+                title: qsTr("Update available")
+                bodyLabel: root.player.updates.NewAppUpdatePanelText
+                actions: [
+                    SecondaryButton { objectName: "updateCancel"; visible: root.player.updates.NewAppUpdatePanelCancelButton.visible; text: qsTr("Later"); onClicked: root.player.updates.HideNewAppUpdatePanel() },
+                    PrimaryButton { objectName: "updateNow"; text: qsTr("Update"); onClicked: root.player.updates.OpenAppUpdate() }
+                ]
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
+#include "home/shell.h"
+#include "server/practice_server.h"
+#include "state/game_data.h"
+#include "support/game.h"
+
+namespace km::testing {
+namespace {
+
+/// Against the practice server: the leaderboard online and then from its cache in flight mode, the
+/// profile's scorecard, and feedback.
+class StandingJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+  GameSetup Options() {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    return setup;
+  }
+  QTemporaryDir serverDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+PlayerPanels& Player() { return *UserManagementController::Instance()->shell().player; }
+
+QStringList Names() {
+  QStringList names;
+  for (const QVariantMap& row : Player().board->rows->All()) names.append(row["fullName"].toString());
+  return names;
+}
+
+TEST_F(StandingJourney, LeaderboardOnlineThenFromItsCacheInFlightMode) {
+  Game game(Options());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  game.Type("cadet");
+  game.Key(Qt::Key_Tab);
+  game.Type("keelmark");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+  // A first sign-in opens the tutorial over the home page.
+  if (game.Shows("tutorialPage")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  ASSERT_TRUE(game.Tap("homeLeaderboard"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("leadRow0"); }, 30));
+  const QStringList online = Names();
+  EXPECT_TRUE(online.contains("Priya Anand")) << online.join(", ").toStdString();
+  game.Screenshot("journey-leaderboard");
+  ASSERT_TRUE(game.Tap("leaderboardPageBack"));
+  game.Advance(1);
+
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.Tap("homeLeaderboard"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noInternetPanel"); }, 30));
+  EXPECT_EQ(Names(), online);
+  ASSERT_TRUE(game.Tap("noInternetClose"));
+  game.Advance(1);
+  ASSERT_TRUE(game.Tap("leaderboardPageBack"));
+  game.Advance(1);
+  game.SetFlightMode(false);
+
+  ASSERT_TRUE(game.Tap("homeProfile"));
+  ASSERT_TRUE(game.Shows("profileRows"));
+  // One row per level the server configured for the first volume.
+  const int levels = UserManagementController::Instance()->gd().tuning.LevelCountFromSerevr.value(0);
+  EXPECT_GT(levels, 0);
+  EXPECT_EQ(Player().profile->Dp->levels->count(), levels);
+  ASSERT_TRUE(game.Tap("profilePageBack"));
+  game.Advance(1);
+
+  ASSERT_TRUE(game.Tap("homeFeedback"));
+  ASSERT_TRUE(game.Tap("feedbackStar5"));
+  ASSERT_TRUE(game.Tap("feedbackSend"));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("feedbackThanks"); }, 30));
+  game.TakeWarnings();
+}
+
+}  // namespace
+}  // namespace km::testing

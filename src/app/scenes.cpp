@@ -85,11 +85,20 @@ class Services : public QObject {
     // The retry button re-runs what is open, in the order of its rows.
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
+    shell->noInternet()->AddRetryRow({[popups] { return popups->InvalidUserPopUp->active(); },
+                                      [this] { umc->courseAccess()->ReqForAccess(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    // Signing up goes back by its own back buttons only.
+    Registration* registration = umc->registration();
+    shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
+    shell->noInternet()->AddRetryRow({[registration] { return registration->MoblieNoPanel->active(); },
+                                      [registration] { registration->GetOTP(); }});
+    shell->noInternet()->AddRetryRow({[registration] { return registration->RegistrationPanel->active(); },
+                                      [registration] { registration->RegisterUser(); }});
     // The rank is asked for until it is given; the back key does not close that panel.
     shell->AddBackBlocker([popups] { return popups->noRankPanel->active(); });
     shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },

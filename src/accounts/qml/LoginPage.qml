@@ -89,8 +89,17 @@ Rectangle {
             objectName: "loginSignIn"
             Layout.topMargin: Theme.gap
             text: qsTr("Sign In")
-            KeyNavigation.tab: userName
+            KeyNavigation.tab: signUp
             onClicked: page.form.loginUser()
+        }
+        TextButton {
+            id: signUp
+            objectName: "loginSignUp"
+            Layout.alignment: Qt.AlignHCenter
+            onDark: true
+            text: qsTr("New here? Sign up")
+            KeyNavigation.tab: userName
+            onClicked: page.accounts.registration.ShowEnterMobileNoPanel()
         }
     }
 }

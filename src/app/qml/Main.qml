@@ -45,8 +45,14 @@ Window {
             accounts: window.app.accounts
             shell: window.app.shell
         }
+        SignUpPages {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
         Shell {
             anchors.fill: parent
+            // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
+            z: 1
             shell: window.app.shell
         }
         AccountNotices {

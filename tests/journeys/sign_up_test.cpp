@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "home/shell.h"
+#include "server/practice_server.h"
+#include "support/game.h"
+
+namespace km::testing {
+namespace {
+
+/// The game against a practice server whose codes are read from its outbox.
+class SignUpJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+  GameSetup Setup() const {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    return setup;
+  }
+  /// The last code the server sent to `to`.
+  QString CodeFor(const QString& to) const {
+    QFile outbox(QString::fromStdString(server_->OutboxPath().toStdString()));
+    if (!outbox.open(QIODevice::ReadOnly)) return {};
+    QString code;
+    const QRegularExpression line(QStringLiteral(R"(^code (\S+) for .* to (.*)$)"));
+    for (const QString& l : QString::fromUtf8(outbox.readAll()).split(QLatin1Char('\n'))) {
+      const auto m = line.match(l);
+      if (m.hasMatch() && m.captured(2) == to) code = m.captured(1);
+    }
+    return code;
+  }
+  static void Fill(Game& game, const QString& field, const QString& text) {
+    ASSERT_TRUE(game.Tap(field)) << field.toStdString();
+    game.Type(text);
+  }
+
+  QTemporaryDir serverDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+TEST_F(SignUpJourney, RegistersWithAnEmailCodeAndSignsIn) {
+  Game game(Setup());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
+  ASSERT_TRUE(game.Tap("loginSignUp"));
+  ASSERT_TRUE(game.Shows("signUpPage"));
+  EXPECT_FALSE(game.Shows("loginUserName"));
+
+  // A form error stays on the form; nothing is sent.
+  Fill(game, "signUpUserName", "abc");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("signUpError"), "Username should be 4 or more than 4 characters.");
+  game.Type("d9");
+  game.Key(Qt::Key_Tab);
+  game.Type("deck@fleet.example");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("codePage"); }, 30));
+
+  // Only an address: one code field; the countdown runs on game time.
+  EXPECT_FALSE(game.Shows("codePhone"));
+  EXPECT_EQ(game.TextOf("codePrompt"), "Please enter OTP");
+  EXPECT_FALSE(game.Shows("codeResend"));
+  game.Advance(1.5);
+  EXPECT_TRUE(game.Shows("codeCountdown"));
+  game.Screenshot("sign-up-code");
+  ASSERT_TRUE(game.Tap("codeVerify"));
+  EXPECT_EQ(game.TextOf("codeError"), "Incorrect OTP.");
+  EXPECT_TRUE(game.Shows("codeVerify"));
+
+  const QString code = CodeFor("deck@fleet.example");
+  ASSERT_FALSE(code.isEmpty());
+  Fill(game, "codeEmail", code);
+  game.Key(Qt::Key_Return);
+  EXPECT_TRUE(game.Shows("codeEmailVerified"));
+  ASSERT_TRUE(game.Tap("codeContinue"));
+  ASSERT_TRUE(game.Shows("registerPage"));
+
+  // The form's checks in their order, then the request.
+  Fill(game, "registerFullName", "Dana Keel");
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Please select rank.");
+  ASSERT_TRUE(game.Tap("registerRank"));
+  game.Type("M");
+  game.Key(Qt::Key_Return);
+  Fill(game, "registerPassword", "sea");
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Password must be at least 4 characters long.");
+  ASSERT_TRUE(game.Tap("registerPassword"));
+  game.Key(Qt::Key_End);
+  game.Type("ward");
+  Fill(game, "registerConfirm", "seaword");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("registerError"), "Password and confirm password does not match.");
+  game.Key(Qt::Key_Backspace);
+  game.Key(Qt::Key_Backspace);
+  game.Key(Qt::Key_Backspace);
+  game.Type("ard");
+  game.Screenshot("sign-up-form");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(),
+            "Congratulations!\nYou have signed up successfully.");
+  EXPECT_TRUE(game.Shows("loginUserName"));
+  EXPECT_FALSE(game.Shows("registerPage"));
+  // The confirmation closes by itself.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+
+  // The new account has no course yet; it asks for one, with one lost connection on the way.
+  auto signIn = [&] {
+    Fill(game, "loginUserName", "abcd9");
+    game.Key(Qt::Key_Tab);
+    game.Type("seaward");
+    game.Key(Qt::Key_Return);
+  };
+  signIn();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("invalidUserRequest"); }, 30));
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.Tap("invalidUserRequest"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noInternetRetry"); }, 30));
+  game.SetFlightMode(false);
+  ASSERT_TRUE(game.Tap("noInternetRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("invalidUser"); }, 1));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(),
+            "Your account now has access to the game. Please sign in again.");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+
+  // Signing in is a new request; the form kept the name and password, and it now gets in.
+  if (game.Shows("noInternetClose")) {
+    ASSERT_TRUE(game.Tap("noInternetClose"));
+  }
+  ASSERT_TRUE(game.Tap("loginSignIn"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
+}
+
+}  // namespace
+}  // namespace km::testing

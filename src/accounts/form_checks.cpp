@@ -74,6 +74,10 @@ QString FormChecks::MaskEmail(const QString& address) {
   return masked;
 }
 
+QString FormChecks::MaskPhone(const QString& number) {
+  return number.size() > 4 ? QStringLiteral("XXXXXX") + number.right(4) : number;
+}
+
 void FormChecks::Validate(DatePart part, Field* field) {
   if (!field) return;
   QString text = field->text();

@@ -29,6 +29,8 @@ class FormChecks : public QObject {
   static std::optional<QString> CheckDate(DatePart part, QString& text);
   /// The address with every character of its local part but the first and last hidden by a star.
   static QString MaskEmail(const QString& address);
+  /// Six X and the last four characters of a longer number; a number of four or fewer as it is.
+  static QString MaskPhone(const QString& number);
 
   /// The error lines a date check writes into: every form with a date of birth adds its own.
   void AddDateErrorLine(Label* line) { lines_.append(line); }

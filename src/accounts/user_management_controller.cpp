@@ -35,7 +35,8 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       countries_(new ReadCountryCode(this)),
       checks_(new FormChecks(this)),
       registration_(new Registration(engine, *this, this)),
-      courseAccess_(new CourseAccess(*this, this)) {
+      courseAccess_(new CourseAccess(*this, this)),
+      recovery_(new PasswordRecovery(*this, this)) {
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
@@ -112,6 +113,7 @@ void UserManagementController::signOutClickYes() {
   s_.gd.connectivity().SendSignOutNotice(token, userId, serial);
   form_->Clear();
   registration_->ClearSecrets();
+  recovery_->ClearSecrets();
   s_.gd.session.signoutOtherDevices = false;
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);

@@ -13,6 +13,7 @@
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
+#include "accounts/password_recovery.h"
 #include "accounts/rank_update.h"
 #include "accounts/registration.h"
 #include "accounts/remembered_sign_in.h"
@@ -44,6 +45,7 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::FormChecks* checks READ checks CONSTANT)
   Q_PROPERTY(km::Registration* registration READ registration CONSTANT)
   Q_PROPERTY(km::CourseAccess* courseAccess READ courseAccess CONSTANT)
+  Q_PROPERTY(km::PasswordRecovery* recovery READ recovery CONSTANT)
 
  public:
   struct Services {
@@ -78,6 +80,7 @@ class UserManagementController : public Behaviour {
   FormChecks* checks() { return checks_; }
   Registration* registration() { return registration_; }
   CourseAccess* courseAccess() { return courseAccess_; }
+  PasswordRecovery* recovery() { return recovery_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -124,6 +127,7 @@ class UserManagementController : public Behaviour {
   FormChecks* checks_;
   Registration* registration_;
   CourseAccess* courseAccess_;
+  PasswordRecovery* recovery_;
 };
 
 }  // namespace km

@@ -87,6 +87,11 @@ class Services : public QObject {
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow({[popups] { return popups->InvalidUserPopUp->active(); },
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
+    PasswordRecovery* recovery = umc->recovery();
+    shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
+                                      [recovery] { recovery->recoverOTP(); }});
+    shell->noInternet()->AddRetryRow({[recovery] { return recovery->resetPasswordPanel->active(); },
+                                      [recovery] { recovery->ResetPasswordAPI(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
     shell->noInternet()->AddRetryRow(

@@ -98,7 +98,7 @@ TEST(FormChecks, DateFieldsArePaddedJudgedAndWrittenToEveryErrorLine) {
   EXPECT_EQ(edit.text(), QString());
 }
 
-TEST(FormChecks, EmailMask) {
+TEST(FormChecks, AddressMasks) {
   const struct {
     const char* address;
     const char* shown;
@@ -111,6 +111,9 @@ TEST(FormChecks, EmailMask) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormChecks::MaskEmail(QString::fromUtf8(c.address)), QString::fromUtf8(c.shown)) << c.address;
+  EXPECT_EQ(FormChecks::MaskPhone(QStringLiteral("+4412345678")), QStringLiteral("XXXXXX5678"));
+  EXPECT_EQ(FormChecks::MaskPhone(QStringLiteral("12345")), QStringLiteral("XXXXXX2345"));
+  EXPECT_EQ(FormChecks::MaskPhone(QStringLiteral("1234")), QStringLiteral("1234"));
 }
 
 TEST(CountryCodes, TheListAndItsThreeDropDowns) {

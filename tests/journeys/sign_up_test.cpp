@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "accounts/user_management_controller.h"
 #include "home/shell.h"
 #include "server/practice_server.h"
 #include "support/game.h"
@@ -115,11 +116,42 @@ TEST_F(SignUpJourney, RegistersWithAnEmailCodeAndSignsIn) {
   // The confirmation closes by itself.
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
 
+  // A forgotten password: the code goes to the account's address, shown masked.
+  ASSERT_TRUE(game.Tap("loginForgot"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("forgotSend"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("forgotError"), "Please enter username");
+  game.Type("abcd9");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("forgotCodeVerify"); }, 30));
+  EXPECT_EQ(game.TextOf("forgotCodeEmail"), "Email: d**k@fleet.example");
+  EXPECT_FALSE(game.Shows("forgotCodePhone"));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("forgotCodeError"), "Please enter OTP");
+  game.Type(CodeFor("deck@fleet.example"));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("resetSave"); }));
+  game.Type("new");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("resetError"), "Password must be at least 4 characters long.");
+  game.Type("tide");
+  game.Key(Qt::Key_Tab);
+  game.Type("newtid");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("resetError"), "Password did not match");
+  game.Type("e");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmReset"); }, 30));
+  // Nothing of the reset is left for the next person at the tablet.
+  EXPECT_TRUE(game.app().accounts()->recovery()->resetPasswordInputBox->text().isEmpty());
+  EXPECT_TRUE(game.app().accounts()->recovery()->forgotOTPInputfield->text().isEmpty());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmReset"); }, 5));
+
   // The new account has no course yet; it asks for one, with one lost connection on the way.
   auto signIn = [&] {
     Fill(game, "loginUserName", "abcd9");
     game.Key(Qt::Key_Tab);
-    game.Type("seaward");
+    game.Type("newtide");
     game.Key(Qt::Key_Return);
   };
   signIn();

@@ -70,7 +70,7 @@ Rectangle {
             onDark: true
             title: qsTr("Password")
             field: page.form.passwordInputBox
-            KeyNavigation.tab: signIn
+            KeyNavigation.tab: forgot
             onAccepted: page.form.loginUser()
         }
         Text {
@@ -83,6 +83,15 @@ Rectangle {
             color: Theme.wrongOnDark
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
+        }
+        TextButton {
+            id: forgot
+            objectName: "loginForgot"
+            Layout.alignment: Qt.AlignRight
+            onDark: true
+            text: qsTr("Forgot password?")
+            KeyNavigation.tab: signIn
+            onClicked: page.accounts.recovery.ShowForgotPasswordPanel()
         }
         PrimaryButton {
             id: signIn

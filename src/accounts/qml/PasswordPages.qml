@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Accounts
+
+// A forgotten password, over the login page: the user name, the code that was sent, the new
+// password, and the confirmation. Each card takes Tab and Enter.
+Item {
+    id: root
+
+    required property UserManagementController accounts
+    readonly property PasswordRecovery recovery: accounts.recovery
+
+    component ErrorLine: Text {
+        property Label label: null
+        Layout.fillWidth: true
+        visible: label && label.visible && text.length > 0
+        text: label ? label.text : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.wrong
+        font.family: Theme.font
+        font.pixelSize: Theme.textSmall
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.recovery.forgotPasswordPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "forgotPassword"
+                panel: root.recovery.forgotPasswordPanel
+                title: qsTr("Forgot your password?")
+                body: qsTr("We send a one-time password to the e-mail address and phone number of your account.")
+                Component.onCompleted: forgotName.forceActiveFocus()
+                FormField {
+                    id: forgotName
+                    objectName: "forgotUserName"
+                    title: qsTr("User name")
+                    field: root.recovery.ForgotUsernameInputBox
+                    KeyNavigation.tab: forgotSend
+                    onAccepted: root.recovery.recoverOTP()
+                }
+                ErrorLine { objectName: "forgotError"; label: root.recovery.ForgotMessageText }
+                actions: [
+                    SecondaryButton {
+                        objectName: "forgotClose"
+                        text: qsTr("Close")
+                        onClicked: root.recovery.OnClickForgotPasswordPanel()
+                    },
+                    PrimaryButton {
+                        id: forgotSend
+                        objectName: "forgotSend"
+                        text: qsTr("Send Code")
+                        KeyNavigation.tab: forgotName
+                        onClicked: root.recovery.recoverOTP()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.recovery.forgotOTPPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "forgotCode"
+                panel: root.recovery.forgotOTPPanel
+                title: qsTr("Enter the code")
+                Component.onCompleted: forgotCode.forceActiveFocus()
+                BodyText {
+                    objectName: "forgotCodeEmail"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    label: root.recovery.ResetemailText
+                }
+                BodyText {
+                    objectName: "forgotCodePhone"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    label: root.recovery.ResetphoneText
+                }
+                FormField {
+                    id: forgotCode
+                    objectName: "forgotCodeField"
+                    title: qsTr("One-time password")
+                    field: root.recovery.forgotOTPInputfield
+                    KeyNavigation.tab: forgotVerify
+                    onAccepted: root.recovery.verifyRecoverOTP()
+                }
+                ErrorLine { objectName: "forgotCodeError"; label: root.recovery.forgotOTPerrorMessage }
+                actions: [
+                    SecondaryButton {
+                        objectName: "forgotCodeClose"
+                        text: qsTr("Close")
+                        onClicked: root.recovery.HideForgotOTPPanel()
+                    },
+                    PrimaryButton {
+                        id: forgotVerify
+                        objectName: "forgotCodeVerify"
+                        text: qsTr("Verify")
+                        KeyNavigation.tab: forgotCode
+                        onClicked: root.recovery.verifyRecoverOTP()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.recovery.resetPasswordPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "resetPassword"
+                panel: root.recovery.resetPasswordPanel
+                title: qsTr("New password")
+                Component.onCompleted: resetNew.forceActiveFocus()
+                BodyText { Layout.fillWidth: true; soft: true; label: root.recovery.ResetUsernameInputBox }
+                FormField {
+                    id: resetNew
+                    objectName: "resetNew"
+                    title: qsTr("New password")
+                    field: root.recovery.resetPasswordInputBox
+                    KeyNavigation.tab: resetConfirm
+                    onAccepted: root.recovery.ResetPasswordAPI()
+                }
+                FormField {
+                    id: resetConfirm
+                    objectName: "resetConfirm"
+                    title: qsTr("Confirm new password")
+                    field: root.recovery.confirmResetInputBox
+                    KeyNavigation.tab: resetSave
+                    onAccepted: root.recovery.ResetPasswordAPI()
+                }
+                ErrorLine { objectName: "resetError"; label: root.recovery.resetErrorText }
+                actions: [
+                    SecondaryButton {
+                        objectName: "resetClose"
+                        text: qsTr("Close")
+                        onClicked: root.recovery.HideResetPasswordPanel()
+                    },
+                    PrimaryButton {
+                        id: resetSave
+                        objectName: "resetSave"
+                        text: qsTr("Save")
+                        KeyNavigation.tab: resetNew
+                        onClicked: root.recovery.ResetPasswordAPI()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.recovery.confirmResetPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmReset"
+                panel: root.recovery.confirmResetPanel
+                mark: "right"
+                title: qsTr("Password changed")
+                body: qsTr("Your password has been reset. Please sign in with the new one.")
+                actions: PrimaryButton {
+                    objectName: "confirmResetClose"
+                    text: qsTr("OK")
+                    onClicked: root.recovery.HideconfirmResetPanel()
+                }
+            }
+        }
+    }
+}

@@ -36,7 +36,8 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       checks_(new FormChecks(this)),
       registration_(new Registration(engine, *this, this)),
       courseAccess_(new CourseAccess(*this, this)),
-      recovery_(new PasswordRecovery(*this, this)) {
+      recovery_(new PasswordRecovery(*this, this)),
+      passwordChange_(new PasswordChange(*this, this)) {
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
@@ -114,6 +115,7 @@ void UserManagementController::signOutClickYes() {
   form_->Clear();
   registration_->ClearSecrets();
   recovery_->ClearSecrets();
+  passwordChange_->ClearSecrets();
   s_.gd.session.signoutOtherDevices = false;
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);

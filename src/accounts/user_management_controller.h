@@ -13,6 +13,7 @@
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
+#include "accounts/password_change.h"
 #include "accounts/password_recovery.h"
 #include "accounts/rank_update.h"
 #include "accounts/registration.h"
@@ -46,6 +47,7 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::Registration* registration READ registration CONSTANT)
   Q_PROPERTY(km::CourseAccess* courseAccess READ courseAccess CONSTANT)
   Q_PROPERTY(km::PasswordRecovery* recovery READ recovery CONSTANT)
+  Q_PROPERTY(km::PasswordChange* passwordChange READ passwordChange CONSTANT)
 
  public:
   struct Services {
@@ -81,6 +83,7 @@ class UserManagementController : public Behaviour {
   Registration* registration() { return registration_; }
   CourseAccess* courseAccess() { return courseAccess_; }
   PasswordRecovery* recovery() { return recovery_; }
+  PasswordChange* passwordChange() { return passwordChange_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -128,6 +131,7 @@ class UserManagementController : public Behaviour {
   Registration* registration_;
   CourseAccess* courseAccess_;
   PasswordRecovery* recovery_;
+  PasswordChange* passwordChange_;
 };
 
 }  // namespace km

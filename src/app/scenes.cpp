@@ -87,6 +87,15 @@ class Services : public QObject {
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow({[popups] { return popups->InvalidUserPopUp->active(); },
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
+    PasswordChange* change = umc->passwordChange();
+    QObject::connect(shell, &startscript::changePasswordRequested, change,
+                     &PasswordChange::ShowChangePasswordPanel);
+    shell->noInternet()->AddRetryRow({[change] { return change->changePasswordPanel->active(); },
+                                      [change] { change->ChangePasswordApI(); }});
+    shell->AddBackRow({[change] { return change->confirmChangePanel->active(); },
+                       [change] { change->OnClickConfirmpasswordPanel(); }});
+    shell->AddBackRow({[change] { return change->changePasswordPanel->active(); },
+                       [change] { change->OnClickChangepasswordPanel(); }});
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
                                       [recovery] { recovery->recoverOTP(); }});

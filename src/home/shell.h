@@ -145,6 +145,8 @@ class startscript : public Behaviour {
   Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
   Q_INVOKABLE void ShowQuitConfirmPanel();
   Q_INVOKABLE void OnClickQuitReady();
+  /// The settings' change-password button; the accounts open their panel.
+  Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -160,6 +162,7 @@ class startscript : public Behaviour {
   /// The quit confirmation's yes on the home scene: the app should close.
   void quitRequested();
   void syncConfirmed();
+  void changePasswordRequested();
 
  protected:
   void Awake() override;

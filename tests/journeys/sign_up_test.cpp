@@ -50,7 +50,7 @@ class SignUpJourney : public ::testing::Test {
   std::unique_ptr<server::PracticeServer> server_;
 };
 
-TEST_F(SignUpJourney, RegistersWithAnEmailCodeAndSignsIn) {
+TEST_F(SignUpJourney, RegistersGetsAccessResetsAndChangesThePassword) {
   Game game(Setup());
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
   ASSERT_TRUE(game.Tap("loginSignUp"));
@@ -173,6 +173,72 @@ TEST_F(SignUpJourney, RegistersWithAnEmailCodeAndSignsIn) {
   }
   ASSERT_TRUE(game.Tap("loginSignIn"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // The player changes the password: the checks mark their fields, a wrong current one is refused.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingChangePassword"); }));
+  ASSERT_TRUE(game.Tap("settingChangePassword"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("changeSave"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "Please enter current password.");
+  EXPECT_TRUE(game.Shows("changeCurrentMark"));
+  game.Type("oldtide");
+  game.Key(Qt::Key_Tab);
+  game.Type("abc");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "New password must be at least 4 characters long.");
+  EXPECT_FALSE(game.Shows("changeCurrentMark"));
+  EXPECT_TRUE(game.Shows("changeNewMark"));
+  game.Type("d");
+  game.Key(Qt::Key_Tab);
+  game.Type("abce");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "New password and confirm password does not match.");
+  EXPECT_TRUE(game.Shows("changeNewMark"));
+  EXPECT_TRUE(game.Shows("changeConfirmMark"));
+  game.Key(Qt::Key_Backspace);
+  game.Type("d");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("loadingBar"); }, 30));
+  EXPECT_TRUE(game.Shows("changeCurrentMark"));
+  EXPECT_FALSE(game.TextOf("changeError").isEmpty());
+  // Closing empties the fields; opened again, the right current password goes through.
+  ASSERT_TRUE(game.Tap("changeClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("changePassword"); }));
+  PasswordChange* change = game.app().accounts()->passwordChange();
+  for (Field* field :
+       {change->currentPasswordInputBox, change->newPasswordInputBox, change->changePasswordInputBox})
+    EXPECT_TRUE(field->text().isEmpty());
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingChangePassword"); }));
+  ASSERT_TRUE(game.Tap("settingChangePassword"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("changeSave"); }));
+  game.Type("newtide");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmChange"); }, 30));
+  EXPECT_TRUE(change->newPasswordInputBox->text().isEmpty());
+  ASSERT_TRUE(game.Tap("confirmChangeClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmChange"); }));
+
+  // Signed out and in again with the new password.
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
+  ASSERT_TRUE(game.Tap("signOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 30));
+  EXPECT_TRUE(game.TextOf("loginPassword").isEmpty());
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
 }
 
 }  // namespace

@@ -5,12 +5,37 @@ import Keelmark.Ui
 import Keelmark.Accounts
 
 // A forgotten password, over the login page: the user name, the code that was sent, the new
-// password, and the confirmation. Each card takes Tab and Enter.
+// password, and the confirmation; and a signed-in player's own change. Each card takes Tab and Enter.
 Item {
     id: root
 
     required property UserManagementController accounts
     readonly property PasswordRecovery recovery: accounts.recovery
+    readonly property PasswordChange change: accounts.passwordChange
+
+    // A password field with the error mark its check puts beside it.
+    component MarkedField: RowLayout {
+        id: marked
+        property alias field: box.field
+        property alias title: box.title
+        property alias box: box
+        property Picture mark: null
+        signal accepted()
+        Layout.fillWidth: true
+        FormField {
+            id: box
+            objectName: marked.objectName + "Box"
+            onAccepted: marked.accepted()
+        }
+        Text {
+            objectName: marked.objectName + "Mark"
+            visible: marked.mark && marked.mark.visible
+            text: Theme.iconError
+            color: Theme.wrong
+            font.family: Theme.icons
+            font.pixelSize: Theme.iconSmall
+        }
+    }
 
     component ErrorLine: Text {
         property Label label: null
@@ -168,6 +193,80 @@ Item {
                     objectName: "confirmResetClose"
                     text: qsTr("OK")
                     onClicked: root.recovery.HideconfirmResetPanel()
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.change.changePasswordPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "changePassword"
+                panel: root.change.changePasswordPanel
+                title: qsTr("Change password")
+                Component.onCompleted: current.box.forceActiveFocus()
+                MarkedField {
+                    id: current
+                    objectName: "changeCurrent"
+                    title: qsTr("Current password")
+                    field: root.change.currentPasswordInputBox
+                    mark: root.change.OldPassIcon
+                    box.KeyNavigation.tab: next.box
+                    onAccepted: root.change.ChangePasswordApI()
+                }
+                MarkedField {
+                    id: next
+                    objectName: "changeNew"
+                    title: qsTr("New password")
+                    field: root.change.newPasswordInputBox
+                    mark: root.change.NewPassIcon
+                    box.KeyNavigation.tab: again.box
+                    onAccepted: root.change.ChangePasswordApI()
+                }
+                MarkedField {
+                    id: again
+                    objectName: "changeConfirm"
+                    title: qsTr("Confirm new password")
+                    field: root.change.changePasswordInputBox
+                    mark: root.change.ChngPassIcon
+                    box.KeyNavigation.tab: changeSave
+                    onAccepted: root.change.ChangePasswordApI()
+                }
+                ErrorLine { objectName: "changeError"; label: root.change.ChngPassmessage }
+                actions: [
+                    SecondaryButton {
+                        objectName: "changeClose"
+                        text: qsTr("Close")
+                        onClicked: root.change.OnClickChangepasswordPanel()
+                    },
+                    PrimaryButton {
+                        id: changeSave
+                        objectName: "changeSave"
+                        text: qsTr("Save")
+                        KeyNavigation.tab: current.box
+                        onClicked: root.change.ChangePasswordApI()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.change.confirmChangePanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmChange"
+                panel: root.change.confirmChangePanel
+                mark: "right"
+                title: qsTr("Password changed")
+                body: qsTr("Your password has been changed.")
+                actions: PrimaryButton {
+                    objectName: "confirmChangeClose"
+                    text: qsTr("OK")
+                    onClicked: root.change.OnClickConfirmpasswordPanel()
                 }
             }
         }

@@ -37,7 +37,9 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       registration_(new Registration(engine, *this, this)),
       courseAccess_(new CourseAccess(*this, this)),
       recovery_(new PasswordRecovery(*this, this)),
-      passwordChange_(new PasswordChange(*this, this)) {
+      passwordChange_(new PasswordChange(*this, this)),
+      deletion_(new DeleteAccount(*this, this)),
+      reactivation_(new AccountReactivation(*this, this)) {
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
@@ -116,6 +118,8 @@ void UserManagementController::signOutClickYes() {
   registration_->ClearSecrets();
   recovery_->ClearSecrets();
   passwordChange_->ClearSecrets();
+  deletion_->inputfield->SetText(QString());
+  reactivation_->inputfield_OTP->SetText(QString());
   s_.gd.session.signoutOtherDevices = false;
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);

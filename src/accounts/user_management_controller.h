@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <memory>
 
+#include "accounts/account_deletion.h"
 #include "accounts/account_popups.h"
+#include "accounts/account_reactivation.h"
 #include "accounts/country_codes.h"
 #include "accounts/course_access.h"
 #include "accounts/form_checks.h"
@@ -48,6 +50,8 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::CourseAccess* courseAccess READ courseAccess CONSTANT)
   Q_PROPERTY(km::PasswordRecovery* recovery READ recovery CONSTANT)
   Q_PROPERTY(km::PasswordChange* passwordChange READ passwordChange CONSTANT)
+  Q_PROPERTY(km::DeleteAccount* deletion READ deletion CONSTANT)
+  Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
 
  public:
   struct Services {
@@ -84,6 +88,8 @@ class UserManagementController : public Behaviour {
   CourseAccess* courseAccess() { return courseAccess_; }
   PasswordRecovery* recovery() { return recovery_; }
   PasswordChange* passwordChange() { return passwordChange_; }
+  DeleteAccount* deletion() { return deletion_; }
+  AccountReactivation* reactivation() { return reactivation_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -132,6 +138,8 @@ class UserManagementController : public Behaviour {
   CourseAccess* courseAccess_;
   PasswordRecovery* recovery_;
   PasswordChange* passwordChange_;
+  DeleteAccount* deletion_;
+  AccountReactivation* reactivation_;
 };
 
 }  // namespace km

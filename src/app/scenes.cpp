@@ -96,6 +96,15 @@ class Services : public QObject {
                        [change] { change->OnClickConfirmpasswordPanel(); }});
     shell->AddBackRow({[change] { return change->changePasswordPanel->active(); },
                        [change] { change->OnClickChangepasswordPanel(); }});
+    DeleteAccount* deletion = umc->deletion();
+    QObject::connect(shell, &startscript::deleteAccountRequested, deletion,
+                     &DeleteAccount::ShowDeleteaccountPopup);
+    shell->AddBackRow({[deletion] { return deletion->serverResponsePopUp->active(); },
+                       [deletion] { deletion->HideServerResponsePopup(); }});
+    shell->AddBackRow({[deletion] { return deletion->accountDeletionPopUp->active(); },
+                       [deletion] { deletion->HideDeleteaccountPopup(); }});
+    shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
+                       [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
                                       [recovery] { recovery->recoverOTP(); }});

@@ -147,6 +147,8 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OnClickQuitReady();
   /// The settings' change-password button; the accounts open their panel.
   Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
+  /// The settings' delete-account button; the accounts take it from there.
+  Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -163,6 +165,7 @@ class startscript : public Behaviour {
   void quitRequested();
   void syncConfirmed();
   void changePasswordRequested();
+  void deleteAccountRequested();
 
  protected:
   void Awake() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,7 +51,7 @@ class SignUpJourney : public ::testing::Test {
   std::unique_ptr<server::PracticeServer> server_;
 };
 
-TEST_F(SignUpJourney, RegistersGetsAccessResetsAndChangesThePassword) {
+TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   Game game(Setup());
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
   ASSERT_TRUE(game.Tap("loginSignUp"));
@@ -239,6 +240,42 @@ TEST_F(SignUpJourney, RegistersGetsAccessResetsAndChangesThePassword) {
   game.Type("abcd");
   game.Key(Qt::Key_Return);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+  const QString own = game.dataDir() + "/UserInfo/abcd9";
+  ASSERT_FALSE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+  // Deleting the account asks for the password, signs out and wipes the player's folders and keys.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingDeleteAccount"); }));
+  ASSERT_TRUE(game.Tap("settingDeleteAccount"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("deleteConfirm"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("deleteError"), "Please enter password");
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("serverResponse"); }, 30));
+  EXPECT_TRUE(
+      game.app().accounts()->deletion()->SucessMessage->text().startsWith("Your account will be deleted"));
+  EXPECT_TRUE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_TRUE(game.app().accounts()->deletion()->inputfield->text().isEmpty());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("settingPanel"); }));
+  ASSERT_TRUE(game.Tap("serverResponseOk"));
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return !game.Shows("serverResponse") && game.Shows("loginUserName"); }, 30));
+
+  // Signing in again offers to keep the account; a code sent to the address proves it.
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("cancelDeletionProceed"); }, 30));
+  ASSERT_TRUE(game.Tap("cancelDeletionProceed"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("reactivationVerify"); }, 30));
+  EXPECT_EQ(game.TextOf("reactivationEmail"), "Email: d**k@fleet.example");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("reactivationError"), "Please enter OTP");
+  game.Type(CodeFor("deck@fleet.example"));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
+        DeletionNotices {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
         Shell {
             anchors.fill: parent
             // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.

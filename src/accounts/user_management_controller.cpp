@@ -39,8 +39,12 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       recovery_(new PasswordRecovery(*this, this)),
       passwordChange_(new PasswordChange(*this, this)),
       deletion_(new DeleteAccount(*this, this)),
-      reactivation_(new AccountReactivation(*this, this)) {
+      reactivation_(new AccountReactivation(*this, this)),
+      organisation_(new OrganisationVerification(*this, this)) {
+  connect(registration_, &Registration::crewIdUnverified, organisation_,
+          &OrganisationVerification::FromRegistration);
   checks_->AddDateErrorLine(registration_->registerErorMessage);
+  checks_->AddDateErrorLine(organisation_->verifyOrgErrorText);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
   });

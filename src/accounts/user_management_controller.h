@@ -15,6 +15,7 @@
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
+#include "accounts/organisation_verification.h"
 #include "accounts/password_change.h"
 #include "accounts/password_recovery.h"
 #include "accounts/rank_update.h"
@@ -52,6 +53,7 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::PasswordChange* passwordChange READ passwordChange CONSTANT)
   Q_PROPERTY(km::DeleteAccount* deletion READ deletion CONSTANT)
   Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
+  Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
 
  public:
   struct Services {
@@ -90,6 +92,7 @@ class UserManagementController : public Behaviour {
   PasswordChange* passwordChange() { return passwordChange_; }
   DeleteAccount* deletion() { return deletion_; }
   AccountReactivation* reactivation() { return reactivation_; }
+  OrganisationVerification* organisation() { return organisation_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -140,6 +143,7 @@ class UserManagementController : public Behaviour {
   PasswordChange* passwordChange_;
   DeleteAccount* deletion_;
   AccountReactivation* reactivation_;
+  OrganisationVerification* organisation_;
 };
 
 }  // namespace km

@@ -105,6 +105,9 @@ class Services : public QObject {
                        [deletion] { deletion->HideDeleteaccountPopup(); }});
     shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
                        [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
+    // The verification pop-up is left only by its own buttons.
+    OrganisationVerification* organisation = umc->organisation();
+    shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
                                       [recovery] { recovery->recoverOTP(); }});

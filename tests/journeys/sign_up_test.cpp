@@ -278,5 +278,74 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
 }
 
+TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
+  Game game(Setup());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
+  ASSERT_TRUE(game.Tap("loginSignUp"));
+  Fill(game, "signUpUserName", "maren.holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("maren@fleet.example");
+  // The country picker jumps by the country's name, past the dial code: N steps through N's to Norway.
+  game.Key(Qt::Key_Tab);
+  const Choice* picker = game.app().accounts()->countries()->dropdown;
+  for (int press = 0; press < 20 && !picker->Current().endsWith("Norway"); ++press) {
+    game.Type("N");
+    ASSERT_TRUE(picker->Current().contains(" N")) << picker->Current().toStdString();
+  }
+  EXPECT_EQ(game.app().accounts()->countries()->LabelText->text(), "+47");
+  Fill(game, "signUpMobile", "91234567");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("codePhone"); }, 30));
+  EXPECT_EQ(game.TextOf("codePrompt"), "Please enter mobile OTP or email OTP or both.");
+
+  // Only the phone code: the e-mail stays unproven and the server takes the phone's.
+  Fill(game, "codePhone", CodeFor("+4791234567"));
+  game.Key(Qt::Key_Return);
+  EXPECT_TRUE(game.Shows("codePhoneVerified"));
+  EXPECT_FALSE(game.Shows("codeEmailVerified"));
+  ASSERT_TRUE(game.Tap("codeContinue"));
+
+  // A firm member gives date of birth and crew id instead of a rank; a wrong crew id is not refused
+  // here but leads to the verification.
+  Fill(game, "registerFullName", "Maren Holt");
+  ASSERT_TRUE(game.Tap("registerOrganisation"));
+  game.Type("C");
+  game.Key(Qt::Key_Return);
+  EXPECT_FALSE(game.Shows("registerRank"));
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Please enter your Date of Birth.");
+  Fill(game, "registerDay", "14");
+  game.Key(Qt::Key_Tab);
+  game.Type("3");
+  game.Key(Qt::Key_Tab);
+  EXPECT_EQ(game.app().accounts()->registration()->MMInputField->text(), "03");
+  game.Type("1990");
+  game.Key(Qt::Key_Tab);
+  game.Type("CLD-99999");
+  Fill(game, "registerPassword", "holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("holt");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("regWithoutCrewIdVerify"); }, 30));
+  ASSERT_TRUE(game.Tap("regWithoutCrewIdVerify"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("verifyOrgSubmit"); }));
+  EXPECT_EQ(game.app().accounts()->organisation()->verifyOrgDDInputfiled->text(), "14");
+  EXPECT_EQ(game.app().accounts()->organisation()->verifyOrgMMInputfiled->text(), "03");
+  // The back key does not leave the verification.
+  game.Back();
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shows("verifyOrgSubmit"));
+
+  ASSERT_TRUE(game.Tap("verifyOrgSubmit"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("loadingBar"); }, 30));
+  EXPECT_EQ(game.TextOf("verifyOrgError"), "These details do not match the crew list of Caldmoor.");
+  auto* crew = game.app().accounts()->organisation()->verifyOrgCrewIdInputfield;
+  crew->SetText("CLD-20417");
+  ASSERT_TRUE(game.Tap("verifyOrgSubmit"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(), "Congratulations!\n Registration is completed.");
+  EXPECT_FALSE(game.app().accounts()->registration()->isFromRegVerification);
+}
+
 }  // namespace
 }  // namespace km::testing

@@ -143,6 +143,8 @@ Item {
             onDark: true
             title: qsTr("Country code")
             choice: root.countries.dropdown
+            // A letter jumps to the next country of that name, past the dial code.
+            matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
             KeyNavigation.tab: signUpMobile
             onActivated: function(index) { root.countries.OnSelectCountryCode(index) }
         }

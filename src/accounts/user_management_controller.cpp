@@ -40,11 +40,13 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       passwordChange_(new PasswordChange(*this, this)),
       deletion_(new DeleteAccount(*this, this)),
       reactivation_(new AccountReactivation(*this, this)),
-      organisation_(new OrganisationVerification(*this, this)) {
+      organisation_(new OrganisationVerification(*this, this)),
+      profile_(new ProfileEdit(*this, this)) {
   connect(registration_, &Registration::crewIdUnverified, organisation_,
           &OrganisationVerification::FromRegistration);
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   checks_->AddDateErrorLine(organisation_->verifyOrgErrorText);
+  checks_->AddDateErrorLine(profile_->EditError);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
   });

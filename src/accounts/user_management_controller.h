@@ -18,6 +18,7 @@
 #include "accounts/organisation_verification.h"
 #include "accounts/password_change.h"
 #include "accounts/password_recovery.h"
+#include "accounts/profile_edit.h"
 #include "accounts/rank_update.h"
 #include "accounts/registration.h"
 #include "accounts/remembered_sign_in.h"
@@ -54,6 +55,7 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::DeleteAccount* deletion READ deletion CONSTANT)
   Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
   Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
+  Q_PROPERTY(km::ProfileEdit* profile READ profile CONSTANT)
 
  public:
   struct Services {
@@ -93,6 +95,7 @@ class UserManagementController : public Behaviour {
   DeleteAccount* deletion() { return deletion_; }
   AccountReactivation* reactivation() { return reactivation_; }
   OrganisationVerification* organisation() { return organisation_; }
+  ProfileEdit* profile() { return profile_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -144,6 +147,7 @@ class UserManagementController : public Behaviour {
   DeleteAccount* deletion_;
   AccountReactivation* reactivation_;
   OrganisationVerification* organisation_;
+  ProfileEdit* profile_;
 };
 
 }  // namespace km

@@ -87,6 +87,14 @@ class Services : public QObject {
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
     shell->noInternet()->AddRetryRow({[popups] { return popups->InvalidUserPopUp->active(); },
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
+    ProfileEdit* profile = umc->profile();
+    QObject::connect(shell, &startscript::editProfileRequested, profile, &ProfileEdit::ShowEditProfilerPanel);
+    shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
+                                      [profile] { profile->EditProfile(); }});
+    shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
+                       [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
+                       [profile] { profile->HideEditProfilerPanel(); }});
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);

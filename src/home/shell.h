@@ -149,6 +149,8 @@ class startscript : public Behaviour {
   Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
   /// The settings' delete-account button; the accounts take it from there.
   Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
+  /// The settings' edit-profile button; the accounts open their form.
+  Q_INVOKABLE void ShowEditProfile() { Q_EMIT editProfileRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -166,6 +168,7 @@ class startscript : public Behaviour {
   void syncConfirmed();
   void changePasswordRequested();
   void deleteAccountRequested();
+  void editProfileRequested();
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "accounts/user_management_controller.h"
 #include "home/shell.h"
 #include "server/practice_server.h"
+#include "state/game_data.h"
 #include "support/game.h"
 
 namespace km::testing {
@@ -276,6 +277,42 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   game.Type(CodeFor("deck@fleet.example"));
   game.Key(Qt::Key_Return);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // The profile: a bad address is refused; a new rank is saved, then the player signs in again.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
+  ASSERT_TRUE(game.Tap("settingEditProfile"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave") && !game.Shows("settingPanel"); }));
+  ProfileEdit* profile = game.app().accounts()->profile();
+  EXPECT_EQ(profile->EditFullName->text(), "Dana Keel");
+  EXPECT_EQ(profile->EditEmailId->text(), "deck@fleet.example");
+  EXPECT_TRUE(game.Shows("editEmailVerified"));
+  profile->EditEmailId->SetText("deck@fleet");
+  ASSERT_TRUE(game.Tap("editSave"));
+  EXPECT_EQ(game.TextOf("editError"), "Invalid email address format.");
+  profile->EditEmailId->SetText("deck@fleet.example");
+  ASSERT_TRUE(game.Tap("editRank"));
+  game.Type("B");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(profile->EditRankText->text(), "Bosun");
+  ASSERT_TRUE(game.Tap("editSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileUpdated"); }, 30));
+  EXPECT_EQ(
+      profile->confirmprofiledataupdationText->text(),
+      "Your profile data is updated successfully!\nSince you have updated your rank,\nplease Sign In again.");
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return game.Shows("loginUserName") && !game.Shows("loadingBar"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }, 6));
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+  EXPECT_EQ(game.app().accounts()->gd().session.rank, "Bosun");
 }
 
 TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {

@@ -61,6 +61,10 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
+        ProfileForm {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
         Shell {
             anchors.fill: parent
             // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 #include "state/store_arrays.h"
 
 namespace km {
@@ -30,7 +31,22 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       rank_(*this),
       form_(new LoginForm(*this, this)),
       popups_(new AccountPopups(s_.gd, *form_, this)),
-      pictures_(new ServerPictures(*this, this)) {
+      pictures_(new ServerPictures(*this, this)),
+      countries_(new ReadCountryCode(this)),
+      checks_(new FormChecks(this)),
+      registration_(new Registration(engine, *this, this)),
+      courseAccess_(new CourseAccess(*this, this)),
+      recovery_(new PasswordRecovery(*this, this)),
+      passwordChange_(new PasswordChange(*this, this)),
+      deletion_(new DeleteAccount(*this, this)),
+      reactivation_(new AccountReactivation(*this, this)),
+      organisation_(new OrganisationVerification(*this, this)),
+      profile_(new ProfileEdit(*this, this)) {
+  connect(registration_, &Registration::crewIdUnverified, organisation_,
+          &OrganisationVerification::FromRegistration);
+  checks_->AddDateErrorLine(registration_->registerErorMessage);
+  checks_->AddDateErrorLine(organisation_->verifyOrgErrorText);
+  checks_->AddDateErrorLine(profile_->EditError);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
   });
@@ -81,6 +97,17 @@ void UserManagementController::ShowNames() {
   s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
 }
 
+void UserManagementController::ShowConfirmRegisterPanel() {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  Panel* panel = s_.shell.confirmRegisterPanel;
+  panel->Show();
+  StartRoutine([](QPointer<Panel> shown) -> Routine {
+    co_await Wait{3};
+    // One closed by hand, or fading, is left alone.
+    if (shown && shown->active() && int(shown->opacity()) == 1) shown->Hide();
+  }(panel));
+}
+
 bool UserManagementController::GetIfCLDMDom() const {
   for (const QString& domain : CLDMaildom)
     if (s_.gd.session.userEmailAddress.contains(domain)) return true;
@@ -94,6 +121,11 @@ void UserManagementController::signOutClickYes() {
   if (s_.shell._lp) s_.shell._lp->OnClickYesSignOutButton();
   s_.gd.connectivity().SendSignOutNotice(token, userId, serial);
   form_->Clear();
+  registration_->ClearSecrets();
+  recovery_->ClearSecrets();
+  passwordChange_->ClearSecrets();
+  deletion_->inputfield->SetText(QString());
+  reactivation_->inputfield_OTP->SetText(QString());
   s_.gd.session.signoutOtherDevices = false;
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);

@@ -6,11 +6,21 @@
 #include <QStringList>
 #include <memory>
 
+#include "accounts/account_deletion.h"
 #include "accounts/account_popups.h"
+#include "accounts/account_reactivation.h"
+#include "accounts/country_codes.h"
+#include "accounts/course_access.h"
+#include "accounts/form_checks.h"
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
+#include "accounts/organisation_verification.h"
+#include "accounts/password_change.h"
+#include "accounts/password_recovery.h"
+#include "accounts/profile_edit.h"
 #include "accounts/rank_update.h"
+#include "accounts/registration.h"
 #include "accounts/remembered_sign_in.h"
 #include "accounts/server_pictures.h"
 #include "accounts/server_request.h"
@@ -36,6 +46,16 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::LoginForm* form READ form CONSTANT)
   Q_PROPERTY(km::AccountPopups* popups READ popups CONSTANT)
   Q_PROPERTY(km::ServerPictures* pictures READ pictures CONSTANT)
+  Q_PROPERTY(km::ReadCountryCode* countries READ countries CONSTANT)
+  Q_PROPERTY(km::FormChecks* checks READ checks CONSTANT)
+  Q_PROPERTY(km::Registration* registration READ registration CONSTANT)
+  Q_PROPERTY(km::CourseAccess* courseAccess READ courseAccess CONSTANT)
+  Q_PROPERTY(km::PasswordRecovery* recovery READ recovery CONSTANT)
+  Q_PROPERTY(km::PasswordChange* passwordChange READ passwordChange CONSTANT)
+  Q_PROPERTY(km::DeleteAccount* deletion READ deletion CONSTANT)
+  Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
+  Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
+  Q_PROPERTY(km::ProfileEdit* profile READ profile CONSTANT)
 
  public:
   struct Services {
@@ -66,6 +86,19 @@ class UserManagementController : public Behaviour {
   LoginForm* form() { return form_; }
   AccountPopups* popups() { return popups_; }
   ServerPictures* pictures() { return pictures_; }
+  ReadCountryCode* countries() { return countries_; }
+  FormChecks* checks() { return checks_; }
+  Registration* registration() { return registration_; }
+  CourseAccess* courseAccess() { return courseAccess_; }
+  PasswordRecovery* recovery() { return recovery_; }
+  PasswordChange* passwordChange() { return passwordChange_; }
+  DeleteAccount* deletion() { return deletion_; }
+  AccountReactivation* reactivation() { return reactivation_; }
+  OrganisationVerification* organisation() { return organisation_; }
+  ProfileEdit* profile() { return profile_; }
+
+  /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
+  void ShowConfirmRegisterPanel();
 
   /// Sends the login with `body`, shown by the loading bar.
   void StartLogin(const LoginJSONAPI& body, LoginAttempt attempt);
@@ -105,6 +138,16 @@ class UserManagementController : public Behaviour {
   LoginForm* form_;
   AccountPopups* popups_;
   ServerPictures* pictures_;
+  ReadCountryCode* countries_;
+  FormChecks* checks_;
+  Registration* registration_;
+  CourseAccess* courseAccess_;
+  PasswordRecovery* recovery_;
+  PasswordChange* passwordChange_;
+  DeleteAccount* deletion_;
+  AccountReactivation* reactivation_;
+  OrganisationVerification* organisation_;
+  ProfileEdit* profile_;
 };
 
 }  // namespace km

@@ -115,11 +115,54 @@ class Services : public QObject {
                                       [this] { player->feedback->SendFeedBack(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->CinfirmSyncProfile->active(); }, [upload] { upload->SyncProfileDtata(); }});
+    shell->noInternet()->AddRetryRow({[popups] { return popups->InvalidUserPopUp->active(); },
+                                      [this] { umc->courseAccess()->ReqForAccess(); }});
+    ProfileEdit* profile = umc->profile();
+    QObject::connect(shell, &startscript::editProfileRequested, profile, &ProfileEdit::ShowEditProfilerPanel);
+    shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
+                                      [profile] { profile->EditProfile(); }});
+    shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
+                       [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
+                       [profile] { profile->HideEditProfilerPanel(); }});
+    PasswordChange* change = umc->passwordChange();
+    QObject::connect(shell, &startscript::changePasswordRequested, change,
+                     &PasswordChange::ShowChangePasswordPanel);
+    shell->noInternet()->AddRetryRow({[change] { return change->changePasswordPanel->active(); },
+                                      [change] { change->ChangePasswordApI(); }});
+    shell->AddBackRow({[change] { return change->confirmChangePanel->active(); },
+                       [change] { change->OnClickConfirmpasswordPanel(); }});
+    shell->AddBackRow({[change] { return change->changePasswordPanel->active(); },
+                       [change] { change->OnClickChangepasswordPanel(); }});
+    DeleteAccount* deletion = umc->deletion();
+    QObject::connect(shell, &startscript::deleteAccountRequested, deletion,
+                     &DeleteAccount::ShowDeleteaccountPopup);
+    shell->AddBackRow({[deletion] { return deletion->serverResponsePopUp->active(); },
+                       [deletion] { deletion->HideServerResponsePopup(); }});
+    shell->AddBackRow({[deletion] { return deletion->accountDeletionPopUp->active(); },
+                       [deletion] { deletion->HideDeleteaccountPopup(); }});
+    shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
+                       [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
+    // The verification pop-up is left only by its own buttons.
+    OrganisationVerification* organisation = umc->organisation();
+    shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
+    PasswordRecovery* recovery = umc->recovery();
+    shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
+                                      [recovery] { recovery->recoverOTP(); }});
+    shell->noInternet()->AddRetryRow({[recovery] { return recovery->resetPasswordPanel->active(); },
+                                      [recovery] { recovery->ResetPasswordAPI(); }});
     shell->noInternet()->AddRetryRow(
         {[this] { return shell->Loginpanel->active(); }, [form] { form->loginUser(); }});
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    // Signing up goes back by its own back buttons only.
+    Registration* registration = umc->registration();
+    shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
+    shell->noInternet()->AddRetryRow({[registration] { return registration->MoblieNoPanel->active(); },
+                                      [registration] { registration->GetOTP(); }});
+    shell->noInternet()->AddRetryRow({[registration] { return registration->RegistrationPanel->active(); },
+                                      [registration] { registration->RegisterUser(); }});
     // The rank is asked for until it is given; the back key does not close that panel.
     shell->AddBackBlocker([popups] { return popups->noRankPanel->active(); });
     shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },

@@ -153,6 +153,12 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OnClickQuitReady();
   /// The quit confirmation's yes; it acts once per opening.
   Q_INVOKABLE void onClickYesQuitButton();
+  /// The settings' change-password button; the accounts open their panel.
+  Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
+  /// The settings' delete-account button; the accounts take it from there.
+  Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
+  /// The settings' edit-profile button; the accounts open their form.
+  Q_INVOKABLE void ShowEditProfile() { Q_EMIT editProfileRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -172,6 +178,9 @@ class startscript : public Behaviour {
   /// The quit confirmation's yes in a level: the level scene saves the attempt and returns home.
   void levelQuitConfirmed();
   void syncConfirmed();
+  void changePasswordRequested();
+  void deleteAccountRequested();
+  void editProfileRequested();
 
  protected:
   void Awake() override;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
@@ -39,11 +40,29 @@ Item {
                 panel: root.popups.InvalidUserPopUp
                 title: qsTr("No access yet")
                 bodyLabel: root.popups.InvalidUserText
-                actions: PrimaryButton {
-                    objectName: "invalidUserClose"
-                    text: qsTr("Close")
-                    onClicked: root.popups.HideInvalidUserPopUp()
+                Text {
+                    objectName: "invalidUserError"
+                    Layout.fillWidth: true
+                    visible: root.accounts.courseAccess.ErrorOfInvalidPanel.visible && text.length > 0
+                    text: root.accounts.courseAccess.ErrorOfInvalidPanel.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.wrong
+                    font.family: Theme.font
+                    font.pixelSize: Theme.textSmall
                 }
+                actions: [
+                    SecondaryButton {
+                        objectName: "invalidUserClose"
+                        text: qsTr("Close")
+                        onClicked: root.popups.HideInvalidUserPopUp()
+                    },
+                    PrimaryButton {
+                        objectName: "invalidUserRequest"
+                        text: qsTr("Request access")
+                        onClicked: root.accounts.courseAccess.ReqForAccess()
+                    }
+                ]
             }
         }
     }

@@ -70,7 +70,7 @@ Rectangle {
             onDark: true
             title: qsTr("Password")
             field: page.form.passwordInputBox
-            KeyNavigation.tab: signIn
+            KeyNavigation.tab: forgot
             onAccepted: page.form.loginUser()
         }
         Text {
@@ -84,13 +84,31 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
         }
+        TextButton {
+            id: forgot
+            objectName: "loginForgot"
+            Layout.alignment: Qt.AlignRight
+            onDark: true
+            text: qsTr("Forgot password?")
+            KeyNavigation.tab: signIn
+            onClicked: page.accounts.recovery.ShowForgotPasswordPanel()
+        }
         PrimaryButton {
             id: signIn
             objectName: "loginSignIn"
             Layout.topMargin: Theme.gap
             text: qsTr("Sign In")
-            KeyNavigation.tab: userName
+            KeyNavigation.tab: signUp
             onClicked: page.form.loginUser()
+        }
+        TextButton {
+            id: signUp
+            objectName: "loginSignUp"
+            Layout.alignment: Qt.AlignHCenter
+            onDark: true
+            text: qsTr("New here? Sign up")
+            KeyNavigation.tab: userName
+            onClicked: page.accounts.registration.ShowEnterMobileNoPanel()
         }
     }
 }

@@ -69,8 +69,30 @@ Window {
             player: window.app.shell.player
             headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
         }
+        SignUpPages {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
+        PasswordPages {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
+        DeletionNotices {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
+        OrganisationNotices {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
+        ProfileForm {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
         Shell {
             anchors.fill: parent
+            // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
+            z: 1
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
         }

@@ -50,13 +50,16 @@ FocusScope {
         list.positionViewAtIndex(Math.max(0, root.highlighted), ListView.Center)
     }
 
+    // The part of an option that a typed letter is matched against.
+    property var matchText: function(option) { return String(option) }
+
     // The next option after `from` that begins with `letter`, round the end; -1 when none does.
     function nextStartingWith(letter, from) {
         const options = root.shownOptions
         const wanted = letter.toLocaleLowerCase()
         for (let step = 1; step <= options.length; ++step) {
             const i = (from + step + options.length) % options.length
-            if (String(options[i]).toLocaleLowerCase().startsWith(wanted))
+            if (String(root.matchText(options[i])).toLocaleLowerCase().startsWith(wanted))
                 return i
         }
         return -1

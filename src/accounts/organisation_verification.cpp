@@ -1,0 +1,140 @@
+#include "accounts/organisation_verification.h"
+
+#include "accounts/login_form.h"
+#include "accounts/user_management_controller.h"
+#include "home/shell.h"
+#include "state/game_data.h"
+#include "state/sound_manager.h"
+
+namespace km {
+namespace {
+
+void Click() {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+}
+
+const QString kNoStatus = QStringLiteral("Something went wrong. Please try again.");
+
+}  // namespace
+
+QString VerifyOrganisationJSONAPI::ToJson() const {
+  Json body = Json::object();
+  auto text = [&body](const char* key, const QString& value) { body[key] = value.toStdString(); };
+  text("userid", userid);
+  text("fullName", fullName);
+  text("dob", dob);
+  text("crewid", crewid);
+  text("organization", organization);
+  text("rank", rank);
+  text("version", version);
+  return QString::fromStdString(DumpJson(body));
+}
+
+OrganisationVerification::OrganisationVerification(UserManagementController& umc, QObject* parent)
+    : QObject(parent), umc_(umc) {
+  for (Field* f : {verifyOrgDDInputfiled, verifyOrgMMInputfiled, verifyOrgYYYInputfiled}) {
+    f->SetKind(QStringLiteral("number"));
+    f->SetMaxLength(f == verifyOrgYYYInputfiled ? 4 : 2);
+  }
+  verifyOrgDDInputfiled->SetPlaceholder(QStringLiteral("DD"));
+  verifyOrgMMInputfiled->SetPlaceholder(QStringLiteral("MM"));
+  verifyOrgYYYInputfiled->SetPlaceholder(QStringLiteral("YYYY"));
+  verifyOrgErrorText->SetVisible(false);
+  VeifyProceedOrgError->SetVisible(false);
+}
+
+void OrganisationVerification::FromRegistration(const QString& fullName, const QString& day,
+                                                const QString& month, const QString& year,
+                                                const QString& crewId) {
+  verifyOrgFullnameInputfiled->SetText(fullName);
+  verifyOrgDDInputfiled->SetText(day);
+  verifyOrgMMInputfiled->SetText(month);
+  verifyOrgYYYInputfiled->SetText(year);
+  verifyOrgCrewIdInputfield->SetText(crewId);
+  Click();
+  RegWithoutCrewIdPanel->Show();
+}
+
+void OrganisationVerification::HideRegWithoutCrewId() {
+  Click();
+  RegWithoutCrewIdPanel->Hide();
+}
+
+void OrganisationVerification::showVerifyOrganisationPopUp() {
+  verifyOrgErrorText->SetVisible(false);
+  VeifyProceedOrgError->SetVisible(false);
+  verifyOrganisationPanel->Show();
+}
+
+void OrganisationVerification::HideVerifyOrganisationPopUp() {
+  Click();
+  verifyOrganisationPanel->Hide();
+}
+
+void OrganisationVerification::OnClickCloseofVerOrgPanel() {
+  HideVerifyOrganisationPopUp();
+  // Right after a registration nobody is signed in yet; otherwise leaving means signing out.
+  if (!umc_.registration()->isFromRegVerification) umc_.signOutClickYes();
+}
+
+VerifyOrganisationJSONAPI OrganisationVerification::Body(const QString& organisation,
+                                                         const QString& rank) const {
+  const Session& s = umc_.gd().session;
+  return {s.userId,
+          verifyOrgFullnameInputfiled->text(),
+          verifyOrgMMInputfiled->text() + QLatin1Char('/') + verifyOrgDDInputfiled->text() +
+              QLatin1Char('/') + verifyOrgYYYInputfiled->text(),
+          verifyOrgCrewIdInputfield->text(),
+          organisation,
+          rank,
+          s.ApplicationVersion};
+}
+
+void OrganisationVerification::onVerifyOrganisationClick() {
+  QString problem;
+  if (verifyOrgFullnameInputfiled->text().isEmpty())
+    problem = QStringLiteral("Please enter your name.");
+  else if (verifyOrgDDInputfiled->text().isEmpty() || verifyOrgMMInputfiled->text().isEmpty() ||
+           verifyOrgYYYInputfiled->text().isEmpty())
+    problem = QStringLiteral("Please enter your date of birth.");
+  else if (verifyOrgCrewIdInputfield->text().isEmpty())
+    problem = QStringLiteral("Please enter your crew id.");
+  if (!problem.isEmpty()) {
+    verifyOrgErrorText->SetText(problem);
+    verifyOrgErrorText->SetVisible(true);
+    return;
+  }
+  Send(Body(QStringLiteral("Caldmoor"), QString()), verifyOrgErrorText, false);
+}
+
+void OrganisationVerification::onProceedClick() {
+  Send(Body(QStringLiteral("Others"), umc_.gd().session.rank), VeifyProceedOrgError, true);
+}
+
+void OrganisationVerification::Send(const VerifyOrganisationJSONAPI& body, Label* errorLine, bool proceed) {
+  umc_.shell().ActivateLoadingBar();
+  auto show = [errorLine](const QString& text) {
+    errorLine->SetText(text);
+    errorLine->SetVisible(true);
+  };
+  AnswerSteps steps;
+  steps.success = [this, proceed](const Json&) {
+    HideVerifyOrganisationPopUp();
+    Registration& registration = *umc_.registration();
+    if (registration.isFromRegVerification) {
+      registration.isFromRegVerification = false;
+      umc_.shell().RegContratsText->SetText(QStringLiteral("Congratulations!\n Registration is completed."));
+      umc_.ShowConfirmRegisterPanel();
+      return;
+    }
+    if (proceed) umc_.gd().session.isFromProceedBtnLogin = true;
+    // The server's new organisation and configuration come with a sign-in in the background.
+    umc_.form()->loginUserFromPlayerPref();
+  };
+  steps.failure = [show](const Json&, const QString& message) { show(message); };
+  steps.noStatus = [show] { show(kNoStatus); };
+  umc_.StartRoutine(umc_.request().Post({QStringLiteral("/tesswebservice/qdr_verify_organization.php"), 120},
+                                        body.ToJson(), steps));
+}
+
+}  // namespace km

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Accounts
+
+// A member of the firm proves it by crew id, name and date of birth, or goes on with another
+// organisation. The notice after a registration leads here.
+Item {
+    id: root
+
+    required property UserManagementController accounts
+    readonly property OrganisationVerification org: accounts.organisation
+
+    component ErrorLine: Text {
+        property Label label: null
+        Layout.fillWidth: true
+        visible: label && label.visible && text.length > 0
+        text: label ? label.text : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.wrong
+        font.family: Theme.font
+        font.pixelSize: Theme.textSmall
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.org.RegWithoutCrewIdPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "regWithoutCrewId"
+                panel: root.org.RegWithoutCrewIdPanel
+                title: qsTr("Almost there")
+                body: qsTr("Your account is made, but your crew id could not be confirmed. Check your details to finish.")
+                actions: [
+                    SecondaryButton {
+                        objectName: "regWithoutCrewIdLater"
+                        text: qsTr("Later")
+                        onClicked: root.org.HideRegWithoutCrewId()
+                    },
+                    PrimaryButton {
+                        objectName: "regWithoutCrewIdVerify"
+                        text: qsTr("Check details")
+                        onClicked: {
+                            root.org.HideRegWithoutCrewId()
+                            root.org.showVerifyOrganisationPopUp()
+                        }
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.org.verifyOrganisationPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "verifyOrganisation"
+                panel: root.org.verifyOrganisationPanel
+                title: qsTr("Verify your organisation")
+                Component.onCompleted: orgName.forceActiveFocus()
+                FormField {
+                    id: orgName
+                    objectName: "verifyOrgName"
+                    title: qsTr("Full name")
+                    field: root.org.verifyOrgFullnameInputfiled
+                    KeyNavigation.tab: orgDay
+                    onAccepted: root.org.onVerifyOrganisationClick()
+                }
+                Heading { level: 3; text: qsTr("Date of birth") }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    FormField {
+                        id: orgDay
+                        objectName: "verifyOrgDay"
+                        field: root.org.verifyOrgDDInputfiled
+                        KeyNavigation.tab: orgMonth
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.org.verifyOrgDDInputfiled)
+                    }
+                    FormField {
+                        id: orgMonth
+                        objectName: "verifyOrgMonth"
+                        field: root.org.verifyOrgMMInputfiled
+                        KeyNavigation.tab: orgYear
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.org.verifyOrgMMInputfiled)
+                    }
+                    FormField {
+                        id: orgYear
+                        objectName: "verifyOrgYear"
+                        field: root.org.verifyOrgYYYInputfiled
+                        KeyNavigation.tab: orgCrew
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.org.verifyOrgYYYInputfiled)
+                    }
+                }
+                FormField {
+                    id: orgCrew
+                    objectName: "verifyOrgCrewId"
+                    title: qsTr("Crew id")
+                    field: root.org.verifyOrgCrewIdInputfield
+                    KeyNavigation.tab: orgVerify
+                    onAccepted: root.org.onVerifyOrganisationClick()
+                }
+                ErrorLine { objectName: "verifyOrgError"; label: root.org.verifyOrgErrorText }
+                PrimaryButton {
+                    id: orgVerify
+                    objectName: "verifyOrgSubmit"
+                    Layout.fillWidth: true
+                    text: qsTr("Verify")
+                    KeyNavigation.tab: orgProceed
+                    onClicked: root.org.onVerifyOrganisationClick()
+                }
+                ErrorLine { objectName: "verifyOrgProceedError"; label: root.org.VeifyProceedOrgError }
+                actions: [
+                    SecondaryButton {
+                        objectName: "verifyOrgClose"
+                        text: qsTr("Close")
+                        onClicked: root.org.OnClickCloseofVerOrgPanel()
+                    },
+                    SecondaryButton {
+                        id: orgProceed
+                        objectName: "verifyOrgProceed"
+                        text: qsTr("I am not with Caldmoor")
+                        KeyNavigation.tab: orgName
+                        onClicked: root.org.onProceedClick()
+                    }
+                ]
+            }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Accounts
+
+// The player's own profile: what the server verified is locked and marked; the rest can change.
+Item {
+    id: root
+
+    required property UserManagementController accounts
+    readonly property ProfileEdit profile: accounts.profile
+    readonly property ReadCountryCode countries: accounts.countries
+
+    component Verified: Text {
+        property Picture picture: null
+        visible: picture && picture.visible
+        text: Theme.iconRight
+        color: Theme.right
+        font.family: Theme.icons
+        font.pixelSize: Theme.iconSmall
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.profile.EditUserDetailPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "editProfile"
+                panel: root.profile.EditUserDetailPanel
+                title: qsTr("Your profile")
+                Component.onCompleted: editName.forceActiveFocus()
+                FormField {
+                    id: editName
+                    objectName: "editFullName"
+                    title: qsTr("Full name")
+                    field: root.profile.EditFullName
+                    KeyNavigation.tab: editEmail
+                    onAccepted: root.profile.EditProfile()
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    FormField {
+                        id: editEmail
+                        objectName: "editEmail"
+                        title: qsTr("Email address")
+                        field: root.profile.EditEmailId
+                        KeyNavigation.tab: editCode
+                        onAccepted: root.profile.EditProfile()
+                    }
+                    Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
+                }
+                DropDown {
+                    id: editCode
+                    objectName: "editCountryCode"
+                    title: qsTr("Country code")
+                    choice: root.countries.editCodeDropdown
+                    matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
+                    KeyNavigation.tab: editPhone
+                    onActivated: function(index) { root.countries.OnSelectEditCountryCode(index) }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    FormField {
+                        id: editPhone
+                        objectName: "editPhone"
+                        title: qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text)
+                        field: root.profile.EditPhoneNum
+                        KeyNavigation.tab: editRank
+                        onAccepted: root.profile.EditProfile()
+                    }
+                    Verified { picture: root.profile.PhoneVerified }
+                }
+                DropDown {
+                    id: editRank
+                    objectName: "editRank"
+                    title: qsTr("Rank")
+                    choice: root.profile.EditRankDd
+                    KeyNavigation.tab: editCrew
+                    onActivated: function(index) { root.profile.OnSelectRank(index) }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    FormField {
+                        id: editCrew
+                        objectName: "editCrewId"
+                        title: qsTr("Crew id")
+                        field: root.profile.EditCrewId
+                        KeyNavigation.tab: editDay
+                        onAccepted: root.profile.EditProfile()
+                    }
+                    Verified { picture: root.profile.CrewIdVerified }
+                }
+                Heading { level: 3; text: qsTr("Date of birth") }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    FormField {
+                        id: editDay
+                        objectName: "editDay"
+                        field: root.profile.EditDDInput
+                        KeyNavigation.tab: editMonth
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.profile.EditDDInput)
+                    }
+                    FormField {
+                        id: editMonth
+                        objectName: "editMonth"
+                        field: root.profile.EditMMInput
+                        KeyNavigation.tab: editYear
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.profile.EditMMInput)
+                    }
+                    FormField {
+                        id: editYear
+                        objectName: "editYear"
+                        field: root.profile.EditYYYYInput
+                        KeyNavigation.tab: editSave
+                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.profile.EditYYYYInput)
+                    }
+                }
+                Text {
+                    objectName: "editError"
+                    Layout.fillWidth: true
+                    visible: root.profile.EditError.visible && text.length > 0
+                    text: root.profile.EditError.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.wrong
+                    font.family: Theme.font
+                    font.pixelSize: Theme.textSmall
+                }
+                actions: [
+                    SecondaryButton {
+                        objectName: "editClose"
+                        text: qsTr("Close")
+                        onClicked: root.profile.HideEditProfilerPanel()
+                    },
+                    PrimaryButton {
+                        id: editSave
+                        objectName: "editSave"
+                        text: qsTr("Save")
+                        KeyNavigation.tab: editName
+                        onClicked: root.profile.EditProfile()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.profile.confirmprofiledataupdationpanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "profileUpdated"
+                panel: root.profile.confirmprofiledataupdationpanel
+                mark: "right"
+                bodyLabel: root.profile.confirmprofiledataupdationText
+                actions: PrimaryButton {
+                    objectName: "profileUpdatedOk"
+                    text: qsTr("OK")
+                    onClicked: root.profile.onclickconfirmprofilaupdationpanel()
+                }
+            }
+        }
+    }
+}

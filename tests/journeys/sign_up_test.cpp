@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "accounts/user_management_controller.h"
+#include "home/shell.h"
+#include "server/practice_server.h"
+#include "state/game_data.h"
+#include "support/game.h"
+
+namespace km::testing {
+namespace {
+
+/// The game against a practice server whose codes are read from its outbox.
+class SignUpJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.dataDir = serverDir_.path();
+    options.deliver = [](const std::string&) {};
+    server_ = std::make_unique<server::PracticeServer>(options);
+    const auto problem = server_->Start();
+    ASSERT_FALSE(problem) << *problem;
+  }
+  GameSetup Setup() const {
+    GameSetup setup;
+    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
+    return setup;
+  }
+  /// The last code the server sent to `to`.
+  QString CodeFor(const QString& to) const {
+    QFile outbox(QString::fromStdString(server_->OutboxPath().toStdString()));
+    if (!outbox.open(QIODevice::ReadOnly)) return {};
+    QString code;
+    const QRegularExpression line(QStringLiteral(R"(^code (\S+) for .* to (.*)$)"));
+    for (const QString& l : QString::fromUtf8(outbox.readAll()).split(QLatin1Char('\n'))) {
+      const auto m = line.match(l);
+      if (m.hasMatch() && m.captured(2) == to) code = m.captured(1);
+    }
+    return code;
+  }
+  static void Fill(Game& game, const QString& field, const QString& text) {
+    ASSERT_TRUE(game.Tap(field)) << field.toStdString();
+    game.Type(text);
+  }
+
+  QTemporaryDir serverDir_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
+  Game game(Setup());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
+  ASSERT_TRUE(game.Tap("loginSignUp"));
+  ASSERT_TRUE(game.Shows("signUpPage"));
+  EXPECT_FALSE(game.Shows("loginUserName"));
+
+  // A form error stays on the form; nothing is sent.
+  Fill(game, "signUpUserName", "abc");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("signUpError"), "Username should be 4 or more than 4 characters.");
+  game.Type("d9");
+  game.Key(Qt::Key_Tab);
+  game.Type("deck@fleet.example");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("codePage"); }, 30));
+
+  // Only an address: one code field; the countdown runs on game time.
+  EXPECT_FALSE(game.Shows("codePhone"));
+  EXPECT_EQ(game.TextOf("codePrompt"), "Please enter OTP");
+  EXPECT_FALSE(game.Shows("codeResend"));
+  game.Advance(1.5);
+  EXPECT_TRUE(game.Shows("codeCountdown"));
+  game.Screenshot("sign-up-code");
+  ASSERT_TRUE(game.Tap("codeVerify"));
+  EXPECT_EQ(game.TextOf("codeError"), "Incorrect OTP.");
+  EXPECT_TRUE(game.Shows("codeVerify"));
+
+  const QString code = CodeFor("deck@fleet.example");
+  ASSERT_FALSE(code.isEmpty());
+  Fill(game, "codeEmail", code);
+  game.Key(Qt::Key_Return);
+  EXPECT_TRUE(game.Shows("codeEmailVerified"));
+  ASSERT_TRUE(game.Tap("codeContinue"));
+  ASSERT_TRUE(game.Shows("registerPage"));
+
+  // The form's checks in their order, then the request.
+  Fill(game, "registerFullName", "Dana Keel");
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Please select rank.");
+  ASSERT_TRUE(game.Tap("registerRank"));
+  game.Type("M");
+  game.Key(Qt::Key_Return);
+  Fill(game, "registerPassword", "sea");
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Password must be at least 4 characters long.");
+  ASSERT_TRUE(game.Tap("registerPassword"));
+  game.Key(Qt::Key_End);
+  game.Type("ward");
+  Fill(game, "registerConfirm", "seaword");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("registerError"), "Password and confirm password does not match.");
+  game.Key(Qt::Key_Backspace);
+  game.Key(Qt::Key_Backspace);
+  game.Key(Qt::Key_Backspace);
+  game.Type("ard");
+  game.Screenshot("sign-up-form");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(),
+            "Congratulations!\nYou have signed up successfully.");
+  EXPECT_TRUE(game.Shows("loginUserName"));
+  EXPECT_FALSE(game.Shows("registerPage"));
+  // The confirmation closes by itself.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+
+  // A forgotten password: the code goes to the account's address, shown masked.
+  ASSERT_TRUE(game.Tap("loginForgot"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("forgotSend"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("forgotError"), "Please enter username");
+  game.Type("abcd9");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("forgotCodeVerify"); }, 30));
+  EXPECT_EQ(game.TextOf("forgotCodeEmail"), "Email: d**k@fleet.example");
+  EXPECT_FALSE(game.Shows("forgotCodePhone"));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("forgotCodeError"), "Please enter OTP");
+  game.Type(CodeFor("deck@fleet.example"));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("resetSave"); }));
+  game.Type("new");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("resetError"), "Password must be at least 4 characters long.");
+  game.Type("tide");
+  game.Key(Qt::Key_Tab);
+  game.Type("newtid");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("resetError"), "Password did not match");
+  game.Type("e");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmReset"); }, 30));
+  // Nothing of the reset is left for the next person at the tablet.
+  EXPECT_TRUE(game.app().accounts()->recovery()->resetPasswordInputBox->text().isEmpty());
+  EXPECT_TRUE(game.app().accounts()->recovery()->forgotOTPInputfield->text().isEmpty());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmReset"); }, 5));
+
+  // The new account has no course yet; it asks for one, with one lost connection on the way.
+  auto signIn = [&] {
+    Fill(game, "loginUserName", "abcd9");
+    game.Key(Qt::Key_Tab);
+    game.Type("newtide");
+    game.Key(Qt::Key_Return);
+  };
+  signIn();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("invalidUserRequest"); }, 30));
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.Tap("invalidUserRequest"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noInternetRetry"); }, 30));
+  game.SetFlightMode(false);
+  ASSERT_TRUE(game.Tap("noInternetRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("invalidUser"); }, 1));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(),
+            "Your account now has access to the game. Please sign in again.");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+
+  // Signing in is a new request; the form kept the name and password, and it now gets in.
+  if (game.Shows("noInternetClose")) {
+    ASSERT_TRUE(game.Tap("noInternetClose"));
+  }
+  ASSERT_TRUE(game.Tap("loginSignIn"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // The player changes the password: the checks mark their fields, a wrong current one is refused.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingChangePassword"); }));
+  ASSERT_TRUE(game.Tap("settingChangePassword"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("changeSave"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "Please enter current password.");
+  EXPECT_TRUE(game.Shows("changeCurrentMark"));
+  game.Type("oldtide");
+  game.Key(Qt::Key_Tab);
+  game.Type("abc");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "New password must be at least 4 characters long.");
+  EXPECT_FALSE(game.Shows("changeCurrentMark"));
+  EXPECT_TRUE(game.Shows("changeNewMark"));
+  game.Type("d");
+  game.Key(Qt::Key_Tab);
+  game.Type("abce");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("changeError"), "New password and confirm password does not match.");
+  EXPECT_TRUE(game.Shows("changeNewMark"));
+  EXPECT_TRUE(game.Shows("changeConfirmMark"));
+  game.Key(Qt::Key_Backspace);
+  game.Type("d");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("loadingBar"); }, 30));
+  EXPECT_TRUE(game.Shows("changeCurrentMark"));
+  EXPECT_FALSE(game.TextOf("changeError").isEmpty());
+  // Closing empties the fields; opened again, the right current password goes through.
+  ASSERT_TRUE(game.Tap("changeClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("changePassword"); }));
+  PasswordChange* change = game.app().accounts()->passwordChange();
+  for (Field* field :
+       {change->currentPasswordInputBox, change->newPasswordInputBox, change->changePasswordInputBox})
+    EXPECT_TRUE(field->text().isEmpty());
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingChangePassword"); }));
+  ASSERT_TRUE(game.Tap("settingChangePassword"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("changeSave"); }));
+  game.Type("newtide");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmChange"); }, 30));
+  EXPECT_TRUE(change->newPasswordInputBox->text().isEmpty());
+  ASSERT_TRUE(game.Tap("confirmChangeClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmChange"); }));
+
+  // Signed out and in again with the new password.
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
+  ASSERT_TRUE(game.Tap("signOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 30));
+  EXPECT_TRUE(game.TextOf("loginPassword").isEmpty());
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+  const QString own = game.dataDir() + "/UserInfo/abcd9";
+  ASSERT_FALSE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+  // Deleting the account asks for the password, signs out and wipes the player's folders and keys.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingDeleteAccount"); }));
+  ASSERT_TRUE(game.Tap("settingDeleteAccount"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("deleteConfirm"); }));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("deleteError"), "Please enter password");
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("serverResponse"); }, 30));
+  EXPECT_TRUE(
+      game.app().accounts()->deletion()->SucessMessage->text().startsWith("Your account will be deleted"));
+  EXPECT_TRUE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_TRUE(game.app().accounts()->deletion()->inputfield->text().isEmpty());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("settingPanel"); }));
+  ASSERT_TRUE(game.Tap("serverResponseOk"));
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return !game.Shows("serverResponse") && game.Shows("loginUserName"); }, 30));
+
+  // Signing in again offers to keep the account; a code sent to the address proves it.
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("cancelDeletionProceed"); }, 30));
+  ASSERT_TRUE(game.Tap("cancelDeletionProceed"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("reactivationVerify"); }, 30));
+  EXPECT_EQ(game.TextOf("reactivationEmail"), "Email: d**k@fleet.example");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("reactivationError"), "Please enter OTP");
+  game.Type(CodeFor("deck@fleet.example"));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") || game.Shows("tutorialPage"); }, 600));
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // The profile: a bad address is refused; a new rank is saved, then the player signs in again.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
+  ASSERT_TRUE(game.Tap("settingEditProfile"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave") && !game.Shows("settingPanel"); }));
+  ProfileEdit* profile = game.app().accounts()->profile();
+  EXPECT_EQ(profile->EditFullName->text(), "Dana Keel");
+  EXPECT_EQ(profile->EditEmailId->text(), "deck@fleet.example");
+  EXPECT_TRUE(game.Shows("editEmailVerified"));
+  profile->EditEmailId->SetText("deck@fleet");
+  ASSERT_TRUE(game.Tap("editSave"));
+  EXPECT_EQ(game.TextOf("editError"), "Invalid email address format.");
+  profile->EditEmailId->SetText("deck@fleet.example");
+  ASSERT_TRUE(game.Tap("editRank"));
+  game.Type("B");
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(profile->EditRankText->text(), "Bosun");
+  ASSERT_TRUE(game.Tap("editSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileUpdated"); }, 30));
+  EXPECT_EQ(
+      profile->confirmprofiledataupdationText->text(),
+      "Your profile data is updated successfully!\nSince you have updated your rank,\nplease Sign In again.");
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return game.Shows("loginUserName") && !game.Shows("loadingBar"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }, 6));
+  Fill(game, "loginUserName", "abcd9");
+  game.Key(Qt::Key_Tab);
+  game.Type("abcd");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
+  EXPECT_EQ(game.app().accounts()->gd().session.rank, "Bosun");
+}
+
+TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
+  Game game(Setup());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
+  ASSERT_TRUE(game.Tap("loginSignUp"));
+  Fill(game, "signUpUserName", "maren.holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("maren@fleet.example");
+  // The country picker jumps by the country's name, past the dial code: N steps through N's to Norway.
+  game.Key(Qt::Key_Tab);
+  const Choice* picker = game.app().accounts()->countries()->dropdown;
+  for (int press = 0; press < 20 && !picker->Current().endsWith("Norway"); ++press) {
+    game.Type("N");
+    ASSERT_TRUE(picker->Current().contains(" N")) << picker->Current().toStdString();
+  }
+  EXPECT_EQ(game.app().accounts()->countries()->LabelText->text(), "+47");
+  Fill(game, "signUpMobile", "91234567");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("codePhone"); }, 30));
+  EXPECT_EQ(game.TextOf("codePrompt"), "Please enter mobile OTP or email OTP or both.");
+
+  // Only the phone code: the e-mail stays unproven and the server takes the phone's.
+  Fill(game, "codePhone", CodeFor("+4791234567"));
+  game.Key(Qt::Key_Return);
+  EXPECT_TRUE(game.Shows("codePhoneVerified"));
+  EXPECT_FALSE(game.Shows("codeEmailVerified"));
+  ASSERT_TRUE(game.Tap("codeContinue"));
+
+  // A firm member gives date of birth and crew id instead of a rank; a wrong crew id is not refused
+  // here but leads to the verification.
+  Fill(game, "registerFullName", "Maren Holt");
+  ASSERT_TRUE(game.Tap("registerOrganisation"));
+  game.Type("C");
+  game.Key(Qt::Key_Return);
+  EXPECT_FALSE(game.Shows("registerRank"));
+  ASSERT_TRUE(game.Tap("registerSubmit"));
+  EXPECT_EQ(game.TextOf("registerError"), "Please enter your Date of Birth.");
+  Fill(game, "registerDay", "14");
+  game.Key(Qt::Key_Tab);
+  game.Type("3");
+  game.Key(Qt::Key_Tab);
+  EXPECT_EQ(game.app().accounts()->registration()->MMInputField->text(), "03");
+  game.Type("1990");
+  game.Key(Qt::Key_Tab);
+  game.Type("CLD-99999");
+  Fill(game, "registerPassword", "holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("holt");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("regWithoutCrewIdVerify"); }, 30));
+  ASSERT_TRUE(game.Tap("regWithoutCrewIdVerify"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("verifyOrgSubmit"); }));
+  EXPECT_EQ(game.app().accounts()->organisation()->verifyOrgDDInputfiled->text(), "14");
+  EXPECT_EQ(game.app().accounts()->organisation()->verifyOrgMMInputfiled->text(), "03");
+  // The back key does not leave the verification.
+  game.Back();
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shows("verifyOrgSubmit"));
+
+  ASSERT_TRUE(game.Tap("verifyOrgSubmit"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("loadingBar"); }, 30));
+  EXPECT_EQ(game.TextOf("verifyOrgError"), "These details do not match the crew list of Caldmoor.");
+  auto* crew = game.app().accounts()->organisation()->verifyOrgCrewIdInputfield;
+  crew->SetText("CLD-20417");
+  ASSERT_TRUE(game.Tap("verifyOrgSubmit"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  EXPECT_EQ(game.app().shell()->RegContratsText->text(), "Congratulations!\n Registration is completed.");
+  EXPECT_FALSE(game.app().accounts()->registration()->isFromRegVerification);
+}
+
+}  // namespace
+}  // namespace km::testing

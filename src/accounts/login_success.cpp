@@ -23,6 +23,7 @@
 #include "state/game_data.h"
 #include "state/player_record.h"
 #include "state/store_arrays.h"
+#include "state/user_detail.h"
 
 namespace km {
 namespace {
@@ -172,36 +173,11 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
   }
   if (text.contains("userDetail") && answer.contains("userDetail") && answer["userDetail"].is_object()) {
     const Json& d = answer["userDetail"];
-    const Json profile = d.contains("profile") && d["profile"].is_object() ? d["profile"] : Json::object();
-    const QString rank = AnswerText(profile, "rank").remove(u'\\');
-    const QString organization = AnswerText(profile, "organization");
-    store.SetString("DOB", checked->dob);
+    TakeUserDetail(store, s, d, checked->dob);
     store.SetString("userDesc", AnswerText(d, "description"));
-    store.SetString("isCrewIdVerified", AnswerText(profile, "IsCrewidVarified"));
-    store.SetString("CrewId", AnswerText(profile, "crewid"));
-    store.SetString("Fname", AnswerText(d, "firstname"));
-    store.SetString("Lname", AnswerText(d, "lastname"));
     store.SetString("uID", AnswerText(d, "id"));
     store.SetString("username", AnswerText(d, "username"));
-    store.SetString("rank", rank);
-    store.SetString("email", AnswerText(d, "email"));
-    store.SetString("phone", AnswerText(d, "phone1"));
-    store.SetString("countrycode", AnswerText(d, "phone2"));
-    store.SetString("IsmailVerified", AnswerText(profile, "IsEmailVarified"));
-    store.SetString("IsMobileNumVerified", AnswerText(profile, "IsPhoneVarified"));
-    store.SetString("Organization", organization);
-    s.Organization = organization;
-    s.isMailVerified = AnswerText(profile, "IsEmailVarified") == QLatin1String("true");
-    s.isPhVerified = AnswerText(profile, "IsPhoneVarified") == QLatin1String("true");
-    s.isCrewIdVerified = AnswerText(profile, "IsCrewidVarified") == QLatin1String("true");
-    s.userFirstName = AnswerText(d, "firstname");
-    s.userSecondName = AnswerText(d, "lastname");
-    s.rank = rank;
-    s.userPhoneNumber = AnswerText(d, "phone1");
-    s.userEmailAddress = AnswerText(d, "email");
-    s.countryCode = AnswerText(d, "phone2").isEmpty() ? QStringLiteral("+91") : AnswerText(d, "phone2");
-    s.CrewId = AnswerText(profile, "crewid");
-    s.userDOB = checked->dob;
+    if (s.countryCode.isEmpty()) s.countryCode = QStringLiteral("+91");
     s.userDesc = AnswerText(d, "description");
     s.userName = AnswerText(d, "username");
     s.userId = AnswerText(d, "id");

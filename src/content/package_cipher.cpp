@@ -14,19 +14,6 @@
 namespace km::package_cipher {
 namespace {
 
-const EVP_CIPHER* CipherFor(std::size_t keyBytes) {
-  switch (keyBytes) {
-    case 16:
-      return EVP_aes_128_cbc();
-    case 24:
-      return EVP_aes_192_cbc();
-    case 32:
-      return EVP_aes_256_cbc();
-    default:
-      return nullptr;
-  }
-}
-
 struct Context {
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   ~Context() { EVP_CIPHER_CTX_free(ctx); }
@@ -55,7 +42,7 @@ std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& ou
   Context context;
   const auto* k = reinterpret_cast<const unsigned char*>(key->data());
   if (!context.ctx ||
-      EVP_CipherInit_ex(context.ctx, CipherFor(key->size()), nullptr, k, k, encrypt ? 1 : 0) != 1)
+      EVP_CipherInit_ex(context.ctx, cipher::AesCbcFor(key->size()), nullptr, k, k, encrypt ? 1 : 0) != 1)
     return Failure{"the cipher could not be set up"};
 
   // Large buffers keep the cost per byte close to the cipher's own.
@@ -95,7 +82,7 @@ std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& ou
 
 std::optional<std::string> KeyOf(std::string_view keyText) {
   std::string key = cipher::Utf16Le(keyText);
-  if (!CipherFor(key.size())) return std::nullopt;
+  if (!cipher::AesCbcFor(key.size())) return std::nullopt;
   return key;
 }
 

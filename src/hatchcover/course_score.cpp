@@ -2,6 +2,7 @@
 
 #include "state/level_play.h"
 #include "state/volume3.h"
+#include "voyage/answer_record.h"
 
 namespace km {
 
@@ -65,24 +66,21 @@ void CourseScore::Penalty(int credits) {
 }
 
 Json CourseScore::Record() const {
-  Json r = Json::object();
-  r["bonus"] = JsonFloat(queBonus);
-  r["name"] = que_id.toStdString();
-  r["answer"] = "";
-  r["graderight"] = TotalCorrectDefectsCount > 0 ? Json(true) : graderight;
-  r["currentpage"] = 1;
-  r["state"] = "complete";
-  r["wrongAttemptsCount"] = 0;
-  r["score"] = queScore;
-  r["hintsUsedCount"] = hintCount;
-  r["gameFreezeCount"] = 0;
-  r["defectsFoundCount"] = TotalCorrectDefectsCount;
-  r["totalDefectsCount"] = TotalDrags;
-  r["ifSkipped"] = ifSkipped;
-  r["ifTimerOver"] = ifTimerOver;
-  r["duration"] = timeTaken;
-  r["quesType"] = quesType;
-  return r;
+  // The course writes the voyage's record, with what a course question knows of it.
+  AnswerRecord record;
+  record.bonus = queBonus;
+  record.name = que_id;
+  record.answer = QString();
+  record.graderight = TotalCorrectDefectsCount > 0 ? Json(true) : graderight;
+  record.score = queScore;
+  record.hintsUsedCount = hintCount;
+  record.defectsFoundCount = TotalCorrectDefectsCount;
+  record.totalDefectsCount = TotalDrags;
+  record.ifSkipped = ifSkipped;
+  record.ifTimerOver = ifTimerOver;
+  record.duration = timeTaken;
+  record.quesType = quesType;
+  return record.ToJson();
 }
 
 }  // namespace km

@@ -18,22 +18,9 @@ bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-const EVP_CIPHER* AesCbc(std::size_t keyLength) {
-  switch (keyLength) {
-    case 16:
-      return EVP_aes_128_cbc();
-    case 24:
-      return EVP_aes_192_cbc();
-    case 32:
-      return EVP_aes_256_cbc();
-    default:
-      return nullptr;
-  }
-}
-
 std::optional<std::string> AesCbc(bool encrypt, std::string_view input, std::string_view key,
                                   std::string_view iv) {
-  const EVP_CIPHER* type = AesCbc(key.size());
+  const EVP_CIPHER* type = AesCbcFor(key.size());
   if (!type || iv.size() != 16) return std::nullopt;
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
@@ -190,6 +177,19 @@ std::optional<std::string> FromUtf16Le(std::string_view bytes) {
     }
   }
   return out;
+}
+
+const EVP_CIPHER* AesCbcFor(std::size_t keyBytes) {
+  switch (keyBytes) {
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace km::cipher

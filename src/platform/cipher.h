@@ -2,6 +2,8 @@
 // Cipher primitives over OpenSSL: AES-CBC with PKCS7 padding, PBKDF2-HMAC-SHA1, Base64 and random bytes.
 // Byte strings are std::string.
 
+#include <openssl/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ std::optional<std::string> AesCbcDecrypt(std::string_view encrypted, std::string
 
 /// PBKDF2 with HMAC-SHA1: `length` bytes.
 std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, int length);
+
+/// The AES-CBC cipher for a key of 16, 24 or 32 bytes, for code that streams through OpenSSL itself;
+/// null for any other length.
+const EVP_CIPHER* AesCbcFor(std::size_t keyBytes);
 
 std::string RandomBytes(int count);
 /// Random bytes as lower-case hex, for tokens and ids.

@@ -14,6 +14,7 @@
 #include "state/level_play.h"
 #include "state/score_card.h"
 #include "state/session.h"
+#include "state/user_detail.h"
 
 namespace km {
 
@@ -161,40 +162,14 @@ Routine AttemptUpload::Run() {
 }
 
 void AttemptUpload::RefreshProfile(const Json& detail) {
-  const Json& profile = AnswerNode(detail, "profile");
-  const QString first = AnswerText(detail, "firstname"), last = AnswerText(detail, "lastname");
-  const QString rank = AnswerText(profile, "rank").remove(QLatin1Char('\\'));
-  const QString organization = AnswerText(profile, "organization");
-  const QString dob = AnswerText(profile, "dob");
+  const QString dob = AnswerText(AnswerNode(detail, "profile"), "dob");
   QString date;
   if (!dob.isEmpty())
     date =
         QDateTime::fromSecsSinceEpoch(dob.toLongLong()).toLocalTime().toString(QStringLiteral("MM/dd/yyyy"));
-  store_.SetString("Fname", first);
-  store_.SetString("Lname", last);
-  store_.SetString("rank", rank);
-  store_.SetString("email", AnswerText(detail, "email"));
-  store_.SetString("phone", AnswerText(detail, "phone1"));
-  store_.SetString("countrycode", AnswerText(detail, "phone2"));
-  store_.SetString("IsmailVerified", AnswerText(profile, "IsEmailVarified"));
-  store_.SetString("IsMobileNumVerified", AnswerText(profile, "IsPhoneVarified"));
-  store_.SetString("Organization", organization);
-  store_.SetString("CrewId", AnswerText(profile, "crewid"));
-  store_.SetString("isCrewIdVerified", AnswerText(profile, "IsCrewidVarified"));
-  store_.SetString("DOB", date);
-  session_.isMailVerified = AnswerText(profile, "IsEmailVarified") == QStringLiteral("true");
-  session_.isPhVerified = AnswerText(profile, "IsPhoneVarified") == QStringLiteral("true");
-  session_.isCrewIdVerified = AnswerText(profile, "IsCrewidVarified") == QStringLiteral("true");
-  session_.userFirstName = first;
-  session_.userSecondName = last;
-  session_.userEmailAddress = AnswerText(detail, "email");
-  session_.userPhoneNumber = AnswerText(detail, "phone1");
-  session_.countryCode = AnswerText(detail, "phone2");
-  session_.CrewId = AnswerText(profile, "crewid");
-  session_.userDOB = date;
-  session_.rank = rank;
-  session_.Organization = organization;
-  Q_EMIT profileRefreshed(organization, rank, (first + QLatin1Char(' ') + last).toUpper());
+  TakeUserDetail(store_, session_, detail, date);
+  Q_EMIT profileRefreshed(session_.Organization, session_.rank,
+                          (session_.userFirstName + QLatin1Char(' ') + session_.userSecondName).toUpper());
 }
 
 void AttemptUpload::HandlingFromLogIn() {

@@ -4,6 +4,7 @@
 
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
+#include "home/home_fixture.h"
 #include "home/loading_panel.h"
 #include "home/shell.h"
 #include "platform/store.h"
@@ -37,30 +38,18 @@ struct VolumeServer {
   }};
 };
 
-UserManagementController& Accounts() { return *UserManagementController::Instance(); }
 LoadingPanel& Page() { return *LoadingPanel::Instance(); }
 
 class HomeFixture : public ::testing::Test {
  protected:
-  void SignIn() {
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
-    Accounts().form()->usernameInputBox->SetText("cadet");
-    Accounts().form()->passwordInputBox->SetText("pw");
-    ASSERT_TRUE(game.Tap("loginSignIn"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 60));
-  }
+  void SignIn() { ASSERT_NO_FATAL_FAILURE(SignInByForm(game)); }
   void SignOut() {
     ASSERT_TRUE(game.Tap("homeSignOut"));
     ASSERT_TRUE(game.Tap("signOutYes"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
   }
-  static GameSetup Setup(const VolumeServer& server) {
-    GameSetup setup;
-    setup.settings = {{"server", server.http.Url("/")}};
-    return setup;
-  }
   VolumeServer server;
-  Game game{Setup(server)};
+  Game game{OnServer(server.http.Url("/"))};
 };
 
 TEST_F(HomeFixture, LevelButtonsShowProgressAndOnlyAllowedReplays) {

@@ -4,6 +4,7 @@
 
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
+#include "home/home_fixture.h"
 #include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/store.h"
@@ -61,7 +62,6 @@ struct StandingServer {
   }
 };
 
-UserManagementController& Accounts() { return *UserManagementController::Instance(); }
 PlayerPanels& Player() { return *Accounts().shell().player; }
 
 std::string Row(const std::string& first, const std::string& id, const std::string& extra = {}) {
@@ -73,13 +73,7 @@ std::string Row(const std::string& first, const std::string& id, const std::stri
 
 class StandingFixture : public ::testing::Test {
  protected:
-  void SignIn() {
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
-    Accounts().form()->usernameInputBox->SetText("cadet");
-    Accounts().form()->passwordInputBox->SetText("pw");
-    ASSERT_TRUE(game.Tap("loginSignIn"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 60));
-  }
+  void SignIn() { ASSERT_NO_FATAL_FAILURE(SignInByForm(game)); }
   bool Idle() {
     return game.AdvanceUntil([] { return !Player().board->Busy(); });
   }
@@ -88,13 +82,8 @@ class StandingFixture : public ::testing::Test {
     for (const QVariantMap& row : Player().board->rows->All()) names.append(row["fullName"].toString());
     return names;
   }
-  static GameSetup Setup(const StandingServer& server) {
-    GameSetup setup;
-    setup.settings = {{"server", server.http.Url("/")}};
-    return setup;
-  }
   StandingServer server;
-  Game game{Setup(server)};
+  Game game{OnServer(server.http.Url("/"))};
 };
 
 TEST(TimeText, MinutesHaveAtLeastTwoDigits) {

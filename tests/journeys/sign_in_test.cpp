@@ -7,28 +7,14 @@
 
 #include "server/practice_server.h"
 #include "support/game.h"
+#include "support/practice_journey.h"
 
 namespace km::testing {
 namespace {
 
 /// The practice server on a free port, with a data folder of its own.
-class PracticeServerFixture : public ::testing::Test {
+class PracticeServerFixture : public PracticeJourney {
  protected:
-  void SetUp() override {
-    server::ServerOptions options;
-    options.port = 0;
-    options.dataDir = serverDir_.path();
-    options.deliver = [](const std::string&) {};
-    server_ = std::make_unique<server::PracticeServer>(options);
-    const auto problem = server_->Start();
-    ASSERT_FALSE(problem) << *problem;
-  }
-  GameSetup Setup(const QString& dataDir = {}) {
-    GameSetup setup;
-    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
-    setup.dataDir = dataDir;
-    return setup;
-  }
   static bool Focused(Game& game, const QString& name) {
     QQuickItem* item = game.Find(name);
     QQuickItem* focus = item ? item->window()->activeFocusItem() : nullptr;
@@ -44,9 +30,7 @@ class PracticeServerFixture : public ::testing::Test {
     game.Key(Qt::Key_Return);
   }
 
-  QTemporaryDir serverDir_;
   QTemporaryDir gameDir_;
-  std::unique_ptr<server::PracticeServer> server_;
 };
 
 TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPasswordOnly) {

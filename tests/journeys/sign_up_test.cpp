@@ -10,27 +10,14 @@
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
+#include "support/practice_journey.h"
 
 namespace km::testing {
 namespace {
 
 /// The game against a practice server whose codes are read from its outbox.
-class SignUpJourney : public ::testing::Test {
+class SignUpJourney : public PracticeJourney {
  protected:
-  void SetUp() override {
-    server::ServerOptions options;
-    options.port = 0;
-    options.dataDir = serverDir_.path();
-    options.deliver = [](const std::string&) {};
-    server_ = std::make_unique<server::PracticeServer>(options);
-    const auto problem = server_->Start();
-    ASSERT_FALSE(problem) << *problem;
-  }
-  GameSetup Setup() const {
-    GameSetup setup;
-    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
-    return setup;
-  }
   /// The last code the server sent to `to`.
   QString CodeFor(const QString& to) const {
     QFile outbox(QString::fromStdString(server_->OutboxPath().toStdString()));
@@ -47,9 +34,6 @@ class SignUpJourney : public ::testing::Test {
     ASSERT_TRUE(game.Tap(field)) << field.toStdString();
     game.Type(text);
   }
-
-  QTemporaryDir serverDir_;
-  std::unique_ptr<server::PracticeServer> server_;
 };
 
 TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {

@@ -8,31 +8,14 @@
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
+#include "support/practice_journey.h"
 
 namespace km::testing {
 namespace {
 
 /// Against the practice server: the leaderboard online and then from its cache in flight mode, the
 /// profile's scorecard, and feedback.
-class StandingJourney : public ::testing::Test {
- protected:
-  void SetUp() override {
-    server::ServerOptions options;
-    options.port = 0;
-    options.dataDir = serverDir_.path();
-    options.deliver = [](const std::string&) {};
-    server_ = std::make_unique<server::PracticeServer>(options);
-    const auto problem = server_->Start();
-    ASSERT_FALSE(problem) << *problem;
-  }
-  GameSetup Options() {
-    GameSetup setup;
-    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
-    return setup;
-  }
-  QTemporaryDir serverDir_;
-  std::unique_ptr<server::PracticeServer> server_;
-};
+using StandingJourney = PracticeJourney;
 
 PlayerPanels& Player() { return *UserManagementController::Instance()->shell().player; }
 
@@ -43,18 +26,8 @@ QStringList Names() {
 }
 
 TEST_F(StandingJourney, LeaderboardOnlineThenFromItsCacheInFlightMode) {
-  Game game(Options());
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
-  game.Type("cadet");
-  game.Key(Qt::Key_Tab);
-  game.Type("keelmark");
-  game.Key(Qt::Key_Return);
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
-  // A first sign-in opens the tutorial over the home page.
-  if (game.Shows("tutorialPage")) {
-    ASSERT_TRUE(game.Tap("tutorialPageClose"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
-  }
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 
   ASSERT_TRUE(game.Tap("homeLeaderboard"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("leadRow0"); }, 30));

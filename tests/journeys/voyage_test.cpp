@@ -11,42 +11,17 @@
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
+#include "support/practice_journey.h"
 #include "voyage/level_scene.h"
 
 namespace km::testing {
 namespace {
 
-class VoyageJourney : public ::testing::Test {
+class VoyageJourney : public PracticeJourney {
  protected:
-  void SetUp() override {
-    server::ServerOptions options;
-    options.port = 0;
-    options.dataDir = serverDir_.path();
-    options.deliver = [](const std::string&) {};
-    server_ = std::make_unique<server::PracticeServer>(options);
-    const auto problem = server_->Start();
-    ASSERT_FALSE(problem) << *problem;
-  }
-
-  GameSetup WithServer() {
-    GameSetup setup;
-    setup.settings = {{"server", QString::fromStdString(server_->BaseAddress())}};
-    return setup;
-  }
-
   /// Signs in, passes the tutorial and starts Volume 1 level 1 from the map.
   static void StartLevelOne(Game& game) {
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
-    ASSERT_TRUE(game.Tap("loginUserName"));
-    game.Type("cadet");
-    game.Key(Qt::Key_Tab);
-    game.Type("keelmark");
-    game.Key(Qt::Key_Return);
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
-    if (game.Shows("tutorialPage")) {
-      ASSERT_TRUE(game.Tap("tutorialPageClose"));
-      ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
     ASSERT_TRUE(game.Tap("homePlay"));
     ASSERT_TRUE(game.Tap("volume1"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
@@ -139,14 +114,11 @@ class VoyageJourney : public ::testing::Test {
     sqlite3_close(db);
     return rows;
   }
-
-  QTemporaryDir serverDir_;
-  std::unique_ptr<server::PracticeServer> server_;
 };
 
 TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   const size_t seeded = ServerAttempts().size();  // other players' attempts of the practice data
-  Game game(WithServer());
+  Game game(Setup());
   StartLevelOne(game);
   game.Screenshot("voyage-briefing");
   ASSERT_TRUE(game.Tap("readyStart"));
@@ -237,7 +209,7 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
 
 TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   const size_t seeded = ServerAttempts().size();
-  Game game(WithServer());
+  Game game(Setup());
   StartLevelOne(game);
   ASSERT_TRUE(game.Tap("readyStart"));
   GameController* gc = Level(game).controller();
@@ -328,7 +300,7 @@ class SixLayouts : public VoyageJourney, public ::testing::WithParamInterface<QS
 
 TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
   const QSize window = GetParam();
-  GameSetup setup = WithServer();
+  GameSetup setup = Setup();
   setup.window = window;
   Game game(setup);
   StartLevelOne(game);

@@ -59,7 +59,7 @@ TEST(Audio, EffectsOverlapAndGroupsMuteAndPauseApart) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   QTemporaryDir dir;
   Audio audio;
-  if (!audio.Available()) GTEST_SKIP() << "no dummy sound driver";
+  ASSERT_TRUE(audio.Available()) << "the dummy sound driver did not open";
   const QString click = WriteTone(dir, "click.wav");
   const QString theme = WriteTone(dir, "theme.wav");
 

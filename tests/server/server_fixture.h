@@ -18,6 +18,7 @@
 #include "server/database.h"
 #include "server/practice_server.h"
 #include "state/credential_cipher.h"
+#include "support/login_body.h"
 
 namespace km::server {
 
@@ -81,20 +82,8 @@ class ServerTest : public testing::Test {
 
   Json LoginBody(const std::string& user, const std::string& password,
                  const std::string& device = "tablet-1") {
-    return {{"username", E(user)},
-            {"password", E(password)},
-            {"deviceId", device},
-            {"service", "moodle_mobile_app"},
-            {"serialnumber", device},
-            {"version", "1.0.0"},
-            {"token", ""},
-            {"authenticationStatus", ""},
-            {"signoutOtherDevices", false},
-            {"login_method", "manual"},
-            {"sso_system", ""},
-            {"h_kg", "Tq8vLm2xWc9RaZ3kPe7nHs4uYb6dJf5g"},
-            {"cancel_account_deletion", false},
-            {"cancel_account_deletion_otp", ""}};
+    const EncryptionDecryption cipher(cipher_defaults::kCredentialKey, cipher_defaults::kCredentialIv);
+    return test::ManualLoginBody(cipher, user, password, device);
   }
   Answer Login(const std::string& user, const std::string& password) {
     return Post("/v1/vrls-login", LoginBody(user, password));

@@ -26,6 +26,7 @@
 #include "state/game_data.h"
 #include "state/store_arrays.h"
 #include "state_fixture.h"
+#include "support/login_body.h"
 #include "support/loopback_server.h"
 
 namespace km {
@@ -165,21 +166,7 @@ class Online : public testing::Test {
   /// queue on the device the score card is merged and the player record restored over it; the home
   /// page then examines the queue.
   Json SignIn(const std::string& user, const std::string& password) {
-    const EncryptionDecryption& c = p->credentials;
-    const Json body = {{"username", c.AESEncryption(user)},
-                       {"password", c.AESEncryption(password)},
-                       {"deviceId", "tablet-1"},
-                       {"service", "moodle_mobile_app"},
-                       {"serialnumber", "tablet-1"},
-                       {"version", "1.0.0"},
-                       {"token", ""},
-                       {"authenticationStatus", ""},
-                       {"signoutOtherDevices", false},
-                       {"login_method", "manual"},
-                       {"sso_system", ""},
-                       {"h_kg", "Tq8vLm2xWc9RaZ3kPe7nHs4uYb6dJf5g"},
-                       {"cancel_account_deletion", false},
-                       {"cancel_account_deletion_otp", ""}};
+    const Json body = test::ManualLoginBody(p->credentials, user, password);
     httplib::Client client("127.0.0.1", server->Port());
     auto result = client.Post("/v1/vrls-login", DumpJson(body), "application/json");
     EXPECT_TRUE(result && result->status == 200);

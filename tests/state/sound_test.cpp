@@ -18,7 +18,7 @@ struct Sounds : testing::Test {
   void SetUp() override {
     qputenv("SDL_AUDIODRIVER", "dummy");
     audio = std::make_unique<Audio>();
-    if (!audio->Available()) GTEST_SKIP() << "no dummy sound driver";
+    ASSERT_TRUE(audio->Available()) << "the dummy sound driver did not open";
   }
   void Frames(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) engine.Step(0.1);

@@ -106,7 +106,7 @@ TEST(AnimationTrigger, RelaysItsEventsAndPlaysTheStarAndBestSounds) {
   trigger.PlaySEStarShown();  // no sound manager yet: nothing plays, nothing breaks
   qputenv("SDL_AUDIODRIVER", "dummy");
   Audio audio;
-  if (!audio.Available()) GTEST_SKIP() << "no dummy sound driver";
+  ASSERT_TRUE(audio.Available()) << "the dummy sound driver did not open";
   Engine engine;
   SoundManager sounds(engine, &audio, KEELMARK_SOUNDS_DIR, nullptr);
   engine.Step(0.1);

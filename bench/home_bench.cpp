@@ -188,14 +188,3 @@ BENCHMARK(BM_LeaderboardRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace km
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,18 +9,12 @@
 #include "platform/node.h"
 #include "state/state_fixture.h"
 #include "voyage/timer_controller.h"
+#include "voyage/voyage_fixture.h"
 
 namespace km {
 namespace {
 
-struct Course {
-  StateFixture state;
-  Engine engine;
-  Device device;
-  QObject scene;
-  VoyageContext context{state.store,   device,    state.level, state.tuning, state.progress, state.queue,
-                        state.results, QString(), {}};
-  TimerController* timer = new TimerController(engine, &scene, context);
+struct Course : LevelGround {
   HatchCoverQueData data;
   Node hotspots{"hotspots"};
   GameControls* gc = nullptr;

@@ -14,7 +14,8 @@
 
 namespace km {
 
-struct VoyageFixture {
+/// The game state, a clock and a device, and the question timer a level scene runs on.
+struct LevelGround {
   StateFixture state;
   Engine engine;
   Device device;
@@ -22,6 +23,9 @@ struct VoyageFixture {
   VoyageContext context{state.store,   device,    state.level, state.tuning, state.progress, state.queue,
                         state.results, QString(), {}};
   TimerController* timer = new TimerController(engine, &scene, context);
+};
+
+struct VoyageFixture : LevelGround {
   FreezTimerController* freezer = new FreezTimerController(engine, &scene, context, *timer);
   TargetObjectsController* toc = new TargetObjectsController(engine, &scene, context, *timer);
   GameController* gc = new GameController(engine, &scene, context, *timer, *freezer, *toc);

@@ -20,6 +20,8 @@ class LevelInPlay {
   int CorrectAnsCount = 0, WrongAnsCount = 0, numberOfQuestionsSkipped = 0;
   float TotalScore = 0, PassingScore = 0, TempCollectBonus = 0;
   int LevelScore = 0, quesType = 0, TotalNumberMisclicksForReview = 0;
+  /// True while an orientation watcher is alive in the loaded level.
+  bool IsOrientationalive = false;
   double startTime = 0, endTime = 0;
   QString quizstatus, quizstate, shareLevelText;
   /// The answer records of the running attempt, one JSON object each, embedded unchanged.

@@ -21,8 +21,15 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader load
       wrongSwipe(new SwipeUp(engine, this, latch_)),
       skipSwipe(new SwipeUp(engine, this, latch_)),
       timeOutSwipe(new SwipeUp(engine, this, latch_)),
-      answerSwipe(new SwipeUp(engine, this, latch_)) {
+      answerSwipe(new SwipeUp(engine, this, latch_)),
+      orientation(new OrientationChanging(engine, this, context.device, context.level.IsOrientationalive)) {
   loadingScn->SetActive(true);
+  orientation->SetActive(false);
+  const auto layOut = [this] {
+    if (toc_->SearchArea) toc_->RotateImage();
+  };
+  connect(orientation, &OrientationChanging::OnOrientationChange, this, layOut);
+  connect(orientation, &OrientationChanging::OnResolutionChange, this, layOut);
   Arm(readySwipe, *gc_->ReadyPanel, [this] { gc_->HideReadyPanel(); });
   Arm(rightSwipe, *gc_->RightAnswerPanel, [this] { gc_->HideRightAnswerPanel(); });
   Arm(wrongSwipe, *gc_->WrongAnswerPanel, [this] { gc_->HideWrongAnswerPanel(); });
@@ -64,6 +71,7 @@ void LevelScene::Start() {
     return;
   }
   // The reveal: the play area shows, the layout follows the device, and the briefing opens.
+  orientation->SetActive(true);
   loadingScn->Hide();
   gc_->ShowReadyPanel();
 }

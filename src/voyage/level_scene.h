@@ -8,6 +8,7 @@
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 #include "voyage/game_controller.h"
+#include "voyage/orientation_changing.h"
 #include "voyage/swipe_up.h"
 #include "voyage/target_objects_controller.h"
 #include "voyage/timer_controller.h"
@@ -92,6 +93,8 @@ class LevelScene : public Behaviour {
   SwipeUp* const skipSwipe;
   SwipeUp* const timeOutSwipe;
   SwipeUp* const answerSwipe;
+  /// Enabled once the level is in place; its turns and resizes lay the photo out again.
+  OrientationChanging* const orientation;
 };
 
 }  // namespace km

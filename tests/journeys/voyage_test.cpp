@@ -28,6 +28,8 @@ class VoyageJourney : public PracticeJourney {
     ASSERT_TRUE(game.Tap("level1"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 10));
     EXPECT_EQ(game.app().engine()->SceneName(), "Levels");
+    // The level's orientation watcher is alive once the level is in place.
+    EXPECT_TRUE(GameData::Instance()->level.IsOrientationalive);
   }
 
   static LevelScene& Level(Game& game) { return *qobject_cast<LevelScene*>(game.app().engine()->Scene()); }
@@ -205,6 +207,7 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
 
   ASSERT_TRUE(game.Tap("clearHome"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+  EXPECT_FALSE(GameData::Instance()->level.IsOrientationalive);  // the watcher went with its scene
 }
 
 TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {

@@ -84,15 +84,11 @@ class Services : public QObject {
     QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);
-    QObject::connect(upload, &AttemptUpload::confirmSyncShown, shell, [this, upload] {
-      shell->CinfirmSyncProfileText->SetText(upload->ConfirmSyncText->text());
-      shell->CinfirmSyncProfile->Show();
-    });
+    QObject::connect(upload, &AttemptUpload::confirmSyncShown, shell,
+                     [this, upload] { shell->ShowCinfirmSyncProfile(upload->ConfirmSyncText->text()); });
     QObject::connect(upload, &AttemptUpload::confirmSyncHidden, shell, &startscript::HideCinfirmSyncProfile);
-    QObject::connect(upload, &AttemptUpload::noNetForSyncShown, shell, [this, upload] {
-      shell->NoNetForSyncText->SetText(upload->NoNetForSyncText->text());
-      shell->NoNetForSyncPanel->Show();
-    });
+    QObject::connect(upload, &AttemptUpload::noNetForSyncShown, shell,
+                     [this, upload] { shell->ShowNoNetForSyncProfile(upload->NoNetForSyncText->text()); });
     QObject::connect(upload, &AttemptUpload::confirmRegisterShown, shell, [this, upload] {
       shell->RegContratsText->SetText(upload->RegContratsText->text());
       shell->confirmRegisterPanel->Show();

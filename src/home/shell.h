@@ -144,9 +144,19 @@ class startscript : public Behaviour {
   void UpdateLevelData();
   Q_INVOKABLE void ShowQuizAttemptErrorPopup() { QuizAttemptErrorPopup->Show(); }
   Q_INVOKABLE void OnClickokbtnofquizattempterror();
+  /// Opens the upload confirmation with the text the attempt upload wrote.
+  void ShowCinfirmSyncProfile(const QString& text) {
+    CinfirmSyncProfileText->SetText(text);
+    CinfirmSyncProfile->Show();
+  }
   Q_INVOKABLE void HideCinfirmSyncProfile() { CinfirmSyncProfile->Hide(); }
   /// The upload confirmation's yes: the queued attempts are sent.
   Q_INVOKABLE void OnClickConfirmSync() { Q_EMIT syncConfirmed(); }
+  /// Opens the queued-attempts-offline notice with the upload's text.
+  void ShowNoNetForSyncProfile(const QString& text) {
+    NoNetForSyncText->SetText(text);
+    NoNetForSyncPanel->Show();
+  }
   Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
   Q_INVOKABLE void ShowQuitConfirmPanel();
   /// The quit confirmation's no.

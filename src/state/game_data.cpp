@@ -25,7 +25,8 @@ GameData::GameData(Engine& engine, KeyValueStore& store, Http& http, Disk& disk,
       record_(store, disk, session, tuning, progress, level, config_.dataDir, config_.credentialPlain),
       connectivity_(new Connectivity(engine, http, config_.server, this)),
       upload_(new AttemptUpload(engine, http, store, disk, session, level, queue_, scores_, *connectivity_,
-                                config_.dataDir, this)) {
+                                config_.dataDir, this)),
+      switches_(new SoundSwitches(store, level, this)) {
   queue_.onQueued = [this] { upload_->SubmitYourQuizfinal(); };
   results_.onProbe = [this] { connectivity_->IsInternetConnection(); };
   connect(upload_, &AttemptUpload::profileRefreshed, this,
@@ -37,6 +38,10 @@ GameData::GameData(Engine& engine, KeyValueStore& store, Http& http, Disk& disk,
 }
 
 GameData::~GameData() = default;
+
+void GameData::Update() {
+  if (registered == this) switches_->Follow();
+}
 
 GameData* GameData::Instance() { return registered; }
 

@@ -16,6 +16,7 @@
 #include "state/progress.h"
 #include "state/score_card.h"
 #include "state/session.h"
+#include "state/sound_switches.h"
 #include "state/tuning.h"
 
 namespace km {
@@ -36,6 +37,7 @@ class GameData : public Behaviour {
   KM_WIDGET(Label, AppversionOfHome)
   KM_WIDGET(Label, AppversionOfLogin)
   Q_PROPERTY(km::AttemptUpload* upload READ upload CONSTANT)
+  Q_PROPERTY(km::SoundSwitches* switches READ switches CONSTANT)
 
  public:
   /// What the state is configured with.
@@ -64,6 +66,7 @@ class GameData : public Behaviour {
   PlayerRecord& record() { return record_; }
   Connectivity& connectivity() { return *connectivity_; }
   AttemptUpload* upload() { return upload_; }
+  SoundSwitches* switches() { return switches_; }
 
   QString IPServer() const { return config_.server; }
   QString LoginH_KGKey() const { return config_.appKey; }
@@ -78,6 +81,7 @@ class GameData : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   KeyValueStore& store_;
@@ -88,6 +92,7 @@ class GameData : public Behaviour {
   PlayerRecord record_;
   Connectivity* connectivity_;
   AttemptUpload* upload_;
+  SoundSwitches* switches_;
 };
 
 }  // namespace km

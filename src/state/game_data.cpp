@@ -1,9 +1,11 @@
 #include "state/game_data.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -44,6 +46,14 @@ void GameData::Update() {
 }
 
 GameData* GameData::Instance() { return registered; }
+
+void GameData::AddMCQDataForTesting() {
+  QFile file(QStringLiteral(":/qt/qml/Keelmark/State/data/sample_mcq.json"));
+  const auto sample = file.open(QIODevice::ReadOnly) ? ParseJson(file.readAll().toStdString()) : std::nullopt;
+  if (!sample) return;
+  while (tuning.vol3Data.size() < 10) tuning.vol3Data.append(Volume3_Lev{});
+  tuning.vol3Data[9].voyage_quizDetails = Volume3_Lev::FromJson(*sample).voyage_quizDetails;
+}
 
 void GameData::Awake() {
   // A later copy made by the home scene runs these steps too, then goes at the end of the frame.

@@ -77,6 +77,9 @@ class GameData : public Behaviour {
   void HeaderUsernameString(const QString& name);
   /// Deletes the folders extracted from level archives; the archives stay.
   void Delete_Decrypted_AssetBundleFolders();
+  /// For trying the multiple-choice screens: the tenth Volume 3 level becomes a sample quiz of 25
+  /// questions. Nothing in play calls it.
+  void AddMCQDataForTesting();
 
  protected:
   void Awake() override;

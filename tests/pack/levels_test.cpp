@@ -261,7 +261,7 @@ TEST_P(PackedCourseLevel, EveryQuestionCanBeAnswered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(VolumeThree, PackedCourseLevel, testing::Values(1, 4),
+INSTANTIATE_TEST_SUITE_P(VolumeThree, PackedCourseLevel, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
                          [](const auto& info) { return LevelName(3, info.param); });
 
 }  // namespace

@@ -95,6 +95,8 @@ class GameController : public Behaviour {
   /// True from the moment a question is set until it ends (found, lost, timed out or skipped).
   bool QuestionOpen() const { return questionOpen_; }
   bool PlayStarted() const { return playStarted_; }
+  /// Play has started and its attempt is not booked yet: leaving now books it.
+  bool AttemptOpen() const;
   /// The marks and penalties of the level's questions.
   QuestionMarks Marks() const;
   /// True while a panel covers the question, so that a restarted timer must wait.
@@ -136,8 +138,9 @@ class GameController : public Behaviour {
   /// Appends the current question's answer record.
   void submitYourAns();
   /// Leaving the level in its middle (quit or sign-out): the current question is recorded once,
-  /// with its real outcome when it has already ended, and the attempt is booked.
-  void SaveOnLeave();
+  /// with its real outcome when it has already ended, and the attempt is booked. Only a quit marks
+  /// the attempt as quit, which lets the upload's error show over the level map.
+  void SaveOnLeave(bool quitting = true);
 
   void OnPortraitMode();
   void OnLanscapeLeftMode();

@@ -219,8 +219,9 @@ class Services : public QObject {
     // A shell panel over a level holds its music as well as its timer.
     Panel* settings = shell->settings()->settingPanel;
     Panel* quit = shell->quitConfirmPanel;
-    gd->switches()->musicHeld = [settings, quit, card, board] {
-      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+    Panel* signOut = shell->levelSignOutPanel;
+    gd->switches()->musicHeld = [settings, quit, signOut, card, board] {
+      return settings->active() || quit->active() || signOut->active() || card->userDetailsPanel->active() ||
              board->leaderboardPanel->active();
     };
   }
@@ -302,6 +303,10 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameController* gc = scene->controller();
+  // The level's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->BackOfMusic = gc->BackOfMusic;
+  gd.switches()->ShowMusicIcons();
   // The back key with no level panel open offers to leave, unless a shell panel took the press; on
   // content that can't be used it goes back to the levels.
   gc->onBackUnhandled = [scene, shell, settings, content] {

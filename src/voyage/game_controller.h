@@ -59,6 +59,7 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, AttemptCount)
   KM_WIDGET(Picture, AttemptIcon)
   KM_WIDGET(Button, ButtonSkip)
+  KM_WIDGET(Picture, BackOfMusic)
   Q_PROPERTY(km::Hints* hints READ hints CONSTANT)
   Q_PROPERTY(km::VoyageResult* result READ result CONSTANT)
   Q_PROPERTY(km::ReviewScreen* reviewScreen READ reviewScreen CONSTANT)
@@ -132,6 +133,10 @@ class GameController : public Behaviour {
   Q_INVOKABLE void HideTimeOutPanel();
   Q_INVOKABLE void ShowAnswerPanel();
   Q_INVOKABLE void HideAnswerPanel();
+  /// The level's music button: the settings' music switch.
+  Q_INVOKABLE void OnClickGamplayMusic() {
+    if (onMusicClicked) onMusicClicked();
+  }
   /// The back key: closes the first open panel of the level, or hands over when none is open.
   Q_INVOKABLE void Back();
 
@@ -148,6 +153,8 @@ class GameController : public Behaviour {
 
   /// The back key found no panel of the level open: the home shell's confirmation takes over.
   std::function<void()> onBackUnhandled;
+  /// The home shell's music switch.
+  std::function<void()> onMusicClicked;
 
  Q_SIGNALS:
   void layoutChanged();

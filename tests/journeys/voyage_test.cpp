@@ -392,6 +392,15 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
   EXPECT_EQ(game.app().engine()->SceneName(), "Vol2_Levels");
   ASSERT_TRUE(game.Tap("readyStart"));
   ASSERT_NO_FATAL_FAILURE(FindAll(game, *Level(game).controller(), *Level(game).questions()));
+  // The level's music button is the settings' switch, and its icon follows at once.
+  SoundSwitches& switches = *GameData::Instance()->switches();
+  EXPECT_EQ(Level(game).controller()->BackOfMusic->source(), SoundSwitches::MusicOn);
+  ASSERT_TRUE(game.Tap("MusicToggle"));
+  EXPECT_EQ(switches.isMusic(), 0);
+  EXPECT_EQ(Level(game).controller()->BackOfMusic->source(), SoundSwitches::MusicOff);
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingMusic"); }));
+  EXPECT_FALSE(game.Find("settingMusic")->property("checked").toBool());
 }
 
 TEST_F(VoyageJourney, SignsOutInsideALevelWithTheAttemptBookedOnceAndTheRecordKept) {

@@ -310,7 +310,8 @@ void FindAll(Game& game, GameController& gc, TargetObjectsController& toc) {
   if (game.Shows("defectClose")) {
     ASSERT_TRUE(game.Tap("defectClose"));
   }
-  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] { return gc.QuestionOpen() && gc.timer().IsOn() && !game.Shows("defectPanel"); }));
   const int defects = gc.Defects.value(toc._questionIndex);
   for (int d = 0; d < defects; ++d) {
     Node* group = toc.Group();
@@ -436,6 +437,9 @@ TEST_F(VoyageJourney, SignsOutInsideALevelWithTheAttemptBookedOnceAndTheRecordKe
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSignOut"); }));
   ASSERT_TRUE(game.Tap("settingSignOut"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("levelSignOutYes"); }));
+  // The found question may already reach the pass mark, and then the attempt counts as cleared.
+  const LevelInPlay& level = GameData::Instance()->level;
+  const bool cleared = float(level.score) >= level.PassingScore;
   ASSERT_TRUE(game.Tap("levelSignOutYes"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 10));
   // The attempt reaches the server once: the question found and the one left as skipped.
@@ -443,7 +447,7 @@ TEST_F(VoyageJourney, SignsOutInsideALevelWithTheAttemptBookedOnceAndTheRecordKe
   game.Advance(2);
   auto attempts = ServerAttempts();
   ASSERT_EQ(attempts.size(), seeded + 1);
-  EXPECT_EQ(attempts.back().status, "failed");
+  EXPECT_EQ(attempts.back().status, cleared ? "completed" : "failed");
   const Json& questions = attempts.back().record["questions"];
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0]["graderight"], true);

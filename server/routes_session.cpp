@@ -76,7 +76,13 @@ Reply Login(Service& s, const Call& call) {
   if (system == "apple" || system == "google")
     return JsonReply(
         {{"errorcode", "Sign-in with Apple or Google is not available on the practice server."}});
-  auto found = s.accounts.Find(s.Decrypt(JsonText(*body, "username")));
+  // A sign-on reply may name nobody; its ticket then says who signed in.
+  const std::string status = JsonText(*body, "authenticationStatus");
+  const std::string named = s.Decrypt(JsonText(*body, "username"));
+  auto found =
+      !named.empty() || JsonText(*body, "login_method") != "sso" || status.rfind(kTicketPrefix, 0) != 0
+          ? s.accounts.Find(named)
+          : s.accounts.BySession(status.substr(std::string_view(kTicketPrefix).size()));
   if (!found) return JsonReply({{"errorcode", "User does not exist"}});
   Account account = *found;
   const std::int64_t now = s.Now();

@@ -73,6 +73,10 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
+        WebSignOnPanel {
+            anchors.fill: parent
+            signOn: window.app.accounts.webSignOn
+        }
         PasswordPages {
             anchors.fill: parent
             accounts: window.app.accounts

@@ -185,6 +185,9 @@ class Services : public QObject {
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    WebSignOn* signOn = umc->webSignOn();
+    shell->AddBackRow(
+        {[signOn] { return signOn->MSLoginPanel->active(); }, [signOn] { signOn->DisableMSaccountPanel(); }});
     // Signing up goes back by its own back buttons only.
     Registration* registration = umc->registration();
     shell->AddBackBlocker([registration] { return registration->AnyOpen(); });

@@ -150,6 +150,9 @@ TEST(ProviderSignIn, TheGoogleButtonShowsWhenItsSettingsAreSet) {
   Game game(setup);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginGoogle"); }));
   game.Screenshot("login-with-google");
+  game.Turn();
+  EXPECT_TRUE(game.Shows("loginGoogle"));
+  game.Screenshot("login-with-google-turned");
 }
 
 TEST(ProviderSignIn, AppleSignsInWithItsCredentialResendsItWhenLockedAndForgetsRevokedIds) {

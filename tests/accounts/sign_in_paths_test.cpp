@@ -70,6 +70,12 @@ TEST(WebSignOn, TakesRepliesOnlyFromTheServersPageAndSendsNothingAnEarlierUserLe
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("webSignOn"); }));
   EXPECT_EQ(signOn.page().toString(), SignOnPage());
   EXPECT_FALSE(game.Shows("loginUserName"));
+  // The back key closes it, and the page opens again as new.
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName") && !game.Shows("webSignOn"); }));
+  EXPECT_TRUE(signOn.page().isEmpty());
+  ASSERT_TRUE(game.Tap("loginCompany"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("webSignOn"); }));
 
   // Another site the page led to cannot sign anybody in.
   const int before = server.logins;

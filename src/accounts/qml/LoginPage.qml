@@ -105,7 +105,7 @@ Rectangle {
             id: company
             objectName: "loginCompany"
             onDark: true
-            text: qsTr("Sign in with your company account")
+            text: qsTr("Company sign-in")
             KeyNavigation.tab: google.visible ? google : apple.visible ? apple : signUp
             onClicked: page.accounts.webSignOn.LoginwithMSAccount("LogInPannel")
         }

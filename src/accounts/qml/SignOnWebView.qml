@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtWebEngine
 import Keelmark.Accounts
 
@@ -11,6 +12,8 @@ WebEngineView {
     required property WebSignOn signOn
 
     url: view.signOn.page
+    // The canvas is drawn scaled to the window; the page is zoomed back so that it reads at its own size.
+    zoomFactor: view.Window.width > 0 ? Math.min(5, Math.max(0.25, view.width / view.Window.width)) : 1
     onNavigationRequested: function(request) {
         if (view.signOn.OnNavigation(view.url, request.url))
             request.action = WebEngineNavigationRequest.IgnoreRequest

@@ -3,6 +3,7 @@
 #include "accounts/account_popups.h"
 #include "accounts/login_request.h"
 #include "accounts/user_management_controller.h"
+#include "accounts/web_sign_on.h"
 #include "home/shell.h"
 #include "platform/device_info.h"
 #include "platform/log.h"
@@ -93,6 +94,11 @@ void LoginForm::loginUserFromPlayerPref() {
   FillCommon(body);
   body.username = QString::fromStdString(cipher.AESEncryption(name.toStdString()));
   body.password = QString::fromStdString(cipher.AESEncryption(password.toStdString()));
+  // The name and address of a web sign-on belong to the player only while that is how they signed in.
+  if (LoginWithSSOButton) {
+    body.name = QString::fromStdString(cipher.AESEncryption(umc_.webSignOn()->MS_username.toStdString()));
+    body.email = QString::fromStdString(cipher.AESEncryption(umc_.webSignOn()->MS_emailId.toStdString()));
+  }
   if (store.HasKey("authenticationStatus"))
     body.authenticationStatus = store.GetString("authenticationStatus");
   body.login_method = QStringLiteral("sso");

@@ -73,10 +73,11 @@ void WebSignOn::DisableMSaccountPanel() {
   LogInfo("SSO Panel disabled");
 }
 
-bool WebSignOn::OnNavigation(const QUrl& from, const QUrl& target) {
+bool WebSignOn::OnNavigation(const QUrl& from, const QUrl& target, bool mainFrame) {
   if (target.scheme() != kReplyScheme) return false;
-  // Any page can navigate to the game's scheme: only the server's own page speaks for the player.
-  if (!SameOrigin(from)) {
+  // Any page, or a frame inside one, can navigate to the game's scheme: only the server's own page
+  // speaks for the player.
+  if (!mainFrame || !SameOrigin(from)) {
     LogWarning("a sign-on reply from a page of another origin was ignored");
     return true;
   }

@@ -28,9 +28,9 @@ class WebSignOn : public QObject {
   Q_INVOKABLE void LoginwithMSAccount(const QString& panel);
   /// Closes the panel, drops the web view and shows the panel it was opened from.
   Q_INVOKABLE void DisableMSaccountPanel();
-  /// The web view is about to go to `target` from the page at `from`. True when that is a reply of
-  /// the sign-on page, which the web view must then not load.
-  Q_INVOKABLE bool OnNavigation(const QUrl& from, const QUrl& target);
+  /// The web view is about to go to `target` from the page at `from`, in its main frame or in a frame
+  /// within the page. True when that is a reply to the game, which the web view must then not load.
+  Q_INVOKABLE bool OnNavigation(const QUrl& from, const QUrl& target, bool mainFrame = true);
   /// The reply message of the sign-on page.
   void HandleReply(const QString& message);
   /// Sends the login of the last reply again (the locked-user resend, the reactivation). False when

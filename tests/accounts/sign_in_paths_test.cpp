@@ -82,6 +82,7 @@ TEST(WebSignOn, TakesRepliesOnlyFromTheServersPageAndSendsNothingAnEarlierUserLe
   const QUrl reply("keelmark://sso?status=success.ticket&error=&username=second");
   EXPECT_TRUE(signOn.OnNavigation(QUrl("http://elsewhere.example/sso.php"), reply));
   EXPECT_TRUE(signOn.OnNavigation(QUrl("http://127.0.0.1:1/sso.php"), reply));
+  EXPECT_TRUE(signOn.OnNavigation(QUrl(SignOnPage()), reply, false)) << "a frame inside the page";
   game.Advance(0.5);
   EXPECT_EQ(server.logins, before);
   EXPECT_TRUE(game.Shows("webSignOn"));

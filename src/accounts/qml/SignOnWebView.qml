@@ -15,7 +15,7 @@ WebEngineView {
     // The canvas is drawn scaled to the window; the page is zoomed back so that it reads at its own size.
     zoomFactor: view.Window.width > 0 ? Math.min(5, Math.max(0.25, view.width / view.Window.width)) : 1
     onNavigationRequested: function(request) {
-        if (view.signOn.OnNavigation(view.url, request.url))
+        if (view.signOn.OnNavigation(view.url, request.url, request.isMainFrame))
             request.action = WebEngineNavigationRequest.IgnoreRequest
     }
     // A navigation to another scheme reaches the view only as a load that starts, or one that stops

@@ -150,6 +150,22 @@ TEST(WebSignOn, FailedOrMalformedRepliesSendNothingAndNamesStayOutOfTheLog) {
   }
 }
 
+TEST(WebSignOn, OpenedFromTheSignUpPageReturnsThereWithItsError) {
+  LoginServer server;
+  Game game(server.Setup());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
+  ASSERT_TRUE(game.Tap("loginSignUp"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signUpCompany"); }));
+  game.Screenshot("sign-up-page");
+  ASSERT_TRUE(game.Tap("signUpCompany"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("webSignOn") && !game.Shows("signUpPage"); }));
+  EXPECT_TRUE(Accounts().webSignOn()->OnNavigation(
+      QUrl(SignOnPage()), QUrl("keelmark://sso?status=cancelled&error=Cancelled&name=")));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signUpPage") && !game.Shows("webSignOn"); }));
+  EXPECT_EQ(game.TextOf("signUpError"), "Cancelled");
+  EXPECT_FALSE(game.Shows("loginUserName"));
+}
+
 /// A companion app's hand-over, as it reaches this app's environment.
 void HandOver(const char* user, const char* token, const char* password) {
   qputenv("KEELMARK_EXTRA_ARG1", QStringLiteral(R"({"username":"%1","token":"%2","sso":"False",)"

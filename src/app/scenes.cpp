@@ -72,6 +72,7 @@ class Services : public QObject {
              .store = store,
              .http = *http,
              .reachability = reachability,
+             .device = *app.device(),
              .disk = disk,
              .cipher = credentials,
              .shell = *shell,
@@ -144,6 +145,20 @@ class Services : public QObject {
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
     ProfileEdit* profile = umc->profile();
     QObject::connect(shell, &startscript::editProfileRequested, profile, &ProfileEdit::ShowEditProfilerPanel);
+    // A code panel retries its check; an open code request is sent again; the form itself saves.
+    ContactVerification* contacts = umc->contacts();
+    OrganisationVerification* organisation = umc->organisation();
+    shell->noInternet()->AddRetryRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                                      [contacts] { contacts->verifyEditOTP(); }});
+    shell->noInternet()->AddRetryRow(
+        {[organisation] { return organisation->verifyOrganisationPanel->active(); },
+         [this] { shell->noInternet()->OnClickNoInternetPanel(); }});
+    shell->noInternet()->AddRetryRow(
+        {[profile, contacts] {
+           return (profile->EditUserDetailPanel->active() || contacts->IsFromVerCldmMail) &&
+                  (contacts->IsEditMailVerified || contacts->IsEditPhNumVerified);
+         },
+         [contacts] { contacts->ResendEditOTP(); }});
     CompanionApps* companions = umc->companions();
     QObject::connect(shell, &startscript::videoAppRequested, companions, &CompanionApps::OpenReelhavenApp);
     QObject::connect(shell, &startscript::mentoringAppRequested, companions,
@@ -152,6 +167,10 @@ class Services : public QObject {
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
                        [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                       [contacts] { contacts->OnClickEditOTPPanel(); }});
+    // The greeting that asks for a proven address or number is left only by its own buttons.
+    shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
                        [profile] { profile->HideEditProfilerPanel(); }});
     PasswordChange* change = umc->passwordChange();
@@ -173,7 +192,6 @@ class Services : public QObject {
     shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
                        [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
     // The verification pop-up is left only by its own buttons.
-    OrganisationVerification* organisation = umc->organisation();
     shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },

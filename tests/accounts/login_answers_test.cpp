@@ -181,7 +181,7 @@ TEST(LoginSession, AQuestionPictureIsReplacedOnlyByACompleteDownload) {
   const QString base = server.http.Url("/pictures/");
   server.Answer(200,
                 QStringLiteral(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
-    "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+    "userDetail":{"username":"cadet","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
     "volume_config":{"cantakesc":"true","3":{"volumeName":"Hatch","levels":[{"voyage_quizDetails":{"id":"9",
     "questions":[{"id":"11","imgurl":"%1good.png"},{"id":"12","imgurl":"%1broken.png"}]}}]}}})")
                     .arg(base)

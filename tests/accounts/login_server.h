@@ -86,7 +86,7 @@ inline void SignIn(Game& game, const QString& user, const QString& password) {
 
 inline const char* kSignedIn =
     R"({"token":"tok-1","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
-  "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun"}},
+  "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
   "volume_config":{"cantakesc":"true","1":{"volumeName":"Deck","levels":[{"max_mark_question":"9",
   "course":{"id":"1","fullname":"First"}},{"max_mark_question":"9"}]}}})";
 

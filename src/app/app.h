@@ -11,6 +11,7 @@
 #include "accounts/user_management_controller.h"
 #include "content/asset_downloader.h"
 #include "home/shell.h"
+#include "platform/app_launcher.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/frame_driver.h"
@@ -29,6 +30,8 @@ struct Options {
   QString dataDir;
   QString scene = QStringLiteral("Home");
   bool realTime = true;
+  /// What a companion app handed over at the start (taken from the environment).
+  LaunchExtras launchExtras;
 };
 
 class App : public QObject {

@@ -15,8 +15,13 @@
 #include "home/loading_panel.h"
 #include "home/player_panels.h"
 #include "home/shell.h"
+#include "platform/apple_sign_in.h"
 #include "platform/audio.h"
+#include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_cloud_auth.h"
 #include "platform/desktop/desktop_downloads.h"
+#include "platform/desktop/desktop_google_sign_in.h"
+#include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
 #include "platform/http.h"
@@ -53,16 +58,41 @@ class Services : public QObject {
         http(new Http(engine, reachability, this)),
         downloads(*http, app.options().dataDir),
         disk(Disk::Through(files)),
+        launcher(app.settings().Text(QStringLiteral("companion_programs")), device_info::OpenUrl),
+        google(GoogleEndpoints::From(app.settings())),
+        googleClient(google.Configured()
+                         ? new DesktopGoogleSignIn(engine, *http, google, device_info::OpenUrl, this)
+                         : nullptr),
+        cloudAuth(google.Configured() ? new DesktopCloudAuth(engine, *http, google.cloudAuth, this)
+                                      : nullptr),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
                          app.settings().Text(QStringLiteral("app_key")), device_info::AppVersion(),
                          PlayerRecord::CredentialPlain(credentials)},
                         this)),
         shell(new startscript(engine, store, *gd, *app.device(), this)),
-        umc(new UserManagementController(engine,
-                                         {*gd, store, *http, reachability, *app.device(), disk, credentials,
-                                          *shell, device_info::DeviceId(app.options().dataDir)},
-                                         this)),
+        umc(new UserManagementController(
+            engine,
+            {.gd = *gd,
+             .store = store,
+             .http = *http,
+             .reachability = reachability,
+             .device = *app.device(),
+             .disk = disk,
+             .cipher = credentials,
+             .shell = *shell,
+             .deviceId = device_info::DeviceId(app.options().dataDir),
+             .launcher = launcher,
+             .companionApps = {{app.settings().Text(QStringLiteral("companion_video_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_video_store")))},
+                               {app.settings().Text(QStringLiteral("companion_mentoring_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_mentoring_store")))}},
+             .launchExtras = app.options().launchExtras,
+             .google = googleClient,
+             .cloud = cloudAuth,
+             .googleClientId = google.clientId,
+             .apple = CreateAppleSignInClient()},
+            this)),
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
                                   SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)),
@@ -134,6 +164,10 @@ class Services : public QObject {
                   (contacts->IsEditMailVerified || contacts->IsEditPhNumVerified);
          },
          [contacts] { contacts->ResendEditOTP(); }});
+    CompanionApps* companions = umc->companions();
+    QObject::connect(shell, &startscript::videoAppRequested, companions, &CompanionApps::OpenReelhavenApp);
+    QObject::connect(shell, &startscript::mentoringAppRequested, companions,
+                     &CompanionApps::OpenGuidewellApp);
     shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
@@ -174,6 +208,9 @@ class Services : public QObject {
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    WebSignOn* signOn = umc->webSignOn();
+    shell->AddBackRow(
+        {[signOn] { return signOn->MSLoginPanel->active(); }, [signOn] { signOn->DisableMSaccountPanel(); }});
     // Signing up goes back by its own back buttons only.
     Registration* registration = umc->registration();
     shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
@@ -234,6 +271,10 @@ class Services : public QObject {
   // Level downloads outlive the home scene, as the phone's own service does.
   DesktopDownloads downloads;
   Disk disk;
+  DesktopAppLauncher launcher;
+  GoogleEndpoints google;
+  DesktopGoogleSignIn* googleClient;  // null when Google is not configured
+  DesktopCloudAuth* cloudAuth;
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;

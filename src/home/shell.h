@@ -178,6 +178,9 @@ class startscript : public Behaviour {
   Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
   /// The settings' edit-profile button; the accounts open their form.
   Q_INVOKABLE void ShowEditProfile() { Q_EMIT editProfileRequested(); }
+  /// The home page's companion-app buttons; the accounts open the app with the player's sign-in.
+  Q_INVOKABLE void OpenVideoApp() { Q_EMIT videoAppRequested(); }
+  Q_INVOKABLE void OpenMentoringApp() { Q_EMIT mentoringAppRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -202,6 +205,8 @@ class startscript : public Behaviour {
   void changePasswordRequested();
   void deleteAccountRequested();
   void editProfileRequested();
+  void videoAppRequested();
+  void mentoringAppRequested();
 
  protected:
   void Awake() override;

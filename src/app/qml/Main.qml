@@ -100,6 +100,14 @@ Window {
         }
         Later {
             sourceComponent: Component {
+                WebSignOnPanel {
+                    anchors.fill: parent
+                    signOn: window.app.accounts.webSignOn
+                }
+            }
+        }
+        Later {
+            sourceComponent: Component {
                 PasswordPages {
                     anchors.fill: parent
                     accounts: window.app.accounts

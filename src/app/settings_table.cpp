@@ -1,6 +1,8 @@
 #include "app/settings_table.h"
 
 #include "content/content_defaults.h"
+#include "platform/desktop/desktop_gallery.h"
+#include "platform/desktop/desktop_share.h"
 #include "state/ciphers.h"
 
 namespace km {
@@ -25,6 +27,8 @@ std::vector<Settings::Entry> DefaultSettings() {
        QStringLiteral("16-character IV of that cipher")},
       {QStringLiteral("download_page"), QStringLiteral("https://keelmark.app/download"),
        QStringLiteral("short link to the app's download page, offered by the update prompts")},
+      DesktopGallery::Setting(),
+      DesktopShare::Setting(),
   };
 }
 

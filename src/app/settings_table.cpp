@@ -2,9 +2,9 @@
 
 #include "content/content_defaults.h"
 #include "platform/desktop/desktop_app_launcher.h"
-#include "platform/desktop/google_endpoints.h"
 #include "platform/desktop/desktop_gallery.h"
 #include "platform/desktop/desktop_share.h"
+#include "platform/desktop/google_endpoints.h"
 #include "state/ciphers.h"
 
 namespace km {

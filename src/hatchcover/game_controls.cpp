@@ -28,6 +28,7 @@ GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext&
       score_(context.level),
       board_(score_, this),
       mcq_(score_, this),
+      mcqReview_(new McqReview(engine, mcq_, this)),
       pictureFile_(std::move(pictureFile)) {
   instance = this;
   selectedlev = context.level.selectedLev;
@@ -391,7 +392,7 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
 void GameControls::OnClickReview() {
   if (!ReviewButton->visible()) return;
   if (score_.quesType == 10)
-    Q_EMIT mcqReview();
+    mcqReview_->ShowMCQReviewPanel();
   else
     Q_EMIT voyageReview();
 }

@@ -9,6 +9,7 @@
 #include "hatchcover/course_score.h"
 #include "hatchcover/drag_board.h"
 #include "hatchcover/mcq_question.h"
+#include "hatchcover/mcq_review.h"
 #include "hatchcover/question_data.h"
 #include "platform/behaviour.h"
 #include "state/attempt_queue.h"
@@ -24,6 +25,7 @@ class GameControls : public Behaviour, public CourseResult {
   QML_UNCREATABLE("Owned by the hatch-cover scene")
   Q_PROPERTY(km::DragBoard* board READ board CONSTANT)
   Q_PROPERTY(km::McqQuestion* mcq READ mcq CONSTANT)
+  Q_PROPERTY(km::McqReview* review READ review CONSTANT)
   KM_WIDGET(Button, submitBtn)
   KM_WIDGET(Button, SkipBtn)
   KM_WIDGET(Button, HintBtn)
@@ -58,6 +60,7 @@ class GameControls : public Behaviour, public CourseResult {
 
   DragBoard* board() { return &board_; }
   McqQuestion* mcq() { return &mcq_; }
+  McqReview* review() const { return mcqReview_; }
   CourseScore& score() { return score_; }
   HatchCoverQueData& hcqd;
 
@@ -104,7 +107,6 @@ class GameControls : public Behaviour, public CourseResult {
   /// Leave for the home scene at this page (2 home, 3 level map).
   void leave(int page);
   void replay();
-  void mcqReview();
   void voyageReview();
 
  protected:
@@ -122,6 +124,7 @@ class GameControls : public Behaviour, public CourseResult {
   CourseScore score_;
   DragBoard board_;
   McqQuestion mcq_;
+  McqReview* mcqReview_;
   std::function<QString(const QString&)> pictureFile_;
   Phase phase_ = Phase::Waiting;
 };

@@ -288,10 +288,8 @@ TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {
   EXPECT_EQ(c.state.level.TotalNumberMisclicksForReview, 2);
   c.Run(2.1);
   ASSERT_TRUE(c.gc->FailPanel->active());
-  int reviews = 0;
-  QObject::connect(c.gc, &GameControls::mcqReview, [&] { ++reviews; });
   c.gc->OnClickReview();
-  EXPECT_EQ(reviews, 1);
+  EXPECT_TRUE(c.gc->review()->MCQGameReviewPanelsParent->active());
 }
 
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {

@@ -12,6 +12,7 @@
 #include "hatchcover/mcq_review.h"
 #include "hatchcover/question_data.h"
 #include "platform/behaviour.h"
+#include "platform/device.h"
 #include "state/attempt_queue.h"
 #include "voyage/voyage_context.h"
 
@@ -26,6 +27,14 @@ class GameControls : public Behaviour, public CourseResult {
   Q_PROPERTY(km::DragBoard* board READ board CONSTANT)
   Q_PROPERTY(km::McqQuestion* mcq READ mcq CONSTANT)
   Q_PROPERTY(km::McqReview* review READ review CONSTANT)
+  /// 1 landscape left, 2 landscape right, 3 portrait; 0 until the first turn.
+  Q_PROPERTY(int ResolNum READ resolNum NOTIFY layoutChanged)
+  /// The type of the question on screen, 5 to 10; 0 on the tap levels.
+  Q_PROPERTY(int quesType READ quesType NOTIFY questionChanged)
+  Q_PROPERTY(int DragCount READ dragCount NOTIFY questionChanged)
+  Q_PROPERTY(int TotalDrags READ totalDrags NOTIFY questionChanged)
+  /// A question's result is on screen: its marks stay until the next question.
+  Q_PROPERTY(bool judged READ judged NOTIFY questionChanged)
   KM_WIDGET(Button, submitBtn)
   KM_WIDGET(Button, SkipBtn)
   KM_WIDGET(Button, HintBtn)
@@ -91,6 +100,22 @@ class GameControls : public Behaviour, public CourseResult {
   Q_INVOKABLE void ZoomOut();
   /// 1 landscape left, 2 landscape right, 3 portrait. A tag under the finger goes home.
   Q_INVOKABLE void OnResolutionChange(int resolNum);
+  /// The device turned: a drag or multiple-choice question takes the layout of its orientation once
+  /// play has begun, or while the level's result shows.
+  void ModeChange(Device::Orientation orientation);
+  int resolNum() const { return ResolNum; }
+  int quesType() const { return score_.quesType; }
+  int dragCount() const { return board_.DragCount; }
+  int totalDrags() const { return score_.TotalDrags; }
+  bool judged() const { return phase_ == Phase::Judged; }
+  /// Whether the clock may count: a question is being answered with no card of the course over it.
+  bool Counting() const;
+  /// Restarts the clock after a panel closed, unless the question is already decided.
+  Q_INVOKABLE void ResumeTimer();
+  /// The back key: closes the course's open card; false when none was open.
+  bool BackKey();
+  /// Leaving the level by quitting or signing out: a level in play books its attempt, once.
+  void SaveOnLeave();
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
   Q_INVOKABLE void OnClickReview();
@@ -108,6 +133,8 @@ class GameControls : public Behaviour, public CourseResult {
   void leave(int page);
   void replay();
   void voyageReview();
+  void layoutChanged();
+  void questionChanged();
 
  protected:
   void Start() override;
@@ -127,6 +154,7 @@ class GameControls : public Behaviour, public CourseResult {
   McqReview* mcqReview_;
   std::function<QString(const QString&)> pictureFile_;
   Phase phase_ = Phase::Waiting;
+  Device::Orientation orientation_ = Device::Unknown;
 };
 
 }  // namespace km

@@ -5,6 +5,7 @@ import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
 import Keelmark.Voyage
+import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -55,6 +56,18 @@ Window {
                 objectName: "sceneLoader"
                 anchors.fill: parent
                 focus: true
+            }
+
+            // A scene whose level content loads in the background shows its progress and any failure.
+            Loader {
+                id: content
+                objectName: "contentLoader"
+                readonly property AssetDownloader contentLoader: window.app.engine.scene
+                    ? window.app.engine.scene.loader as AssetDownloader : null
+                anchors.fill: parent
+                z: 1
+                active: content.contentLoader !== null
+                sourceComponent: LevelLoading { loader: content.contentLoader }
             }
         }
 

@@ -61,7 +61,7 @@ Item {
         McqReviewView {
             anchors.fill: parent
             review: root.gc.review
-            landscape: root.scene.turn !== 0
+            landscape: width > height
         }
 
         GoalPanel {

@@ -34,6 +34,13 @@ Item {
         objectName: "PortraitModePanels"
         anchors.fill: parent
         visible: root.scene.revealed && !root.landscape
+        DragQuestion {
+            gc: root.gc
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
+        CourseBars { id: portraitBars; anchors.fill: parent; scene: root.scene }
     }
     Item {
         id: landsTree
@@ -43,6 +50,21 @@ Item {
         scale: root.landsScale
         transformOrigin: Item.TopLeft
         visible: root.scene.revealed && root.landscape
+        DragQuestion {
+            gc: root.gc
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
+    }
+
+    // The cards of a question, in whichever canvas is shown.
+    CoursePanels {
+        anchors.fill: parent
+        z: 90
+        gc: root.gc
     }
 
     // The cards before and around play, upright whichever way the device is held.
@@ -57,6 +79,14 @@ Item {
         GoalPanel {
             anchors.fill: parent
             panels: root.panels
+        }
+        CourseIntro {
+            anchors.fill: parent
+            panels: root.panels
+        }
+        CourseResult {
+            anchors.fill: parent
+            gc: root.gc
         }
     }
 }

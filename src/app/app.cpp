@@ -5,6 +5,7 @@
 
 #include "app/desktop_keys.h"
 #include "app/scenes.h"
+#include "content/level_pictures.h"
 #include "platform/log.h"
 
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
@@ -31,6 +32,8 @@ App::~App() {
 
 bool App::Start() {
   AddScenes(engine_, *this);
+  // A level's pictures, as its content loader serves them.
+  qml_.addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   qml_.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
   qml_.load(QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/App/qml/Main.qml")));
   if (qml_.rootObjects().isEmpty()) {

@@ -34,8 +34,19 @@ Item {
         objectName: "PortraitModePanels"
         anchors.fill: parent
         visible: root.scene.revealed && !root.landscape
-
-        McqQuestionView { anchors.fill: parent; mcq: root.gc.mcq }
+        DragQuestion {
+            gc: root.gc
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
+        McqQuestionView {
+            mcq: root.gc.mcq
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
+        CourseBars { id: portraitBars; anchors.fill: parent; scene: root.scene }
     }
     Item {
         id: landsTree
@@ -45,8 +56,28 @@ Item {
         scale: root.landsScale
         transformOrigin: Item.TopLeft
         visible: root.scene.revealed && root.landscape
+        DragQuestion {
+            gc: root.gc
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        McqQuestionView {
+            mcq: root.gc.mcq
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
+    }
 
-        McqQuestionView { anchors.fill: parent; mcq: root.gc.mcq; landscape: true }
+    // The cards of a question, in whichever canvas is shown.
+    CoursePanels {
+        anchors.fill: parent
+        z: 90
+        gc: root.gc
     }
 
     // The cards before and around play, upright whichever way the device is held.
@@ -67,6 +98,14 @@ Item {
         GoalPanel {
             anchors.fill: parent
             panels: root.panels
+        }
+        CourseIntro {
+            anchors.fill: parent
+            panels: root.panels
+        }
+        CourseResult {
+            anchors.fill: parent
+            gc: root.gc
         }
     }
 }

@@ -89,12 +89,6 @@ Item {
         rotation: root.scene.turn
         z: 100
 
-        McqReviewView {
-            anchors.fill: parent
-            review: root.gc.review
-            landscape: width > height
-        }
-
         GoalPanel {
             anchors.fill: parent
             panels: root.panels
@@ -107,5 +101,16 @@ Item {
             anchors.fill: parent
             gc: root.gc
         }
+    }
+
+    // The review of wrong answers, over the level's result, at the scale of the tree shown.
+    McqReviewView {
+        width: root.width / root.landsScale
+        height: root.height / root.landsScale
+        scale: root.landsScale
+        transformOrigin: Item.TopLeft
+        z: 150
+        review: root.gc.review
+        landscape: root.landscape
     }
 }

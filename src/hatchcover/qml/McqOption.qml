@@ -20,7 +20,7 @@ ButtonFrame {
                                 : color === "red" ? Theme.wrong : Theme.navyLight
     readonly property color ink: color === "yellow" ? Theme.navy : Theme.white
 
-    implicitHeight: Math.max(Theme.touch, Math.min(share, label.implicitHeight + 2 * Theme.gapSmall + 24))
+    implicitHeight: Math.max(Theme.touch, Math.min(share, Math.max(170, label.implicitHeight + 2 * Theme.gap)))
     leftPadding: 0
     rightPadding: 0
     // A judged answer keeps its colour while the options are locked.

@@ -26,6 +26,36 @@ Rectangle {
     // Nothing behind the review can be touched.
     MouseArea { anchors.fill: parent }
 
+    // Previous, why and next: along the foot upright, in the top bar turned.
+    component Paging: RowLayout {
+        spacing: Theme.gap
+        IconButton {
+            objectName: view.prefix + "Prev"
+            onDark: true
+            fill: Theme.navyLight
+            iconName: "chevron_left"
+            button: view.review.PrevButton
+            onClicked: view.review.MCQReviewPanelOnClkPrev()
+        }
+        SecondaryButton {
+            objectName: view.prefix + "Why"
+            Layout.fillWidth: true
+            onDark: true
+            visible: view.review.MCQDescriptionText.text.length > 0
+            text: view.review.MCQDescriptionPanel.active ? qsTr("Hide why") : qsTr("Why?")
+            onClicked: view.review.ShowMCQDescription()
+        }
+        Item { visible: view.review.MCQDescriptionText.text.length === 0; Layout.fillWidth: true }
+        IconButton {
+            objectName: view.prefix + "Next"
+            onDark: true
+            fill: Theme.navyLight
+            iconName: Theme.iconChevron
+            button: view.review.NextButton
+            onClicked: view.review.MCQReviewPanelOnClkNext()
+        }
+    }
+
     Rectangle {
         id: top
         width: parent.width
@@ -41,14 +71,25 @@ Rectangle {
             onClicked: view.review.HideMCQReviewPanel()
         }
         Heading {
-            anchors.centerIn: parent
-            width: parent.width - 2 * (Theme.touch + Theme.gap)
-            horizontalAlignment: Text.AlignHCenter
+            anchors.centerIn: view.landscape ? undefined : parent
+            anchors.left: view.landscape ? parent.left : undefined
+            anchors.leftMargin: Theme.touch + Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: view.landscape ? parent.width * 0.3 : parent.width - 2 * (Theme.touch + Theme.gap)
+            horizontalAlignment: view.landscape ? Text.AlignLeft : Text.AlignHCenter
             level: 2
             onDark: true
-            text: qsTr("Review of wrong answers")
+            text: qsTr("Wrong answers")
+        }
+        Paging {
+            visible: view.landscape
+            anchors.right: counter.left
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.42
         }
         Text {
+            id: counter
             objectName: view.prefix + "Counter"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
@@ -96,6 +137,30 @@ Rectangle {
         }
     }
 
+    // The answer's explanation, in the page for a few seconds or until closed; the options make room.
+    component Description: Card {
+        id: why
+        property real maxHeight: 420
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(maxHeight, column.implicitHeight + 2 * padding)
+        visible: view.review.MCQDescriptionPanel.active
+        opacity: view.review.MCQDescriptionPanel.opacity
+        color: Theme.skyPale
+        depth: 0
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: Theme.gapSmall
+            Heading { level: 3; text: qsTr("Why") }
+            BodyText {
+                Layout.preferredHeight: Math.min(implicitHeight, why.maxHeight - 2 * why.padding - 60)
+                label: view.review.MCQDescriptionText
+                fontSizeMode: Text.VerticalFit
+                minimumPixelSize: 24
+            }
+        }
+    }
+
     Item {
         id: page
         anchors.top: top.bottom
@@ -117,6 +182,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(parent.height * 0.28, width * 0.6)
             }
+            Description { objectName: "mcqReviewDescription"; maxHeight: 380 }
             McqOptionList {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -139,7 +205,7 @@ Rectangle {
                 spacing: Theme.gap
                 QuestionCard {
                     Layout.fillWidth: true
-                    maxHeight: view.withPicture ? 480 : parent.height
+                    maxHeight: view.withPicture ? 480 : 600
                     Layout.preferredHeight: height
                 }
                 QuestionPicture {
@@ -148,6 +214,7 @@ Rectangle {
                     Layout.fillHeight: true
                 }
                 Item { visible: !view.withPicture; Layout.fillHeight: true }
+                Description { objectName: "landsMcqReviewDescription"; maxHeight: 360 }
             }
             McqOptionList {
                 Layout.fillWidth: true
@@ -157,68 +224,21 @@ Rectangle {
                 prefix: "landsMcqReviewOption"
             }
         }
-
-        // The answer's explanation, over the foot of the page for a few seconds or until closed.
-        Card {
-            objectName: view.prefix + "Description"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.gap + (1 - view.review.MCQDescriptionPanel.opacity) * 60
-            width: Math.min(parent.width - 2 * Theme.margin, 1400)
-            height: Math.min(parent.height - 2 * Theme.margin, description.implicitHeight + 2 * padding)
-            visible: view.review.MCQDescriptionPanel.active
-            opacity: view.review.MCQDescriptionPanel.opacity
-            color: Theme.skyPale
-            depth: 24
-            ColumnLayout {
-                id: description
-                width: parent.width
-                spacing: Theme.gapSmall
-                Heading { level: 3; text: qsTr("Why") }
-                BodyText {
-                    Layout.preferredHeight: Math.min(implicitHeight, page.height - 320)
-                    label: view.review.MCQDescriptionText
-                    fontSizeMode: Text.VerticalFit
-                    minimumPixelSize: 24
-                }
-            }
-        }
     }
 
     Rectangle {
         id: footer
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 190
+        height: view.landscape ? 0 : 190
+        visible: !view.landscape
         color: "#CC021C39"
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: Theme.margin
             anchors.rightMargin: Theme.margin
             spacing: Theme.gap
-            SecondaryButton {
-                objectName: view.prefix + "Prev"
-                Layout.preferredWidth: 1
-                onDark: true
-                text: qsTr("Previous")
-                button: view.review.PrevButton
-                onClicked: view.review.MCQReviewPanelOnClkPrev()
-            }
-            SecondaryButton {
-                objectName: view.prefix + "Why"
-                Layout.preferredWidth: 1
-                onDark: true
-                visible: view.review.MCQDescriptionText.text.length > 0
-                text: view.review.MCQDescriptionPanel.active ? qsTr("Hide why") : qsTr("Why?")
-                onClicked: view.review.ShowMCQDescription()
-            }
-            PrimaryButton {
-                objectName: view.prefix + "Next"
-                Layout.preferredWidth: 1
-                text: qsTr("Next")
-                button: view.review.NextButton
-                onClicked: view.review.MCQReviewPanelOnClkNext()
-            }
+            Paging { Layout.fillWidth: true }
         }
     }
 }

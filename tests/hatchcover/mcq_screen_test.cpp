@@ -19,6 +19,21 @@ struct McqScreen : PracticeJourney {
     PracticeJourney::SetUp();
     game = std::make_unique<Game>(Setup());
     SignInToHome(*game);
+    // The first question and its first option are long: they must wrap or shrink, never be cut.
+    Questions& first = GameData::Instance()->tuning.vol3Data[9].voyage_quizDetails.questions[0];
+    first.question = QStringLiteral(
+        "When the hatch covers of a bulk carrier are closed after loading and the cleats are fastened, which "
+        "check tells the chief officer most reliably that the covers are weathertight before the ship sails "
+        "into heavy weather in the winter North Atlantic?");
+    first.options = {{"A",
+                      "An ultrasonic tightness test over every joint, with the readings logged and "
+                      "compared against the maker's openness value, and a walk along the coamings "
+                      "looking for daylight and wear"},
+                     {"B", "No"},
+                     {"C", "A hose test"},
+                     {"D", "A chalk test on the compression bars and the packing"},
+                     {"E", "None of these"}};
+    first.correct_option = "No";
     ASSERT_TRUE(game->Tap("homePlay"));
     ASSERT_TRUE(game->Tap("volume3"));
     ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("level10"); }));
@@ -35,6 +50,12 @@ struct McqScreen : PracticeJourney {
     game->Advance(0.5);
   }
   GameControls& Gc() { return *qobject_cast<HatchCoverScene*>(game->app().engine()->Scene())->gc(); }
+  /// The text item `name` shows all of its text.
+  bool Whole(const QString& name) {
+    QQuickItem* text = game->Find(name);
+    return text && text->property("contentHeight").toReal() <= text->height() + 1 &&
+           text->property("contentWidth").toReal() <= text->width() + 1;
+  }
   QString Color(int option) { return Gc().mcq()->options->get(option)["color"].toString(); }
   bool Landscape() { return Gc().ResolNum == 1 || Gc().ResolNum == 2; }
   /// Chooses `option` in the tree shown and submits it.
@@ -56,13 +77,18 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   GameData& gd = *GameData::Instance();
   // Before answering: a choice made upright stays chosen in the landscape tree.
   game->Screenshot("mcq-open");
+  EXPECT_TRUE(Whole("mcqQuestion"));
+  EXPECT_TRUE(Whole("mcqOption0Text"));
   ASSERT_TRUE(game->Tap("mcqOption0"));
   EXPECT_EQ(Color(0), "yellow");
   game->Turn();
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("landsMcqOption1"); }, 2));
   EXPECT_EQ(Color(0), "yellow");
   EXPECT_TRUE(game->Find("landssubmitBtn")->isEnabled());
+  game->Advance(0.5);
   game->Screenshot("mcq-open-lands");
+  EXPECT_TRUE(Whole("landsMcqQuestion"));
+  EXPECT_TRUE(Whole("landsMcqOption0Text"));
 
   // Judged wrong in landscape; turned upright, the red answer stays and submit stays locked.
   ASSERT_TRUE(game->Tap("landssubmitBtn"));
@@ -103,6 +129,8 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_FALSE(game->Find("mcqReviewPrev")->isEnabled());
   game->Advance(0.5);
   game->Screenshot("mcq-review");
+  EXPECT_TRUE(Whole("mcqReviewQuestion"));
+  EXPECT_TRUE(Whole("mcqReviewOption0Text"));
   ASSERT_TRUE(game->Tap("mcqReviewNext"));
   EXPECT_EQ(game->TextOf("mcqReviewCounter"), "2/3");
   game->Advance(McqReview::kDescriptionSeconds + 1);

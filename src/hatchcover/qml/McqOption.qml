@@ -38,11 +38,11 @@ ButtonFrame {
         Rectangle {
             id: circle
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gapSmall + 8
+            anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            width: 84
-            height: 84
-            radius: 42
+            width: 76
+            height: 76
+            radius: 38
             color: option.color === "blue" ? Theme.sky : Theme.white
             Text {
                 anchors.centerIn: parent
@@ -63,11 +63,11 @@ ButtonFrame {
             id: label
             objectName: option.objectName + "Text"
             anchors.left: circle.right
-            anchors.leftMargin: Theme.gap
+            anchors.leftMargin: Theme.gapSmall + 8
             anchors.right: mark.visible ? mark.left : parent.right
-            anchors.rightMargin: Theme.gap
+            anchors.rightMargin: Theme.gapSmall + 8
             anchors.verticalCenter: parent.verticalCenter
-            height: Math.min(implicitHeight, parent.height - 16)
+            height: Math.min(implicitHeight, parent.height - 8)
             text: option.optionText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -84,11 +84,11 @@ ButtonFrame {
         AnswerMark {
             id: mark
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gapSmall + 8
+            anchors.rightMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
             visible: option.judged
             correct: option.color === "green"
-            size: 76
+            size: 68
         }
     }
 

@@ -50,7 +50,6 @@ Item {
                 font.family: Theme.font
                 font.pixelSize: Theme.textLarge
                 font.weight: Font.Bold
-                lineHeight: 1.1
                 color: Theme.ink
             }
         }
@@ -89,7 +88,8 @@ Item {
 
         QuestionCard {
             Layout.fillWidth: true
-            maxHeight: view.withPicture ? 480 : 640
+            // Many options take room from a long question, which then shrinks.
+            maxHeight: view.withPicture ? 420 : view.mcq.options.count >= 4 ? parent.height * 0.3 : 640
             Layout.preferredHeight: height
         }
         QuestionPicture {
@@ -109,32 +109,33 @@ Item {
     }
 
     // Turned: the question on the left, the options on the right.
-    RowLayout {
+    Item {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: Theme.margin
         visible: view.landscape
 
-        ColumnLayout {
-            Layout.fillHeight: true
-            Layout.preferredWidth: parent.width * 0.46
-            Layout.maximumWidth: parent.width * 0.46
-            spacing: Theme.gap
+        Item {
+            id: landsLeft
+            width: (parent.width - Theme.margin) * 0.46
+            height: parent.height
             QuestionCard {
-                Layout.fillWidth: true
-                maxHeight: view.withPicture ? 560 : parent.height
-                Layout.preferredHeight: height
+                id: landsCard
+                width: parent.width
+                maxHeight: view.withPicture ? parent.height * 0.45 : parent.height
             }
             QuestionPicture {
                 visible: view.withPicture
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.top: landsCard.bottom
+                anchors.topMargin: Theme.gap
+                anchors.bottom: parent.bottom
+                width: parent.width
             }
-            Item { visible: !view.withPicture; Layout.fillHeight: true }
         }
         McqOptionList {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: landsLeft.right
+            anchors.leftMargin: Theme.margin
+            anchors.right: parent.right
+            height: parent.height
             model: view.mcq.options
             columns: 1
             interactable: view.mcq.interactable

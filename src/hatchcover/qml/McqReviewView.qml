@@ -142,7 +142,8 @@ Rectangle {
         id: why
         property real maxHeight: 420
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(maxHeight, column.implicitHeight + 2 * padding)
+        Layout.preferredHeight: height
+        height: Math.min(maxHeight, column.implicitHeight + 2 * padding)
         visible: view.review.MCQDescriptionPanel.active
         opacity: view.review.MCQDescriptionPanel.opacity
         color: Theme.skyPale
@@ -172,9 +173,10 @@ Rectangle {
             anchors.margins: Theme.margin
             spacing: Theme.gap
             visible: !view.landscape
+            // Many options take room from a long question and its explanation, which then shrink.
             QuestionCard {
                 Layout.fillWidth: true
-                maxHeight: view.withPicture ? 440 : 600
+                maxHeight: view.withPicture ? 360 : view.review.options.count >= 4 ? parent.height * 0.2 : 600
                 Layout.preferredHeight: height
             }
             QuestionPicture {
@@ -182,7 +184,10 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(parent.height * 0.28, width * 0.6)
             }
-            Description { objectName: "mcqReviewDescription"; maxHeight: 380 }
+            Description {
+                objectName: "mcqReviewDescription"
+                maxHeight: view.review.options.count >= 4 ? parent.height * 0.17 : 380
+            }
             McqOptionList {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -193,32 +198,36 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        Item {
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: Theme.margin
             visible: view.landscape
-            ColumnLayout {
-                Layout.fillHeight: true
-                Layout.preferredWidth: parent.width * 0.46
-                Layout.maximumWidth: parent.width * 0.46
+            Column {
+                id: landsLeft
+                width: (parent.width - Theme.margin) * 0.46
+                height: parent.height
                 spacing: Theme.gap
                 QuestionCard {
-                    Layout.fillWidth: true
-                    maxHeight: view.withPicture ? 480 : 600
-                    Layout.preferredHeight: height
+                    width: parent.width
+                    maxHeight: view.review.MCQDescriptionPanel.active || view.withPicture ? parent.height * 0.45
+                                                                                         : parent.height
                 }
                 QuestionPicture {
-                    visible: view.withPicture
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    visible: view.withPicture && !view.review.MCQDescriptionPanel.active
+                    width: parent.width
+                    height: parent.height * 0.55 - Theme.gap
                 }
-                Item { visible: !view.withPicture; Layout.fillHeight: true }
-                Description { objectName: "landsMcqReviewDescription"; maxHeight: 360 }
+                Description {
+                    objectName: "landsMcqReviewDescription"
+                    width: parent.width
+                    maxHeight: parent.height * 0.55 - Theme.gap
+                }
             }
             McqOptionList {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: landsLeft.right
+                anchors.leftMargin: Theme.margin
+                anchors.right: parent.right
+                height: parent.height
                 model: view.review.options
                 interactable: false
                 prefix: "landsMcqReviewOption"

@@ -11,7 +11,7 @@
 namespace km {
 
 AccountReactivation::AccountReactivation(UserManagementController& umc, QObject* parent)
-    : QObject(parent), umc_(umc) {
+    : QObject(parent), lift(new KeyboardLift(umc.device(), 251, {inputfield_OTP}, this)), umc_(umc) {
   inputfield_OTP->SetKind(QStringLiteral("number"));
   MessageText->SetVisible(false);
   connect(&umc_, &UserManagementController::accountDeletionPending, this,

@@ -13,7 +13,10 @@
 
 namespace km {
 
-LoginForm::LoginForm(UserManagementController& umc, QObject* parent) : QObject(parent), umc_(umc) {
+LoginForm::LoginForm(UserManagementController& umc, QObject* parent)
+    : QObject(parent),
+      lift(new KeyboardLift(umc.device(), 300, {usernameInputBox, passwordInputBox}, this)),
+      umc_(umc) {
   usernameInputBox->SetPlaceholder(QStringLiteral("User name"));
   passwordInputBox->SetPlaceholder(QStringLiteral("Password"));
   passwordInputBox->SetKind(QStringLiteral("password"));

@@ -235,7 +235,7 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
 
   umc_.form()->ErrorMessageText->SetVisible(false);
   umc_.shell().DeactivateLoadingBar();
-  umc_.EnterHome();
+  umc_.EnterHome(true);
   if (firstAccess == QLatin1String("true") && umc_.shell()._lp)
     umc_.shell()._lp->pages()->ShowTutorialPanel();
   store.SetString("cancel_account_deletion", QStringLiteral("false"));

@@ -130,7 +130,7 @@ void RememberedSignIn::SkipLogin() {
   umc_.ShowNames();
   Setdataofskiplogin();
   s.SignedIn();
-  umc_.EnterHome();
+  umc_.EnterHome(false);
   s.isUserSSO = StoreArrays::GetBool(st, "isUserSSO");
   const auto stored = QVersionNumber::fromString(st.GetString("CurrentAppVersion"));
   if (QVersionNumber::compare(stored, QVersionNumber::fromString(s.ApplicationVersion)) < 0) {

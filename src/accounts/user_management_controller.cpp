@@ -7,8 +7,10 @@
 #include "accounts/server_pictures.h"
 #include "home/loading_panel.h"
 #include "home/shell.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/reachability.h"
 #include "platform/store.h"
 #include "state/game_data.h"
 #include "state/sound_manager.h"
@@ -41,12 +43,14 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       deletion_(new DeleteAccount(*this, this)),
       reactivation_(new AccountReactivation(*this, this)),
       organisation_(new OrganisationVerification(*this, this)),
-      profile_(new ProfileEdit(*this, this)) {
+      profile_(new ProfileEdit(*this, this)),
+      contacts_(new ContactVerification(engine, *this, this)) {
   connect(registration_, &Registration::crewIdUnverified, organisation_,
           &OrganisationVerification::FromRegistration);
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   checks_->AddDateErrorLine(organisation_->verifyOrgErrorText);
   checks_->AddDateErrorLine(profile_->EditError);
+  connect(&s_.device, &Device::changed, this, &UserManagementController::FollowConnection);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
   });
@@ -83,9 +87,32 @@ void UserManagementController::ShowLoginPage() {
   }
 }
 
-void UserManagementController::EnterHome() {
+void UserManagementController::EnterHome(bool online) {
   if (s_.shell._lp) s_.shell._lp->OnClickSignInButton();
   popups_->showNoRankPanel();
+  contacts_->showVerifyMailNumPanel();
+  if (organisation_->VerifyOrgOnLogIn() && online) organisation_->showVerifyOrganisationPopUp();
+  FollowConnection();
+}
+
+void UserManagementController::FollowConnection() {
+  const bool offline = !s_.reachability.Online();
+  popups_->noRankLaterButton->SetVisible(offline);
+  contacts_->verifyLaterButton->SetVisible(offline);
+}
+
+void UserManagementController::LoginToFetchdata() {
+  s_.shell.ActivateLoadingBar();
+  StartRoutine(StartFetchdata());
+}
+
+Routine UserManagementController::StartFetchdata() {
+  co_await Wait{0.1};
+  StartRoutine(s_.gd.connectivity().checkInternetConnectionforAllCases([this](bool connected) {
+    if (connected) return form_->loginUserFromPlayerPref();
+    s_.shell.DeactivateLoadingBar();
+    s_.shell.ShowNoInternetPanel();
+  }));
 }
 
 void UserManagementController::ShowNames() {
@@ -126,6 +153,8 @@ void UserManagementController::signOutClickYes() {
   passwordChange_->ClearSecrets();
   deletion_->inputfield->SetText(QString());
   reactivation_->inputfield_OTP->SetText(QString());
+  contacts_->Clear();
+  if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);

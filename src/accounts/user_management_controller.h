@@ -9,6 +9,7 @@
 #include "accounts/account_deletion.h"
 #include "accounts/account_popups.h"
 #include "accounts/account_reactivation.h"
+#include "accounts/contact_verification.h"
 #include "accounts/country_codes.h"
 #include "accounts/course_access.h"
 #include "accounts/form_checks.h"
@@ -29,6 +30,7 @@
 namespace km {
 
 class AccountPopups;
+class Device;
 class Disk;
 class EncryptionDecryption;
 class GameData;
@@ -56,6 +58,7 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
   Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
   Q_PROPERTY(km::ProfileEdit* profile READ profile CONSTANT)
+  Q_PROPERTY(km::ContactVerification* contacts READ contacts CONSTANT)
 
  public:
   struct Services {
@@ -63,6 +66,7 @@ class UserManagementController : public Behaviour {
     KeyValueStore& store;
     Http& http;
     const Reachability& reachability;
+    const Device& device;
     Disk& disk;
     const EncryptionDecryption& cipher;
     startscript& shell;
@@ -76,6 +80,7 @@ class UserManagementController : public Behaviour {
   KeyValueStore& store() { return s_.store; }
   Http& http() { return s_.http; }
   const Reachability& reachability() { return s_.reachability; }
+  const Device& device() { return s_.device; }
   Disk& disk() { return s_.disk; }
   const EncryptionDecryption& cipher() { return s_.cipher; }
   startscript& shell() { return s_.shell; }
@@ -96,6 +101,7 @@ class UserManagementController : public Behaviour {
   AccountReactivation* reactivation() { return reactivation_; }
   OrganisationVerification* organisation() { return organisation_; }
   ProfileEdit* profile() { return profile_; }
+  ContactVerification* contacts() { return contacts_; }
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -104,8 +110,11 @@ class UserManagementController : public Behaviour {
   void StartLogin(const LoginJSONAPI& body, LoginAttempt attempt);
   /// The login page: login panel on, header and home page off.
   void ShowLoginPage();
-  /// The one entry into the home page after a sign-in.
-  void EnterHome();
+  /// The one entry into the home page after a sign-in; the prompts a sign-in brings follow it. Only an
+  /// online sign-in opens the organisation verification: nobody is locked out at sea.
+  void EnterHome(bool online);
+  /// Signs in again in the background, once the server is seen to answer, to take in all it holds.
+  void LoginToFetchdata();
   /// The header and profile texts from the session.
   void ShowNames();
   /// True when the player's e-mail address is on one of the firm's domains.
@@ -129,6 +138,9 @@ class UserManagementController : public Behaviour {
   void Start() override;
 
  private:
+  Routine StartFetchdata();
+  /// The panels that cannot be finished offline can be put off while there is no connection.
+  void FollowConnection();
   Services s_;
   ServerRequest request_;
   LoginRequest login_;
@@ -148,6 +160,7 @@ class UserManagementController : public Behaviour {
   AccountReactivation* reactivation_;
   OrganisationVerification* organisation_;
   ProfileEdit* profile_;
+  ContactVerification* contacts_;
 };
 
 }  // namespace km

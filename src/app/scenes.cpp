@@ -59,8 +59,8 @@ class Services : public QObject {
                         this)),
         shell(new startscript(engine, store, *gd, *app.device(), this)),
         umc(new UserManagementController(engine,
-                                         {*gd, store, *http, reachability, disk, credentials, *shell,
-                                          device_info::DeviceId(app.options().dataDir)},
+                                         {*gd, store, *http, reachability, *app.device(), disk, credentials,
+                                          *shell, device_info::DeviceId(app.options().dataDir)},
                                          this)),
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
@@ -119,10 +119,28 @@ class Services : public QObject {
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
     ProfileEdit* profile = umc->profile();
     QObject::connect(shell, &startscript::editProfileRequested, profile, &ProfileEdit::ShowEditProfilerPanel);
+    // A code panel retries its check; an open code request is sent again; the form itself saves.
+    ContactVerification* contacts = umc->contacts();
+    OrganisationVerification* organisation = umc->organisation();
+    shell->noInternet()->AddRetryRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                                      [contacts] { contacts->verifyEditOTP(); }});
+    shell->noInternet()->AddRetryRow(
+        {[organisation] { return organisation->verifyOrganisationPanel->active(); },
+         [this] { shell->noInternet()->OnClickNoInternetPanel(); }});
+    shell->noInternet()->AddRetryRow(
+        {[profile, contacts] {
+           return (profile->EditUserDetailPanel->active() || contacts->IsFromVerCldmMail) &&
+                  (contacts->IsEditMailVerified || contacts->IsEditPhNumVerified);
+         },
+         [contacts] { contacts->ResendEditOTP(); }});
     shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
                        [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                       [contacts] { contacts->OnClickEditOTPPanel(); }});
+    // The greeting that asks for a proven address or number is left only by its own buttons.
+    shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
                        [profile] { profile->HideEditProfilerPanel(); }});
     PasswordChange* change = umc->passwordChange();
@@ -144,7 +162,6 @@ class Services : public QObject {
     shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
                        [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
     // The verification pop-up is left only by its own buttons.
-    OrganisationVerification* organisation = umc->organisation();
     shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
@@ -172,15 +189,6 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
-    // The settings switches mute the effects, and the music unless a level is in play: it never
-    // plays on the home scene.
-    SettingSwitches* switches = shell->settings();
-    auto follow = [this, switches] {
-      sounds->audioSource->SetMute(!switches->sound());
-      music->MusicaudioSource->SetMute(!switches->music() || !gd->level.IsGameStarted);
-    };
-    QObject::connect(switches, &SettingSwitches::changed, this, follow);
-    follow();
   }
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
@@ -207,6 +215,13 @@ class Services : public QObject {
         {[card] { return card->userDetailsPanel->active(); }, [card] { card->HideUserDetailsPanel(); }});
     shell->AddBackRow(
         {[profile] { return profile->Profile->active(); }, [profile] { profile->OffProfilePanel(); }});
+    // A shell panel over a level holds its music as well as its timer.
+    Panel* settings = shell->settings()->settingPanel;
+    Panel* quit = shell->quitConfirmPanel;
+    gd->switches()->musicHeld = [settings, quit, card, board] {
+      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+             board->leaderboardPanel->active();
+    };
   }
 
   KeyValueStore store;

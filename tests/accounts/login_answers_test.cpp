@@ -76,7 +76,7 @@ void SignIn(Game& game, const QString& user, const QString& password) {
 }
 
 const char* kSignedIn = R"({"token":"tok-1","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
-  "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun"}},
+  "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
   "volume_config":{"cantakesc":"true","1":{"volumeName":"Deck","levels":[{"max_mark_question":"9",
   "course":{"id":"1","fullname":"First"}},{"max_mark_question":"9"}]}}})";
 
@@ -245,7 +245,7 @@ TEST(LoginSession, AQuestionPictureIsReplacedOnlyByACompleteDownload) {
   const QString base = server.http.Url("/pictures/");
   server.Answer(200,
                 QStringLiteral(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
-    "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+    "userDetail":{"username":"cadet","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
     "volume_config":{"cantakesc":"true","3":{"volumeName":"Hatch","levels":[{"voyage_quizDetails":{"id":"9",
     "questions":[{"id":"11","imgurl":"%1good.png"},{"id":"12","imgurl":"%1broken.png"}]}}]}}})")
                     .arg(base)

@@ -28,6 +28,8 @@ Rectangle {
 
     ColumnLayout {
         anchors.centerIn: parent
+        // Up while the on-screen keyboard covers the lower part, so the fields stay above it.
+        anchors.verticalCenterOffset: -page.form.lift.position.y
         width: Math.min(parent.width - 2 * Theme.margin, 820)
         spacing: Theme.gap
 

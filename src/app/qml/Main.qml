@@ -102,6 +102,10 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
+        ContactPanels {
+            anchors.fill: parent
+            accounts: window.app.accounts
+        }
         Shell {
             anchors.fill: parent
             // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.

@@ -172,15 +172,6 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
-    // The settings switches mute the effects, and the music unless a level is in play: it never
-    // plays on the home scene.
-    SettingSwitches* switches = shell->settings();
-    auto follow = [this, switches] {
-      sounds->audioSource->SetMute(!switches->sound());
-      music->MusicaudioSource->SetMute(!switches->music() || !gd->level.IsGameStarted);
-    };
-    QObject::connect(switches, &SettingSwitches::changed, this, follow);
-    follow();
   }
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
@@ -207,6 +198,13 @@ class Services : public QObject {
         {[card] { return card->userDetailsPanel->active(); }, [card] { card->HideUserDetailsPanel(); }});
     shell->AddBackRow(
         {[profile] { return profile->Profile->active(); }, [profile] { profile->OffProfilePanel(); }});
+    // A shell panel over a level holds its music as well as its timer.
+    Panel* settings = shell->settings()->settingPanel;
+    Panel* quit = shell->quitConfirmPanel;
+    gd->switches()->musicHeld = [settings, quit, card, board] {
+      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+             board->leaderboardPanel->active();
+    };
   }
 
   KeyValueStore store;

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 #include "state/store_arrays.h"
 
 namespace km {
@@ -48,24 +49,12 @@ void Header::Refresh(const QString& rank, int volumesCleared, const QList<int>& 
   HeaderTotalcreditsText->SetText(total > 0 ? QString::number(total) : QString());
 }
 
-void SettingSwitches::UpdateSetting() {
-  SetVibration(store_.GetInt(QStringLiteral("IsVibration")) > 0);
-  SetSound(store_.GetInt(QStringLiteral("IsSound")) > 0);
-  SetMusic(store_.GetInt(QStringLiteral("IsMusic")) > 0);
-}
-
 void SettingSwitches::ShowSettingPanel() {
   UpdateSetting();
   settingPanel->Show();
 }
 
 void SettingSwitches::OnClickSettingPanel() { settingPanel->Hide(); }
-
-void SettingSwitches::Flip(const QString& key) {
-  // The store, not the shown state, decides the new value.
-  store_.SetInt(key, store_.GetInt(key) > 0 ? 0 : 1);
-  UpdateSetting();
-}
 
 startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, const Device& device,
                          QObject* parent)
@@ -75,7 +64,12 @@ startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, con
       device_(device),
       noInternet_(new NoInternet(this)),
       header_(new Header(this)),
-      settings_(new SettingSwitches(store, this)) {}
+      settings_(new SettingSwitches(
+          *gd.switches(),
+          [] {
+            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+          },
+          this)) {}
 
 startscript* startscript::Instance() { return registered; }
 

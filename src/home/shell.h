@@ -8,6 +8,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
+#include "state/sound_switches.h"
 
 namespace km {
 
@@ -67,32 +68,33 @@ class Header : public QObject {
   void Refresh(const QString& rank, int volumesCleared, const QList<int>& volumeScores);
 };
 
-/// The three switches of the settings panel, kept in the store as 1 (on) or 0 (off).
+/// The settings panel over the three switches of the central state.
 class SettingSwitches : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Owned by the shell")
   KM_WIDGET(Panel, settingPanel)
-  KM_VALUE(bool, sound, SetSound, true)
-  KM_VALUE(bool, music, SetMusic, true)
-  KM_VALUE(bool, vibration, SetVibration, true)
+  Q_PROPERTY(km::SoundSwitches* flags MEMBER flags CONSTANT)
 
  public:
-  explicit SettingSwitches(KeyValueStore& store, QObject* parent) : QObject(parent), store_(store) {}
+  SettingSwitches(SoundSwitches& switches, std::function<void()> click, QObject* parent)
+      : QObject(parent), flags(&switches), click_(std::move(click)) {}
   /// Reads the switches back from the store; a missing key reads as off.
-  void UpdateSetting();
+  void UpdateSetting() { flags->UpdateSetting(); }
   Q_INVOKABLE void ShowSettingPanel();
   Q_INVOKABLE void OnClickSettingPanel();
   Q_INVOKABLE void OnClickSoundButton() { Flip(QStringLiteral("IsSound")); }
   Q_INVOKABLE void OnClickMusicButton() { Flip(QStringLiteral("IsMusic")); }
   Q_INVOKABLE void OnClickVibrationButton() { Flip(QStringLiteral("IsVibration")); }
 
- Q_SIGNALS:
-  void changed();
+  SoundSwitches* const flags;
 
  private:
-  void Flip(const QString& key);
-  KeyValueStore& store_;
+  void Flip(const QString& key) {
+    if (click_) click_();
+    flags->Flip(key);
+  }
+  std::function<void()> click_;
 };
 
 /// The home controller: loading bar, no-internet panel, message pop-ups, header, settings and the back

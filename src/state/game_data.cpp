@@ -1,9 +1,11 @@
 #include "state/game_data.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -25,7 +27,8 @@ GameData::GameData(Engine& engine, KeyValueStore& store, Http& http, Disk& disk,
       record_(store, disk, session, tuning, progress, level, config_.dataDir, config_.credentialPlain),
       connectivity_(new Connectivity(engine, http, config_.server, this)),
       upload_(new AttemptUpload(engine, http, store, disk, session, level, queue_, scores_, *connectivity_,
-                                config_.dataDir, this)) {
+                                config_.dataDir, this)),
+      switches_(new SoundSwitches(store, level, this)) {
   queue_.onQueued = [this] { upload_->SubmitYourQuizfinal(); };
   results_.onProbe = [this] { connectivity_->IsInternetConnection(); };
   connect(upload_, &AttemptUpload::profileRefreshed, this,
@@ -38,7 +41,19 @@ GameData::GameData(Engine& engine, KeyValueStore& store, Http& http, Disk& disk,
 
 GameData::~GameData() = default;
 
+void GameData::Update() {
+  if (registered == this) switches_->Follow();
+}
+
 GameData* GameData::Instance() { return registered; }
+
+void GameData::AddMCQDataForTesting() {
+  QFile file(QStringLiteral(":/qt/qml/Keelmark/State/data/sample_mcq.json"));
+  const auto sample = file.open(QIODevice::ReadOnly) ? ParseJson(file.readAll().toStdString()) : std::nullopt;
+  if (!sample) return;
+  while (tuning.vol3Data.size() < 10) tuning.vol3Data.append(Volume3_Lev{});
+  tuning.vol3Data[9].voyage_quizDetails = Volume3_Lev::FromJson(*sample).voyage_quizDetails;
+}
 
 void GameData::Awake() {
   // A later copy made by the home scene runs these steps too, then goes at the end of the frame.

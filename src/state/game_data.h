@@ -16,6 +16,7 @@
 #include "state/progress.h"
 #include "state/score_card.h"
 #include "state/session.h"
+#include "state/sound_switches.h"
 #include "state/tuning.h"
 
 namespace km {
@@ -36,6 +37,7 @@ class GameData : public Behaviour {
   KM_WIDGET(Label, AppversionOfHome)
   KM_WIDGET(Label, AppversionOfLogin)
   Q_PROPERTY(km::AttemptUpload* upload READ upload CONSTANT)
+  Q_PROPERTY(km::SoundSwitches* switches READ switches CONSTANT)
 
  public:
   /// What the state is configured with.
@@ -64,6 +66,7 @@ class GameData : public Behaviour {
   PlayerRecord& record() { return record_; }
   Connectivity& connectivity() { return *connectivity_; }
   AttemptUpload* upload() { return upload_; }
+  SoundSwitches* switches() { return switches_; }
 
   QString IPServer() const { return config_.server; }
   QString LoginH_KGKey() const { return config_.appKey; }
@@ -74,10 +77,14 @@ class GameData : public Behaviour {
   void HeaderUsernameString(const QString& name);
   /// Deletes the folders extracted from level archives; the archives stay.
   void Delete_Decrypted_AssetBundleFolders();
+  /// For trying the multiple-choice screens: the tenth Volume 3 level becomes a sample quiz of 25
+  /// questions. Nothing in play calls it.
+  void AddMCQDataForTesting();
 
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   KeyValueStore& store_;
@@ -88,6 +95,7 @@ class GameData : public Behaviour {
   PlayerRecord record_;
   Connectivity* connectivity_;
   AttemptUpload* upload_;
+  SoundSwitches* switches_;
 };
 
 }  // namespace km

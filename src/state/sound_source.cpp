@@ -28,6 +28,7 @@ void SoundSource::UnPause() {
 }
 
 void SoundSource::SetMute(bool muted) {
+  if (muted_ == muted) return;
   muted_ = muted;
   if (audio_) audio_->SetMuted(group_, muted);
 }

@@ -7,9 +7,12 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "state/attempt_queue.h"
+#include "state/game_data.h"
 #include "state/level_play.h"
 #include "state/level_results.h"
+#include "state/music_controller.h"
 #include "state/progress.h"
+#include "state/sound_source.h"
 #include "state/store_arrays.h"
 #include "state/tuning.h"
 #include "voyage/hints.h"
@@ -61,6 +64,8 @@ void GameController::Start() {
   level.TempCollectBonus = 0;
   context_.progress.noofQuestionCorrect = QList<int>(10, 0);
   count = 0;
+  // The music loops from the scene's opening; the switches keep it silent until play begins.
+  if (MusicController* music = MusicController::Instance()) music->MusicaudioSource->Play();
   textLevelNumber->SetText(QStringLiteral("0%1").arg(level.selectedLev));
   const QStringList& names =
       level.selectedVol == 2 ? context_.tuning.Vol2_Lev_Name : context_.tuning.Vol1_Lev_Name;
@@ -422,6 +427,8 @@ void GameController::ShowFreezePanel() {
   freezer_.OnClickFreez();
   ++context_.level.quefreezcount;
   context_.Play(QStringLiteral("button_2"));
+  // The frozen photo is hidden and the level falls silent; the stored switches stay as they are.
+  if (GameData* gd = GameData::Instance()) gd->switches()->Quiet(true);
   FreezePanel->Show();
 }
 
@@ -431,6 +438,7 @@ void GameController::HideFreezePanel() {
   FreezePanel->Hide();
   TimerController::_isFreez = false;
   StartTimer();
+  if (GameData* gd = GameData::Instance()) gd->switches()->Quiet(false);
 }
 
 void GameController::CloseAnswer(Panel& panel) {

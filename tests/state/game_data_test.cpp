@@ -67,6 +67,25 @@ TEST_F(Online, TheFirstStateStaysAndItsFirstFrameClearsExtractedLevels) {
   EXPECT_EQ(store().GetString("cancel_account_deletion"), "false");
 }
 
+// The sample quiz replaces only the tenth level's questions, and each right answer is one of its options.
+TEST_F(Online, TheSampleQuizFillsTheTenthLevel) {
+  GameData& g = game();
+  g.tuning.vol3Data = {Volume3_Lev{}};
+  g.tuning.vol3Data[0].pass_percentage = 70;
+  g.AddMCQDataForTesting();
+  ASSERT_EQ(g.tuning.vol3Data.size(), 10);
+  EXPECT_EQ(g.tuning.vol3Data[0].pass_percentage, 70);
+  const QuizDetails& quiz = g.tuning.vol3Data[9].voyage_quizDetails;
+  EXPECT_EQ(quiz.id, "V3L10MCQ");
+  EXPECT_EQ(quiz.name, "Hatch Cover MCQ");
+  EXPECT_EQ(quiz.courseid, "256");
+  ASSERT_EQ(quiz.questions.size(), 25);
+  for (const Questions& q : quiz.questions)
+    EXPECT_TRUE(std::any_of(q.options.begin(), q.options.end(), [&q](const Option& o) {
+      return o.text == q.correct_option;
+    })) << q.question.toStdString();
+}
+
 TEST(Volume3Levels, TheCacheKeepsNineLevelsAsReceivedAndReadsTen) {
   StateFixture f;
   Json levels = Json::array();

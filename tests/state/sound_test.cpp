@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "platform/engine.h"
+#include "platform/store.h"
+#include "state/level_play.h"
 #include "state/music_controller.h"
 #include "state/object_destructor.h"
 #include "state/scene_loader.h"
 #include "state/sound_manager.h"
+#include "state/sound_switches.h"
 
 namespace km {
 namespace {
@@ -82,6 +86,51 @@ TEST_F(Sounds, LaterCopiesDestroyThemselvesAndTheMusicPlaysOn) {
   EXPECT_TRUE(Mix_PlayingMusic());
   music->MusicaudioSource->SetMute(true);
   EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  delete music;
+  delete sounds;
+}
+
+// The music plays only in a level in play with its switch on and no shell panel over it; the freeze
+// silences both sources without touching the stored switches, and the icons follow the switch.
+TEST_F(Sounds, SwitchesMuteTheSourcesAndTheFreezeLeavesTheStoreAlone) {
+  auto* music = new MusicController(engine, audio.get(), KEELMARK_SOUNDS_DIR "/music.ogg", nullptr);
+  auto* sounds = new SoundManager(engine, audio.get(), KEELMARK_SOUNDS_DIR, nullptr);
+  engine.Step(0.1);
+  QTemporaryDir folder;
+  KeyValueStore store(folder.path());
+  for (const char* key : {"IsSound", "IsMusic", "IsVibration"}) store.SetInt(key, 1);
+  LevelInPlay level;
+  SoundSwitches switches(store, level, nullptr);
+  switches.UpdateSetting();
+  bool held = false;
+  switches.musicHeld = [&held] { return held; };
+  Picture icon;
+  switches.BackOfMusic = &icon;
+  auto muted = [&] {
+    switches.Follow();
+    return std::pair{sounds->audioSource->mute(), music->MusicaudioSource->mute()};
+  };
+  EXPECT_EQ(muted(), std::pair(false, true)) << "no music outside a level";
+  level.IsGameStarted = true;
+  EXPECT_EQ(muted(), std::pair(false, false));
+  held = true;
+  EXPECT_EQ(muted(), std::pair(false, true));
+  held = false;
+  switches.Quiet(true);
+  EXPECT_EQ(muted(), std::pair(true, true));
+  EXPECT_EQ(store.GetInt("IsSound"), 1);
+  EXPECT_EQ(store.GetInt("IsMusic"), 1);
+  switches.Quiet(false);
+  EXPECT_EQ(muted(), std::pair(false, false));
+  switches.Flip("IsMusic");
+  EXPECT_EQ(store.GetInt("IsMusic"), 0);
+  EXPECT_EQ(switches.isMusic(), 0);
+  EXPECT_EQ(icon.source(), SoundSwitches::MusicOff);
+  EXPECT_EQ(muted(), std::pair(false, true));
+  switches.Flip("IsSound");
+  EXPECT_EQ(muted(), std::pair(true, true));
+  switches.Flip("IsMusic");
+  EXPECT_EQ(icon.source(), SoundSwitches::MusicOn);
   delete music;
   delete sounds;
 }

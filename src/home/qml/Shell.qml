@@ -87,9 +87,9 @@ Item {
                 objectName: "settingPanel"
                 panel: root.shell.settings.settingPanel
                 title: qsTr("Settings")
-                Switch { objectName: "settingSound"; checkable: false; text: qsTr("Sound"); checked: root.shell.settings.sound; onClicked: root.shell.settings.OnClickSoundButton() }
-                Switch { objectName: "settingMusic"; checkable: false; text: qsTr("Music"); checked: root.shell.settings.music; onClicked: root.shell.settings.OnClickMusicButton() }
-                Switch { objectName: "settingVibration"; checkable: false; text: qsTr("Vibration"); checked: root.shell.settings.vibration; onClicked: root.shell.settings.OnClickVibrationButton() }
+                Switch { objectName: "settingSound"; checkable: false; text: qsTr("Sound"); checked: root.shell.settings.flags.isSound > 0; onClicked: root.shell.settings.OnClickSoundButton() }
+                Switch { objectName: "settingMusic"; checkable: false; text: qsTr("Music"); checked: root.shell.settings.flags.isMusic > 0; onClicked: root.shell.settings.OnClickMusicButton() }
+                Switch { objectName: "settingVibration"; checkable: false; text: qsTr("Vibration"); checked: root.shell.settings.flags.IsVibration > 0; onClicked: root.shell.settings.OnClickVibrationButton() }
                 SecondaryButton { objectName: "settingEditProfile"; visible: !root.shell.Loginpanel.active; text: qsTr("Edit Profile"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowEditProfile() } }
                 SecondaryButton { objectName: "settingChangePassword"; visible: !root.shell.Loginpanel.active; text: qsTr("Change Password"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowChangePasswordPanel() } }
                 SecondaryButton { objectName: "settingDeleteAccount"; visible: !root.shell.Loginpanel.active; text: qsTr("Delete Account"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowDeleteAccount() } }

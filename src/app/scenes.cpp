@@ -303,14 +303,16 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
                               gd.queue(),     gd.results(),  {},       PlayVoyageSound};
   const QString dataDir = app.options().dataDir;
   MusicController* music = services.music;
-  SettingSwitches* switches = services.shell->settings();
+  // The switches mute the music unless play runs; the course pauses it under its own panels.
   HatchCoverPanels::Sounds sounds{PlayVoyageSound,
                                   [] {
                                     if (SoundManager* s = SoundManager::Instance()) s->audioSource->Stop();
                                   },
-                                  [music, switches](bool on) {
-                                    music->MusicaudioSource->SetMute(!on || !switches->music());
-                                    if (on) music->MusicaudioSource->Play();
+                                  [music](bool on) {
+                                    SoundSource* source = music->MusicaudioSource;
+                                    if (!on) return source->Pause();
+                                    if (source->Paused()) return source->UnPause();
+                                    source->Play();
                                   }};
   const QString pictures = SafePath(gd.Persistentpath() + QStringLiteral("/UserInfo"), gd.session.userName) +
                            "/QuizDetail/QuizImages";

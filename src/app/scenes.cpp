@@ -329,11 +329,11 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(),
       {.IntegratVol3AssetBundle =
            [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
-             // Each question's pictures are a list of their own, "quesSprite_<question>".
+             // Each question's pictures are a list of their own, "QueImages_<question>".
              QList<QStringList> sets;
-             for (int i = 1; loaded.lists.count(QStringLiteral("quesSprite_%1").arg(i)); ++i) {
+             for (int i = 1; loaded.lists.count(QStringLiteral("QueImages_%1").arg(i)); ++i) {
                QStringList set;
-               for (const QString& name : loaded.lists.at(QStringLiteral("quesSprite_%1").arg(i)))
+               for (const QString& name : loaded.lists.at(QStringLiteral("QueImages_%1").arg(i)))
                  set.append(QStringLiteral("image://level/") + name);
                sets.append(set);
              }

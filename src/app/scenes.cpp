@@ -320,14 +320,16 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
                               gd.queue(),     gd.results(),  {},       PlayVoyageSound};
   const QString dataDir = app.options().dataDir;
   MusicController* music = services.music;
-  SettingSwitches* switches = services.shell->settings();
+  // The switches mute the music unless play runs; the course pauses it under its own panels.
   HatchCoverPanels::Sounds sounds{PlayVoyageSound,
                                   [] {
                                     if (SoundManager* s = SoundManager::Instance()) s->audioSource->Stop();
                                   },
-                                  [music, switches](bool on) {
-                                    music->MusicaudioSource->SetMute(!on || !switches->music());
-                                    if (on) music->MusicaudioSource->Play();
+                                  [music](bool on) {
+                                    SoundSource* source = music->MusicaudioSource;
+                                    if (!on) return source->Pause();
+                                    if (source->Paused()) return source->UnPause();
+                                    source->Play();
                                   }};
   const QString pictures = SafePath(gd.Persistentpath() + QStringLiteral("/UserInfo"), gd.session.userName) +
                            "/QuizDetail/QuizImages";
@@ -344,11 +346,11 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(),
       {.IntegratVol3AssetBundle =
            [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
-             // Each question's pictures are a list of their own, "quesSprite_<question>".
+             // Each question's pictures are a list of their own, "QueImages_<question>".
              QList<QStringList> sets;
-             for (int i = 1; loaded.lists.count(QStringLiteral("quesSprite_%1").arg(i)); ++i) {
+             for (int i = 1; loaded.lists.count(QStringLiteral("QueImages_%1").arg(i)); ++i) {
                QStringList set;
-               for (const QString& name : loaded.lists.at(QStringLiteral("quesSprite_%1").arg(i)))
+               for (const QString& name : loaded.lists.at(QStringLiteral("QueImages_%1").arg(i)))
                  set.append(QStringLiteral("image://level/") + name);
                sets.append(set);
              }

@@ -46,7 +46,7 @@ void PutLevel(Game& game) {
       ASSERT_FALSE(package.AddPicture(name, Png(colours[k])));
       set.append(name);
     }
-    lists[QStringLiteral("quesSprite_%1").arg(q)] = set;
+    lists[QStringLiteral("QueImages_%1").arg(q)] = set;
   }
   package.AddObject(QStringLiteral("ColliderLevel_1"), Node(QStringLiteral("ColliderLevel_1")), lists);
   const auto key = game.app().settings().Text(QStringLiteral("content_package_key")).toStdString();

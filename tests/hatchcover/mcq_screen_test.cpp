@@ -117,14 +117,20 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   game->Turn();
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("mcqOption2"); }, 2));
   Answer(2);  // wrong
-  EXPECT_EQ(gd.level.TotalNumberMisclicksForReview, 3);
+  // The rest with the first option: right on 6, 7, 9 and 10.
+  for (int n = 5; n <= 10; ++n) {
+    NextQuestion(n);
+    Answer(0);
+  }
+  EXPECT_EQ(gd.level.TotalNumberMisclicksForReview, 5);
 
-  // One right answer of four does not pass; the fail panel offers the review, which opens once.
+  // Five right answers of ten are short of the pass mark; the fail panel offers the review, which
+  // opens once.
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseFailPanel"); }, 8));
   game->Advance(0.5);
   ASSERT_TRUE(game->Tap("courseFailReview"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("mcqReviewCounter"); }, 2));
-  EXPECT_EQ(game->TextOf("mcqReviewCounter"), "1/3");
+  EXPECT_EQ(game->TextOf("mcqReviewCounter"), "1/5");
   EXPECT_TRUE(game->Shows("mcqReviewDescription"));
   EXPECT_FALSE(game->Find("mcqReviewPrev")->isEnabled());
   game->Advance(0.5);
@@ -132,18 +138,19 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_TRUE(Whole("mcqReviewQuestion"));
   EXPECT_TRUE(Whole("mcqReviewOption0Text"));
   ASSERT_TRUE(game->Tap("mcqReviewNext"));
-  EXPECT_EQ(game->TextOf("mcqReviewCounter"), "2/3");
+  EXPECT_EQ(game->TextOf("mcqReviewCounter"), "2/5");
   game->Advance(McqReview::kDescriptionSeconds + 1);
   EXPECT_FALSE(game->Shows("mcqReviewDescription"));
 
   // Turned in the review: the same page in the landscape twin, its description shown again.
   game->Turn();
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("landsMcqReviewCounter"); }, 2));
-  EXPECT_EQ(game->TextOf("landsMcqReviewCounter"), "2/3");
+  EXPECT_EQ(game->TextOf("landsMcqReviewCounter"), "2/5");
   EXPECT_TRUE(game->Shows("landsMcqReviewDescription"));
   game->Advance(0.5);
   game->Screenshot("mcq-review-lands");
-  ASSERT_TRUE(game->Tap("landsMcqReviewNext"));
+  for (int page = 3; page <= 5; ++page) ASSERT_TRUE(game->Tap("landsMcqReviewNext"));
+  EXPECT_EQ(game->TextOf("landsMcqReviewCounter"), "5/5");
   EXPECT_FALSE(game->Find("landsMcqReviewNext")->isEnabled());
   ASSERT_TRUE(game->Tap("landsMcqReviewClose"));
   game->Advance(0.5);

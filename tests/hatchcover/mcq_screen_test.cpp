@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
 #include "hatchcover/hatch_cover_scene.h"
 #include "platform/engine.h"
 #include "state/game_data.h"
@@ -17,6 +21,12 @@ struct McqScreen : PracticeJourney {
 
   void SetUp() override {
     PracticeJourney::SetUp();
+    // The second question's picture, which the game fetches at sign-in.
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(QColor("#5B6770"));
+    QPainter(&picture).fillRect(40, 250, 560, 60, QColor("#2B2F33"));
+    ASSERT_TRUE(QDir().mkpath(serverDir_.path() + "/content/questions"));
+    ASSERT_TRUE(picture.save(serverDir_.path() + "/content/questions/hatch-2.png"));
     game = std::make_unique<Game>(Setup());
     SignInToHome(*game);
     // The first question and its first option are long: they must wrap or shrink, never be cut.
@@ -104,6 +114,8 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
 
   // The question with a picture lays its options in two columns; it is answered right.
   NextQuestion(2);
+  ASSERT_NE(game->Find("mcqPicture"), nullptr);
+  EXPECT_EQ(game->Find("mcqPicture")->property("status").toInt(), 1);  // Image.Ready
   game->Screenshot("mcq-picture");
   Answer(0);
   EXPECT_EQ(Color(0), "green");

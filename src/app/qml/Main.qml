@@ -23,6 +23,15 @@ Window {
     color: Theme.navyDeep
     title: qsTr("Keelmark")
 
+    // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
+    property bool drawn: false
+    onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
+
+    component Later: Loader {
+        anchors.fill: parent
+        active: window.drawn
+    }
+
     Item {
         id: canvas
         objectName: "canvas"
@@ -77,30 +86,54 @@ Window {
             accounts: window.app.accounts
             shell: window.app.shell
         }
-        StandingPanels {
-            anchors.fill: parent
-            player: window.app.shell.player
-            headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+        Later {
+            sourceComponent: Component {
+                StandingPanels {
+                    anchors.fill: parent
+                    player: window.app.shell.player
+                    headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+                }
+            }
         }
-        SignUpPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                SignUpPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        PasswordPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                PasswordPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        DeletionNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                DeletionNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        OrganisationNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                OrganisationNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        ProfileForm {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                ProfileForm {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
         ContactPanels {
             anchors.fill: parent
@@ -113,11 +146,15 @@ Window {
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
         }
-        AccountNotices {
-            anchors.fill: parent
-            popups: window.app.accounts.popups
-            form: window.app.accounts.form
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                AccountNotices {
+                    anchors.fill: parent
+                    popups: window.app.accounts.popups
+                    form: window.app.accounts.form
+                    accounts: window.app.accounts
+                }
+            }
         }
     }
 

@@ -64,8 +64,10 @@ void AssetDownloader::Load() {
   const int v = names_->volume, l = names_->level;
   if (v == 3 && l == 10) {
     if (hooks_.LoadMCQQuestionsData) hooks_.LoadMCQQuestionsData();
+    loadingScn->SetActive(false);
   } else if (v == 1 && (l == 1 || l == 2)) {
     if (hooks_.LoadPrefab) hooks_.LoadPrefab();
+    loadingScn->SetActive(false);
   } else if (ContentNames::HasArchive(v, l)) {
     StartAssetBundleDescription();
   }

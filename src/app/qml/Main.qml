@@ -5,6 +5,7 @@ import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
 import Keelmark.Voyage
+import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -65,6 +66,13 @@ Window {
                 anchors.fill: parent
                 focus: true
             }
+        }
+
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
@@ -152,6 +160,12 @@ Window {
 
     function showScene() {
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "accounts/user_management_controller.h"
+#include "content/asset_downloader.h"
 #include "home/shell.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -62,6 +63,8 @@ class App : public QObject {
     accounts_ = accounts;
   }
   const Options& options() const { return options_; }
+  /// The content loader of a level scene, which the window draws over it; null for other scenes.
+  Q_INVOKABLE km::AssetDownloader* contentOf(QObject* scene) const;
 
  private:
   std::unique_ptr<Settings> settings_;

@@ -10,6 +10,8 @@
 #include "accounts/user_management_controller.h"
 #include "app/app.h"
 #include "content/asset_downloader.h"
+#include "content/level_pictures.h"
+#include "content/level_set_up.h"
 #include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
@@ -24,11 +26,13 @@
 #include "platform/reachability.h"
 #include "platform/store.h"
 #include "state/attempt_upload.h"
+#include "state/connectivity.h"
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
 #include "state/music_controller.h"
+#include "state/player_record.h"
 #include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
@@ -218,8 +222,9 @@ class Services : public QObject {
     // A shell panel over a level holds its music as well as its timer.
     Panel* settings = shell->settings()->settingPanel;
     Panel* quit = shell->quitConfirmPanel;
-    gd->switches()->musicHeld = [settings, quit, card, board] {
-      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+    Panel* signOut = shell->levelSignOutPanel;
+    gd->switches()->musicHeld = [settings, quit, signOut, card, board] {
+      return settings->active() || quit->active() || signOut->active() || card->userDetailsPanel->active() ||
              board->leaderboardPanel->active();
     };
   }
@@ -277,18 +282,33 @@ void PlayVoyageSound(const QString& clip) {
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
 }
 
-/// A voyage scene: its parts over the central state, and the shell's panels it leans on.
+/// A voyage scene: its parts over the central state, its content loader, and the shell's panels it
+/// leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
   const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
                               gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
-  auto* scene =
-      new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
-        toc.diagnostic_flag = gd.session.diagnostic_flag;
-        return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
-      });
+  auto* scene = new LevelScene(engine, context);
+  scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
+  AssetDownloader::Hooks hooks;
+  hooks.LoadPrefab = [&gd, pictures, scene] {
+    scene->Reveal(LoadPrefab(pictures, gd.level, gd.tuning, *scene->questions(), *scene->controller()));
+  };
+  hooks.IntegratVol2AssetBundle = [&gd, scene](LoadedLevel& loaded) {
+    IntegratVol2AssetBundle(loaded, gd.level, gd.tuning, *scene->questions(), *scene->controller());
+    scene->Reveal(true);
+  };
+  hooks.leave = [scene] { scene->BackToLevels(); };
+  auto* content = new AssetDownloader(
+      engine, gd.level, services.files, app.options().dataDir,
+      app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
+  scene->content = content;
+  QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
+    if (content->ContentErrorPanel->active()) scene->Reveal(false);
+  });
   startscript* shell = services.shell;
   // The level draws its own top bar with the level's name; the home scene shows the header again.
   shell->headerValues()->header->SetActive(false);
@@ -297,18 +317,40 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameController* gc = scene->controller();
-  // The back key with no level panel open offers to leave, unless a shell panel took the press.
-  gc->onBackUnhandled = [scene, shell, settings] {
-    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active()) scene->Leave();
+  // The level's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->BackOfMusic = gc->BackOfMusic;
+  gd.switches()->ShowMusicIcons();
+  // The back key with no level panel open offers to leave, unless a shell panel took the press; on
+  // content that can't be used it goes back to the levels.
+  gc->onBackUnhandled = [scene, shell, settings, content] {
+    if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
+    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
+        !shell->levelSignOutPanel->active())
+      scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
-  QObject::connect(settings, &Panel::changed, scene, [scene, settings] {
-    if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
-  });
-  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  for (Panel* held : {settings, shell->levelSignOutPanel}) {
+    QObject::connect(held, &Panel::changed, scene, [scene, held] {
+      if (held->active() && held->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+    });
+    QObject::connect(held, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  }
   // The shell draws the quit confirmation; its answer is the level's to act on.
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  // Signing out inside the level books the attempt first; the logout notice waits for its upload.
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
+    const Session& s = gd.session;
+    const QString token = s.token, userId = s.userId, serial = s.serial;
+    const bool booking = gc->AttemptOpen();
+    if (booking) gd.upload()->iSsignoufromlevel = true;
+    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
+    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
+    services.umc->form()->Clear();
+    if (services.store.HasKey(QStringLiteral("tokenMentors")))
+      services.store.DeleteKey(QStringLiteral("tokenMentors"));
+  });
   return scene;
 }
 
@@ -397,6 +439,8 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
 
 void AddScenes(Engine& engine, App& app) {
   auto* services = new Services(engine, app, engine.Persistent());
+  // A downloaded level's pictures, as "image://level/<name>".
+  app.qml().addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {

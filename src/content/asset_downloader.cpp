@@ -68,6 +68,7 @@ void AssetDownloader::Load() {
     loadingScn->SetActive(false);
   } else if (v == 1 && (l == 1 || l == 2)) {
     if (hooks_.LoadPrefab) hooks_.LoadPrefab();
+    loadingScn->SetActive(false);
   } else if (ContentNames::HasArchive(v, l)) {
     StartAssetBundleDescription();
   }

@@ -66,18 +66,13 @@ Window {
                 anchors.fill: parent
                 focus: true
             }
+        }
 
-            // A scene whose level content loads in the background shows its progress and any failure.
-            Loader {
-                id: content
-                objectName: "contentLoader"
-                readonly property AssetDownloader contentLoader: window.app.engine.scene
-                    ? window.app.engine.scene.loader as AssetDownloader : null
-                anchors.fill: parent
-                z: 1
-                active: content.contentLoader !== null
-                sourceComponent: LevelLoading { loader: content.contentLoader }
-            }
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
@@ -165,6 +160,12 @@ Window {
 
     function showScene() {
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return

@@ -6,6 +6,7 @@
 #include "app/desktop_keys.h"
 #include "app/scenes.h"
 #include "content/asset_downloader.h"
+#include "hatchcover/hatch_cover_scene.h"
 #include "platform/log.h"
 #include "voyage/level_scene.h"
 
@@ -32,6 +33,8 @@ App::~App() {
 }
 
 AssetDownloader* App::contentOf(QObject* scene) const {
+  if (auto* course = qobject_cast<HatchCoverScene*>(scene))
+    return qobject_cast<AssetDownloader*>(course->loader());
   auto* level = qobject_cast<LevelScene*>(scene);
   return level ? qobject_cast<AssetDownloader*>(level->content) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickWindow>
+#include <QFileInfo>
 #include <map>
 
 #include "accounts/account_popups.h"
@@ -12,6 +13,7 @@
 #include "content/asset_downloader.h"
 #include "content/level_pictures.h"
 #include "content/level_set_up.h"
+#include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/player_panels.h"
@@ -30,6 +32,7 @@
 #include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
@@ -359,7 +362,18 @@ void PlayVoyageSound(const QString& clip) {
       {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},
       {QStringLiteral("voyage_fail"), &SoundManager::VoyageFailSound},
       {QStringLiteral("game_clear"), &SoundManager::PlaySeGameClear},
-      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound}};
+      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound},
+      {QStringLiteral("swipe"), &SoundManager::SwipeSound},
+      {QStringLiteral("ins_5"), &SoundManager::PlayIns5Sound},
+      {QStringLiteral("ins_6"), &SoundManager::PlayIns6Sound},
+      {QStringLiteral("ins_7"), &SoundManager::PlayIns7Sound},
+      {QStringLiteral("ins_8"), &SoundManager::PlayIns8Sound},
+      {QStringLiteral("ins_9"), &SoundManager::PlayIns9Sound},
+      {QStringLiteral("ins_v3_1"), &SoundManager::PlayInsSoundvoyage3_1},
+      {QStringLiteral("ins_v3_2"), &SoundManager::PlayInsSoundvoyage3_2},
+      {QStringLiteral("ins_v3_3"), &SoundManager::PlayInsSoundvoyage3_3},
+      {QStringLiteral("ins_v9"), &SoundManager::PlayInsSoundVoyage9Instruction},
+      {QStringLiteral("ins_mcq"), &SoundManager::PlayInsSoundMcqInstruction}};
   SoundManager* sounds = SoundManager::Instance();
   const auto it = kClips.find(clip);
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
@@ -437,6 +451,87 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   return scene;
 }
 
+/// The hatch-cover scene of every Volume 3 level: the course over the central state, its content
+/// through the level loader, and the shell's panels it leans on.
+HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& services) {
+  GameData& gd = *services.gd;
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
+                              gd.queue(),     gd.results(),  {},       PlayVoyageSound};
+  const QString dataDir = app.options().dataDir;
+  MusicController* music = services.music;
+  // The switches mute the music unless play runs; the course pauses it under its own panels.
+  HatchCoverPanels::Sounds sounds{PlayVoyageSound,
+                                  [] {
+                                    if (SoundManager* s = SoundManager::Instance()) s->audioSource->Stop();
+                                  },
+                                  [music](bool on) {
+                                    SoundSource* source = music->MusicaudioSource;
+                                    if (!on) return source->Pause();
+                                    if (source->Paused()) return source->UnPause();
+                                    source->Play();
+                                  }};
+  const QString pictures = SafePath(gd.Persistentpath() + QStringLiteral("/UserInfo"), gd.session.userName) +
+                           "/QuizDetail/QuizImages";
+  auto* scene = new HatchCoverScene(engine, {context, sounds,
+                                             [pictures](const QString& id) {
+                                               const QString file = SafePath(pictures, id + ".png");
+                                               return QFileInfo::exists(file) ? file : QString();
+                                             },
+                                             gd.session.diagnostic_flag});
+  const Encryption& files = services.files;
+  const int lev = gd.level.selectedLev;
+  auto* loader = new AssetDownloader(
+      engine, gd.level, files, dataDir,
+      app.settings().Text(QStringLiteral("content_package_key")).toStdString(),
+      {.IntegratVol3AssetBundle =
+           [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
+             // Each question's pictures are a list of their own, "QueImages_<question>".
+             QList<QStringList> sets;
+             for (int i = 1; loaded.lists.count(QStringLiteral("QueImages_%1").arg(i)); ++i) {
+               QStringList set;
+               for (const QString& name : loaded.lists.at(QStringLiteral("QueImages_%1").arg(i)))
+                 set.append(QStringLiteral("image://level/") + name);
+               sets.append(set);
+             }
+             const ContentNames names(dataDir, 3, lev);
+             const QString folder = QFileInfo(names.quizFile).absolutePath();
+             scene->SetUpDragLevel(std::move(loaded.levelObject), std::move(loaded.arrowObject), sets,
+                                   [&](HatchCoverQueData& data) {
+                                     data.GetSetFile(folder, 3, lev, files, gd.tuning.vol3Data.value(lev - 1),
+                                                     gd.session.diagnostic_flag);
+                                   });
+             scene->Reveal();
+           },
+       .LoadMCQQuestionsData =
+           [scene] {
+             scene->LoadMCQQuestionsData();
+             scene->Reveal();
+           },
+       .leave =
+           [&engine, &services] {
+             services.store.SetInt(QStringLiteral("PageNum"), 3);
+             engine.LoadScene(QStringLiteral("Home"));
+           }},
+      scene);
+  scene->SetLoader(loader);
+  startscript* shell = services.shell;
+  shell->headerValues()->header->SetActive(false);
+  Panel* settings = shell->settings()->settingPanel;
+  scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
+                   [shell] { shell->OnClickQuitReady(); },
+                   [shell] { shell->settings()->ShowSettingPanel(); }});
+  GameControls* gc = scene->gc();
+  scene->shellBusy = [shell, settings] {
+    return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
+           shell->quitConfirmPanel->active();
+  };
+  // Shell panels over the course hold its clock; closing them lets the course decide.
+  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
+  QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &HatchCoverScene::QuitYes);
+  QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
+  return scene;
+}
+
 }  // namespace
 
 void AddScenes(Engine& engine, App& app) {
@@ -458,6 +553,9 @@ void AddScenes(Engine& engine, App& app) {
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  engine.AddScene({QStringLiteral("HatchCover"), 3,
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverScene.qml")),
+                   [&engine, &app, services] { return BuildHatchCoverScene(engine, app, *services); }});
   // The swipe quiz has no place on the level map; it is started by name.
   engine.AddScene({QStringLiteral("Detainable"), 5,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/DetainableScene.qml")),
@@ -470,11 +568,14 @@ void AddScenes(Engine& engine, App& app) {
   // Back with the quit confirmation open over a level confirms it.
   services->shell->AddBackRow({[&engine, services] {
                                  return services->shell->quitConfirmPanel->active() &&
-                                        qobject_cast<LevelScene*>(engine.Scene());
+                                        (qobject_cast<LevelScene*>(engine.Scene()) ||
+                                         qobject_cast<HatchCoverScene*>(engine.Scene()));
                                },
                                [&engine] {
                                  if (auto* level = qobject_cast<LevelScene*>(engine.Scene()))
                                    level->QuitYes();
+                                 if (auto* course = qobject_cast<HatchCoverScene*>(engine.Scene()))
+                                   course->QuitYes();
                                }});
 }
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QQuickWindow>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <map>
 
 #include "accounts/account_popups.h"

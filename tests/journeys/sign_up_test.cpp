@@ -401,6 +401,10 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   EXPECT_FALSE(game.Shows("editEmailVerified"));
   EXPECT_TRUE(game.Shows("editPhoneVerified"));
   ProfileEdit* profile = game.app().accounts()->profile();
+  EXPECT_EQ(profile->EditPhoneNum->text(), "91234567");
+  EXPECT_EQ(game.app().accounts()->countries()->editCodeLabelText->text(), "+47");
+  EXPECT_EQ(game.app().accounts()->gd().session.userPhoneNumber, "+4791234567");
+  EXPECT_EQ(game.app().accounts()->gd().session.countryCode, "+47");
   game.app().device()->SetKeyboard(true);
   ASSERT_TRUE(game.Tap("editEmail"));
   EXPECT_EQ(profile->lift->Raised(), 396);

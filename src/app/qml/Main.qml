@@ -81,11 +81,12 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
-        OrganisationNotices {
+        ProfileForm {
             anchors.fill: parent
             accounts: window.app.accounts
         }
-        ProfileForm {
+        // Over the profile form, whose organisation list opens the verification.
+        OrganisationNotices {
             anchors.fill: parent
             accounts: window.app.accounts
         }

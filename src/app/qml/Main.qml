@@ -4,7 +4,9 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
+import Keelmark.State
 import Keelmark.Voyage
+import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -21,6 +23,15 @@ Window {
     visible: true
     color: Theme.navyDeep
     title: qsTr("Keelmark")
+
+    // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
+    property bool drawn: false
+    onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
+
+    component Later: Loader {
+        anchors.fill: parent
+        active: window.drawn
+    }
 
     Item {
         id: canvas
@@ -58,41 +69,91 @@ Window {
             }
         }
 
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
+        }
+
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
         LoginPage {
             anchors.fill: parent
             accounts: window.app.accounts
             shell: window.app.shell
         }
-        StandingPanels {
-            anchors.fill: parent
-            player: window.app.shell.player
-            headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+        Later {
+            sourceComponent: Component {
+                StandingPanels {
+                    anchors.fill: parent
+                    player: window.app.shell.player
+                    headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+                    avatarPicture: window.app.accounts.pictures.avatar
+                    share: window.app.share
+                }
+            }
         }
-        SignUpPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                SignUpPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        PasswordPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                WebSignOnPanel {
+                    anchors.fill: parent
+                    signOn: window.app.accounts.webSignOn
+                }
+            }
         }
-        DeletionNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                PasswordPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        ProfileForm {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                DeletionNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
+        }
+        Later {
+            sourceComponent: Component {
+                ProfileForm {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
         // Over the profile form, whose organisation list opens the verification.
-        OrganisationNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                OrganisationNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
         ContactPanels {
             anchors.fill: parent
             accounts: window.app.accounts
+        }
+        PictureServices {
+            anchors.fill: parent
+            avatar: window.app.shell.player.avatar
+            screenshots: window.app.shell.screenshots
+            gallery: window.app.gallery
+            camera: window.app.camera
+            cropper: window.app.cropper
+            share: window.app.share
         }
         Shell {
             anchors.fill: parent
@@ -101,11 +162,15 @@ Window {
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
         }
-        AccountNotices {
-            anchors.fill: parent
-            popups: window.app.accounts.popups
-            form: window.app.accounts.form
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                AccountNotices {
+                    anchors.fill: parent
+                    popups: window.app.accounts.popups
+                    form: window.app.accounts.form
+                    accounts: window.app.accounts
+                }
+            }
         }
     }
 
@@ -116,6 +181,12 @@ Window {
 
     function showScene() {
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return

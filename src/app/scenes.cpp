@@ -207,7 +207,10 @@ class Services : public QObject {
     // The greeting that asks for a proven address or number is left only by its own buttons.
     shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
-                       [profile] { profile->HideEditProfilerPanel(); }});
+                       [profile] {
+                         profile->OnClickCloseBtnofEditProfile();
+                         profile->HideEditProfilerPanel();
+                       }});
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);

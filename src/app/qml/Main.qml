@@ -127,15 +127,16 @@ Window {
         }
         Later {
             sourceComponent: Component {
-                OrganisationNotices {
+                ProfileForm {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }
             }
         }
+        // Over the profile form, whose organisation list opens the verification.
         Later {
             sourceComponent: Component {
-                ProfileForm {
+                OrganisationNotices {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }

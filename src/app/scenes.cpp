@@ -146,6 +146,8 @@ class Services : public QObject {
     AccountPopups* popups = umc->popups();
     // The attempt upload speaks through the shell's bar and panels.
     AttemptUpload* upload = gd->upload();
+    // A merged score card shows in the header at once.
+    QObject::connect(&gd->scores(), &ScoreCard::levelDataChanged, shell, &startscript::UpdateLevelData);
     QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);

@@ -41,7 +41,8 @@ inline void TapWorld(Game& game, QPointF world) {
   QQuickItem* image = game.Find("photoImage");
   ASSERT_NE(image, nullptr);
   const QPointF local = toc.SearchArea->ToLocal(world);
-  game.TapAt(image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
+  game.TapAt(
+      image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
   game.Advance(1.0 / 60);
 }
 
@@ -61,7 +62,8 @@ inline void PlayQuestion(Game& game, bool find) {
         for (QPointF p : shape.points) centre += p / double(shape.points.size());
       ASSERT_NO_FATAL_FAILURE(TapWorld(game, area->WorldTransform().map(centre)));
     }
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose") || game.Shows("rightMissingClose"); }));
+    ASSERT_TRUE(
+        game.AdvanceUntil([&] { return game.Shows("rightClose") || game.Shows("rightMissingClose"); }));
     ASSERT_TRUE(game.Tap(game.Shows("rightClose") ? "rightClose" : "rightMissingClose"));
   } else {
     int misses = 0;

@@ -10,6 +10,7 @@
 #include "accounts/user_management_controller.h"
 #include "home/player_panels.h"
 #include "home/shell.h"
+#include "journeys/level_one.h"
 #include "platform/desktop/desktop_cropper.h"
 #include "state/game_data.h"
 #include "support/game.h"
@@ -35,7 +36,25 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 
-  int onlineRows = 0;
+  // Volume 1 level 1, cleared, and back to the home page.
+  ASSERT_NO_FATAL_FAILURE(StartLevelOne(game));
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(game, true));
+  ASSERT_TRUE(game.Tap("clearHome"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(game.Tap("headerBack"));
+    game.Advance(0.5);
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }));
+  // Its attempt has reached the server before the scorecard asks for it.
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] {
+        AttemptQueue& q = GameData::Instance()->queue();
+        return q.firstquecount() == 0 && q.savingofflinedatacount() == 0;
+      },
+      30));
+
+  QString levelCredits, ownCredits;
   for (bool offline : {false, true}) {
     SCOPED_TRACE(offline ? "in flight mode" : "online");
     game.SetFlightMode(offline);
@@ -43,6 +62,15 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileRow0"); }));
     EXPECT_EQ(Player().profile->Dp->levels->count(),
               UserManagementController::Instance()->gd().tuning.LevelCountFromSerevr.value(0));
+    // The level played is on the scorecard with its credits, the same from the cache.
+    const QString credits = Player().profile->Dp->levels->get(0).value("creditsText").toString();
+    EXPECT_GT(credits.toInt(), 0) << credits.toStdString();
+    if (offline)
+      EXPECT_EQ(credits, levelCredits);
+    else
+      levelCredits = credits;
+    // The header counts them too, once the server's score card has been merged.
+    EXPECT_TRUE(game.TextOf("headerCredits").contains(credits)) << game.TextOf("headerCredits").toStdString();
     if (!offline) {
       // A player without a picture of their own is offered to add one, once.
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("suggestPictureLater"); }));
@@ -55,17 +83,28 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
     ASSERT_TRUE(game.Tap("homeLeaderboard"));
     ASSERT_TRUE(
         game.AdvanceUntil([&] { return Player().board->rows->count() > 0 && !Player().board->Busy(); }, 30));
-    // Offline, the rows of the last answer come back from the cache.
+    // The player's own row is there with the level's credits; offline it comes back from the cache.
+    QString own;
+    for (const QVariantMap& row : Player().board->rows->All())
+      if (row.value("own").toBool()) own = row.value("credits").toString();
+    EXPECT_EQ(own.toDouble(), levelCredits.toDouble()) << own.toStdString();
     if (offline)
-      EXPECT_EQ(Player().board->rows->count(), onlineRows);
+      EXPECT_EQ(own, ownCredits);
     else
-      onlineRows = Player().board->rows->count();
+      ownCredits = own;
     EXPECT_EQ(game.Shows("noInternetPanel"), offline);
     game.Screenshot(offline ? "leaderboard-offline" : "leaderboard");
     if (offline) {
       ASSERT_TRUE(game.Tap("noInternetClose"));
     }
     game.Advance(1);
+    if (!offline) {
+      game.Turn();
+      game.Advance(1);
+      game.Screenshot("leaderboard-landscape");
+      game.Turn();
+      game.Advance(1);
+    }
     ASSERT_TRUE(game.Tap("leaderboardPageBack"));
     game.Advance(1);
   }

@@ -405,6 +405,7 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
       engine, gd.level, services.files, app.options().dataDir,
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
   scene->content = content;
+  scene->share = app.share();
   QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
     if (content->ContentErrorPanel->active()) scene->Reveal(false);
   });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -31,14 +32,41 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   QImage picture(600, 400, QImage::Format_RGB32);
   picture.fill(QColor("#52AEE7"));
   ASSERT_TRUE(picture.save(gallery_.filePath("harbour.png")));
+  // The mail composer writes down what it was handed, each argument ended by a zero byte.
+  QTemporaryDir mail;
+  const QString composer = mail.filePath("composer");
+  {
+    QFile script(composer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" >> \"$(dirname \"$0\")/handed\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  }
   GameSetup setup = Setup();
   setup.settings.push_back({"gallery_folder", gallery_.path()});
+  setup.settings.push_back({"mail_composer", composer});
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 
-  // Volume 1 level 1, cleared, and back to the home page.
+  // Volume 1 level 1, cleared, its challenge shared, and back to the home page.
   ASSERT_NO_FATAL_FAILURE(StartLevelOne(game));
   ASSERT_NO_FATAL_FAILURE(PlayLevel(game, true));
+  game.Advance(1);
+  game.Screenshot("level-cleared");
+  ASSERT_TRUE(game.Tap("clearShare"));
+  ASSERT_TRUE(game.Tap("clearShare"));  // a second tap while the first share runs starts none
+  QFile handed(mail.filePath("handed"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return handed.exists(); }));
+  game.Advance(2);
+  ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+  const QList<QByteArray> arguments = handed.readAll().split('\0');
+  ASSERT_EQ(arguments.size(), 8);  // one share: seven arguments and the empty end
+  EXPECT_EQ(arguments[2], "I challenge you to beat my score in Keelmark.");
+  const QString score = QString::number(GameData::Instance()->level.LevelScore);
+  EXPECT_TRUE(arguments[4].startsWith(
+      QStringLiteral("Play and beat my score %1 for Voyage 1 of Volume 1 in Keelmark.").arg(score).toUtf8()))
+      << arguments[4].toStdString();
+  EXPECT_TRUE(QImage(QString::fromUtf8(arguments[6])).width() > 0) << arguments[6].toStdString();
   ASSERT_TRUE(game.Tap("clearHome"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
   for (int i = 0; i < 2; ++i) {
@@ -115,8 +143,11 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   ASSERT_TRUE(game.Tap("homeProfile"));
   ASSERT_TRUE(game.Tap("profileChangePicture"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("uploadGallery"); }));
+  game.Advance(0.5);
+  game.Screenshot("avatar-choose");
   ASSERT_TRUE(game.Tap("uploadGallery"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("galleryPicture0"); }));
+  game.Advance(0.5);
   game.Screenshot("avatar-gallery");
   ASSERT_TRUE(game.Tap("galleryPicture0"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("cropCorner"); }));

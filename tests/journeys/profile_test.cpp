@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCameraDevice>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMediaDevices>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "accounts/server_pictures.h"
@@ -145,6 +150,15 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("uploadGallery"); }));
   game.Advance(0.5);
   game.Screenshot("avatar-choose");
+  if (QMediaDevices::videoInputs().isEmpty()) {
+    // No camera on this machine: the notice says so, and the gallery is still there.
+    ASSERT_TRUE(game.Tap("uploadCamera"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noCameraOk"); }));
+    game.Advance(0.5);
+    game.Screenshot("avatar-no-camera");
+    ASSERT_TRUE(game.Tap("noCameraOk"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noCamera"); }));
+  }
   ASSERT_TRUE(game.Tap("uploadGallery"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("galleryPicture0"); }));
   game.Advance(0.5);
@@ -177,6 +191,21 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   game.Screenshot("avatar-profile");
   ASSERT_TRUE(game.Tap("profilePageBack"));
   game.Advance(1);
+
+  // A screenshot goes into the gallery's album of captures, named by the time it was taken.
+  ASSERT_TRUE(game.Tap("screenshotOpen"));
+  ASSERT_TRUE(game.Tap("screenshotCapture"));
+  const QDir album(gallery_.filePath("Keelmark Captures"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !album.entryList(QDir::Files).isEmpty(); }));
+  const QStringList captures = album.entryList(QDir::Files);
+  ASSERT_EQ(captures.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^Keelmark_Capture_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.png$")
+                  .match(captures[0])
+                  .hasMatch())
+      << captures[0].toStdString();
+  EXPECT_EQ(QImage(album.filePath(captures[0])).size(), game.app().window()->size());
+  ASSERT_TRUE(game.Tap("screenshotClose"));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("screenshotOpen"); }));
 
   ASSERT_TRUE(game.Tap("homeFeedback"));
   ASSERT_TRUE(game.Tap("feedbackStar4"));

@@ -146,6 +146,8 @@ class Services : public QObject {
     AccountPopups* popups = umc->popups();
     // The attempt upload speaks through the shell's bar and panels.
     AttemptUpload* upload = gd->upload();
+    // A merged score card shows in the header at once.
+    QObject::connect(&gd->scores(), &ScoreCard::levelDataChanged, shell, &startscript::UpdateLevelData);
     QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);
@@ -406,6 +408,7 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
       engine, gd.level, services.files, app.options().dataDir,
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
   scene->content = content;
+  scene->share = app.share();
   QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
     if (content->ContentErrorPanel->active()) scene->Reveal(false);
   });

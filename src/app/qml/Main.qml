@@ -147,7 +147,9 @@ Window {
             accounts: window.app.accounts
         }
         PictureServices {
+            id: pictures
             anchors.fill: parent
+            z: pictures.covering ? 2 : 0
             avatar: window.app.shell.player.avatar
             screenshots: window.app.shell.screenshots
             gallery: window.app.gallery

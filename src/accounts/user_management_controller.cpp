@@ -159,9 +159,15 @@ void UserManagementController::LoginToFetchdata() {
 Routine UserManagementController::StartFetchdata() {
   co_await Wait{0.1};
   StartRoutine(s_.gd.connectivity().checkInternetConnectionforAllCases([this](bool connected) {
-    if (connected) return form_->loginUserFromPlayerPref();
+    if (connected) {
+      s_.shell.QuizDataFetchPanel->Hide();
+      return form_->loginUserFromPlayerPref();
+    }
     s_.shell.DeactivateLoadingBar();
-    s_.shell.ShowNoInternetPanel();
+    if (s_.shell.QuizDataFetchPanel->active())
+      s_.shell.QuizFetchNoNetPanel->Show();
+    else
+      s_.shell.ShowNoInternetPanel();
   }));
 }
 

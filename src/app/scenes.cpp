@@ -262,6 +262,10 @@ class Services : public QObject {
     shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
                        [popups] { popups->HideServerLoginErrorPanel(); }});
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(shell, &startscript::quizDataFetchRequested, umc,
+                     &UserManagementController::LoginToFetchdata);
+    for (Panel* fetch : {shell->QuizFetchNoNetPanel, shell->QuizDataFetchPanel})
+      shell->AddBackRow({[fetch] { return fetch->active(); }, [this] { shell->HideQuizDataFetchPanel(); }});
   }
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
@@ -439,6 +443,9 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
     });
     QObject::connect(held, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
   }
+  // Play that could not start offers to fetch the game data again, or to go back to the map.
+  QObject::connect(gc, &GameController::playFailed, scene, [shell] { shell->QuizDataFetchPanel->Show(); });
+  QObject::connect(shell, &startscript::quizDataFetchClosed, scene, &LevelScene::BackToLevels);
   // The shell draws the quit confirmation; its answer is the level's to act on.
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });

@@ -94,6 +94,19 @@ void startscript::UpdateLevelData() {
   header_->Refresh(gd_.session.rank, gd_.progress.totalClearVol, gd_.progress.VolumeScores);
 }
 
+void startscript::OnClickFetchQuizData() {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  QuizFetchNoNetPanel->Hide();
+  Q_EMIT quizDataFetchRequested();
+}
+
+void startscript::HideQuizDataFetchPanel() {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  QuizFetchNoNetPanel->Hide();
+  QuizDataFetchPanel->Hide();
+  Q_EMIT quizDataFetchClosed();
+}
+
 void startscript::OnClickokbtnofquizattempterror() {
   gd_.level.IsOnGAmeQuit = false;
   QuizAttemptErrorPopup->Hide();

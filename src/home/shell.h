@@ -109,6 +109,8 @@ class startscript : public Behaviour {
   KM_WIDGET(Panel, quitConfirmPanel)
   KM_WIDGET(Panel, levelSignOutPanel)
   KM_WIDGET(Panel, QuizAttemptErrorPopup)
+  KM_WIDGET(Panel, QuizDataFetchPanel)
+  KM_WIDGET(Panel, QuizFetchNoNetPanel)
   KM_WIDGET(Label, QuizAttemptErrorPopupMessage)
   KM_WIDGET(Panel, CinfirmSyncProfile)
   KM_WIDGET(Label, CinfirmSyncProfileText)
@@ -150,6 +152,10 @@ class startscript : public Behaviour {
   void UpdateLevelData();
   Q_INVOKABLE void ShowQuizAttemptErrorPopup() { QuizAttemptErrorPopup->Show(); }
   Q_INVOKABLE void OnClickokbtnofquizattempterror();
+  /// The quiz-data fetch panel (a level whose play could not start) and its no-network variant: fetch
+  /// the game data again, or close it and go back to the level map.
+  Q_INVOKABLE void OnClickFetchQuizData();
+  Q_INVOKABLE void HideQuizDataFetchPanel();
   /// Opens the upload confirmation with the text the attempt upload wrote.
   void ShowCinfirmSyncProfile(const QString& text) {
     CinfirmSyncProfileText->SetText(text);
@@ -211,6 +217,8 @@ class startscript : public Behaviour {
   void deleteAccountRequested();
   void editProfileRequested();
   void videoAppRequested();
+  void quizDataFetchRequested();
+  void quizDataFetchClosed();
   void mentoringAppRequested();
 
  protected:

@@ -149,6 +149,9 @@ void GameController::HideReadyPanel() {
     submitYourAns();
   } catch (const std::exception& error) {
     LogException("starting play", error);
+    // Nothing was booked: leaving from here books nothing, and a later start may try again.
+    playStarted_ = false;
+    Q_EMIT playFailed();
     return;
   }
   ReadyPanel->Hide();

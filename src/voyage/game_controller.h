@@ -158,6 +158,8 @@ class GameController : public Behaviour {
 
  Q_SIGNALS:
   void layoutChanged();
+  /// Play could not start (its level's data is unusable); the level waits on its briefing.
+  void playFailed();
   /// A tap marker was placed (for its sound and the screen's little pop).
   void marked(bool hit);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "home/shell.h"
 #include "journeys/level_one.h"
 #include "support/practice_journey.h"
 
@@ -29,6 +30,50 @@ TEST_F(LeavingLevel, TheLevelsBackButtonAndLeaveOpenTheLevelMap) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
   ASSERT_TRUE(game.Tap("quitYes"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 60));
+}
+
+// A level whose play could not start offers to fetch the game data again, which offline says so and
+// online signs in again in the background and leaves the briefing to be tried again; or to go back to
+// the voyages.
+TEST_F(LeavingLevel, APlayThatCannotStartFetchesTheGameDataAgainOrGoesBack) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+  auto failAtBriefing = [&] {
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+    ASSERT_TRUE(game.Tap("level1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }));
+    Q_EMIT LevelOf(game).controller()->playFailed();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quizDataFetchRetry"); }));
+  };
+  ASSERT_NO_FATAL_FAILURE(failAtBriefing());
+  ASSERT_TRUE(game.Tap("quizDataFetchClose"));
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] { return game.Shows("level1") && !startscript::Instance()->QuizDataFetchPanel->active(); }, 60));
+  game.Advance(1);
+  ASSERT_TRUE(game.Tap("level1"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }));
+  Q_EMIT LevelOf(game).controller()->playFailed();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quizDataFetchRetry"); }));
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.Tap("quizDataFetchRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quizFetchNoNetRetry"); }));
+  EXPECT_FALSE(game.Shows("noInternetPanel"));
+  game.Advance(1);
+  ASSERT_TRUE(startscript::Instance()->QuizFetchNoNetPanel->active());
+  game.SetFlightMode(false);
+  ASSERT_TRUE(game.Tap("quizFetchNoNetRetry"));
+  startscript& shell = *startscript::Instance();
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] {
+        return !shell.LoadingBar->active() && !shell.QuizDataFetchPanel->active() &&
+               !shell.QuizFetchNoNetPanel->active() && game.Shows("readyStart");
+      },
+      60));
+  game.Advance(1);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_NO_FATAL_FAILURE(OpenQuestion(game));
 }
 
 }  // namespace

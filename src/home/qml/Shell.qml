@@ -201,6 +201,41 @@ Item {
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.QuizDataFetchPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "quizDataFetch"
+                panel: root.shell.QuizDataFetchPanel
+                title: qsTr("This voyage could not start")
+                body: qsTr("Its questions could not be read on this device. Fetch your game data from the server again, or go back to the voyages.")
+                actions: [
+                    SecondaryButton { objectName: "quizDataFetchClose"; text: qsTr("Back"); onClicked: root.shell.HideQuizDataFetchPanel() },
+                    PrimaryButton { objectName: "quizDataFetchRetry"; text: qsTr("Fetch again"); onClicked: root.shell.OnClickFetchQuizData() }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.QuizFetchNoNetPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "quizFetchNoNet"
+                panel: root.shell.QuizFetchNoNetPanel
+                title: qsTr("No Internet Connection!")
+                body: qsTr("The game data can only be fetched online. Connect to the internet and try again.")
+                actions: [
+                    SecondaryButton { objectName: "quizFetchNoNetClose"; text: qsTr("Back"); onClicked: root.shell.HideQuizDataFetchPanel() },
+                    PrimaryButton { objectName: "quizFetchNoNetRetry"; text: qsTr("Try Again"); onClicked: root.shell.OnClickFetchQuizData() }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
         active: root.shell.noInternet.NoInternetPanel.active
         sourceComponent: Component {
             PopUp {

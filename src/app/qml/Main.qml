@@ -4,7 +4,9 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
+import Keelmark.State
 import Keelmark.Voyage
+import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -67,6 +69,13 @@ Window {
             }
         }
 
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
+        }
+
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
         LoginPage {
             anchors.fill: parent
@@ -79,6 +88,8 @@ Window {
                     anchors.fill: parent
                     player: window.app.shell.player
                     headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+                    avatarPicture: window.app.accounts.pictures.avatar
+                    share: window.app.share
                 }
             }
         }
@@ -87,6 +98,14 @@ Window {
                 SignUpPages {
                     anchors.fill: parent
                     accounts: window.app.accounts
+                }
+            }
+        }
+        Later {
+            sourceComponent: Component {
+                WebSignOnPanel {
+                    anchors.fill: parent
+                    signOn: window.app.accounts.webSignOn
                 }
             }
         }
@@ -126,6 +145,15 @@ Window {
             anchors.fill: parent
             accounts: window.app.accounts
         }
+        PictureServices {
+            anchors.fill: parent
+            avatar: window.app.shell.player.avatar
+            screenshots: window.app.shell.screenshots
+            gallery: window.app.gallery
+            camera: window.app.camera
+            cropper: window.app.cropper
+            share: window.app.share
+        }
         Shell {
             anchors.fill: parent
             // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
@@ -152,6 +180,12 @@ Window {
 
     function showScene() {
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return

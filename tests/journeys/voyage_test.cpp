@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,10 +52,15 @@ class VoyageJourney : public PracticeJourney {
     TargetObjectsController& toc = *Level(game).questions();
     Node* group = toc.Group();
     Node* area = group->children().empty() ? group : group->children()[d].get();
-    // An edge is tapped on one of its points, the other shapes at their centre.
+    // An edge is tapped on one of its points, a polygon at the mean of its corners, the other shapes at
+    // their centre.
     const HitShape& shape = area->shapes.front();
-    const QPointF centre =
+    QPointF centre =
         shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+    if (shape.kind == HitShape::Kind::Polygon) {
+      centre = shape.offset;
+      for (const QPointF& p : shape.points) centre += p / double(shape.points.size());
+    }
     const QPointF world = area->WorldTransform().map(centre);
     game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
     game.Advance(1.0 / 60);
@@ -131,8 +138,14 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   game.Screenshot("voyage-briefing");
   ASSERT_TRUE(game.Tap("readyStart"));
   GameController& gc = *Level(game).controller();
+  const int count = GameData::Instance()->level.numberOfQuestions;
+  ASSERT_EQ(count, 8);
   bool timedOut = false, skipped = false, found = false;
-  for (int q = 0; q < 3; ++q) {
+  // Five credits a defect, less one for the hint and each miss; a quarter more as bonus for a question
+  // found at once without either.
+  int credits = 0;
+  double bonus = 0;
+  for (int q = 0; q < count; ++q) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
     if (game.Shows("defectClose")) {
       game.Screenshot("voyage-defects");
@@ -140,8 +153,9 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
     }
     ASSERT_TRUE(game.AdvanceUntil(
         [&] { return gc.QuestionOpen() && Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
-    if (Defects(game) > 1) {
-      // The galley: a hint, two misses and every defect.
+    SCOPED_TRACE(Level(game).questions()->SearchArea->sprite.toStdString());
+    if (Defects(game) > 1 && !found) {
+      // The first question of several defects: a hint, two misses and every defect.
       ASSERT_TRUE(game.Tap("hintButton"));
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("hintClose"); }));
       game.Screenshot("voyage-hint");
@@ -160,7 +174,8 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
       TapDefect(game, 1);
       EXPECT_EQ(Markers(game, "hitMarker"), 2);
       game.Turn();
-      TapDefect(game, 2);
+      for (int d = 2; d < Defects(game); ++d) TapDefect(game, d);
+      credits += Defects(game) * 5 - 3;
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
       game.Screenshot("voyage-right");
       // The back key closes it and moves on once.
@@ -168,8 +183,14 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
       game.Back();
       ASSERT_TRUE(game.Tap("rightClose"));
       game.Advance(0.5);
-      EXPECT_EQ(Level(game).questions()->questoncount, before + (q < 2 ? 1 : 0));
+      EXPECT_EQ(Level(game).questions()->questoncount, before + (q < count - 1 ? 1 : 0));
       found = true;
+    } else if (Defects(game) > 1 || (timedOut && skipped)) {
+      credits += Defects(game) * 5;
+      bonus += Defects(game) * 5 * 0.25;
+      for (int d = 0; d < Defects(game); ++d) TapDefect(game, d);
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
+      ASSERT_TRUE(game.Tap("rightClose"));
     } else if (!timedOut) {
       TapNothing(game);
       ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("timeOutClose"); }, 45));
@@ -191,23 +212,23 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   game.Advance(1);
   game.Screenshot("voyage-cleared");
   EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
-  // The attempt reaches the practice server once, cleared with the galley's credits, with one
-  // record per question, each with its outcome.
+  // The attempt reaches the practice server once, cleared with the credits of the questions found, with
+  // one record per question, each with its outcome.
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() > seeded; }, 20));
   const auto attempts = ServerAttempts();
   ASSERT_EQ(attempts.size(), seeded + 1);
   const Attempt& sent = attempts.back();
   EXPECT_EQ(sent.status, "completed");
-  EXPECT_EQ(sent.credits, 12);
+  EXPECT_EQ(sent.credits, credits + std::round(bonus));
   const Json& questions = sent.record["questions"];
-  ASSERT_EQ(questions.size(), 3u);
+  ASSERT_EQ(questions.size(), size_t(count));
   int right = 0, skips = 0, timeOuts = 0;
   for (const Json& answer : questions) {
     right += answer["graderight"] == true;
     skips += answer["graderight"] == "skip";
     timeOuts += answer["ifTimerOver"] == true;
   }
-  EXPECT_EQ(right, 1);
+  EXPECT_EQ(right, count - 2);
   EXPECT_EQ(skips, 1);
   EXPECT_EQ(timeOuts, 1);
 
@@ -222,7 +243,8 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   StartLevelOne(game);
   ASSERT_TRUE(game.Tap("readyStart"));
   GameController* gc = Level(game).controller();
-  for (int q = 0; q < 3; ++q) {
+  const int count = GameData::Instance()->level.numberOfQuestions;
+  for (int q = 0; q < count; ++q) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
     if (game.Shows("defectClose")) {
       ASSERT_TRUE(game.Tap("defectClose"));
@@ -260,19 +282,18 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 1; }, 20));
   EXPECT_EQ(ServerAttempts().back().status, "failed");
 
-  // The review pages through the three lost questions, with their misses and the defects unfound.
+  // The review pages through the lost questions, with their misses and the defects unfound.
   ASSERT_TRUE(game.Tap("failReview"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("reviewPage"); }));
-  EXPECT_EQ(game.TextOf("reviewPage"), "1/3");
+  EXPECT_EQ(game.TextOf("reviewPage"), QStringLiteral("1/%1").arg(count));
   EXPECT_FALSE(game.Find("reviewPrev")->isEnabled());
   game.Advance(0.5);
   game.Screenshot("voyage-review");
   QQuickItem* reviewPhoto = game.Find("reviewPhoto");
   EXPECT_EQ(CountUnder(reviewPhoto, "missMarker"), 3);
   EXPECT_GE(CountUnder(reviewPhoto, "unfoundMarker"), 1);
-  ASSERT_TRUE(game.Tap("reviewNext"));
-  ASSERT_TRUE(game.Tap("reviewNext"));
-  EXPECT_EQ(game.TextOf("reviewPage"), "3/3");
+  for (int page = 1; page < count; ++page) ASSERT_TRUE(game.Tap("reviewNext"));
+  EXPECT_EQ(game.TextOf("reviewPage"), QStringLiteral("%1/%1").arg(count));
   EXPECT_FALSE(game.Find("reviewNext")->isEnabled());
   game.Back();  // the back key closes the review and leaves the result as it was
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("reviewPage"); }));

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
 #include "../content/content_fixture.h"
+#include "../voyage/voyage_fixture.h"
 #include "hatchcover/question_data.h"
 #include "state/volume3.h"
+#include "voyage/built_in_levels.h"
 
 namespace km {
 namespace {
 
-constexpr double kFingertip = 1.46;  // units: the narrowest hit area a finger finds
+constexpr double kFingertip = 1.46;  // units of a packed level: the narrowest hit area a finger finds
 constexpr double kMargin = 0.07;     // of each side: the edge the layouts may cover
 
 struct Bounds {
@@ -83,8 +87,9 @@ QPointF Middle(const HitShape& s) {
 }
 
 /// The places to find of one tap question: the group itself when it has no children, else each child.
-/// Each is a fingertip wide, clear of the edge, and a tap in its middle finds it and no other.
-void CheckTargets(const Node& group, int defects, bool places, QSize pixels) {
+/// Each is a fingertip wide, clear of the edge, and a tap in its middle finds it and no other. A packed
+/// level has a unit of 100 pixels; a built-in one has its own.
+void CheckTargets(const Node& group, int defects, bool places, QSize pixels, double unitsPerPixel = 0.01) {
   std::vector<const Node*> targets;
   for (const auto& child : group.children()) targets.push_back(child.get());
   if (targets.empty()) targets.push_back(&group);
@@ -94,7 +99,7 @@ void CheckTargets(const Node& group, int defects, bool places, QSize pixels) {
   } else {
     EXPECT_EQ(int(targets.size()), defects);
   }
-  const double w = pixels.width() / 100.0, h = pixels.height() / 100.0;
+  const double w = pixels.width() * unitsPerPixel, h = pixels.height() * unitsPerPixel;
   for (const Node* target : targets) {
     SCOPED_TRACE(target->name.toStdString());
     ASSERT_FALSE(target->shapes.empty());
@@ -104,7 +109,7 @@ void CheckTargets(const Node& group, int defects, bool places, QSize pixels) {
       EXPECT_LE(b.right, w / 2 - kMargin * w);
       EXPECT_GE(b.bottom, -h / 2 + kMargin * h);
       EXPECT_LE(b.top, h / 2 - kMargin * h);
-      EXPECT_GE(Narrowest(shape), kFingertip - 0.01);
+      EXPECT_GE(Narrowest(shape), (kFingertip - 0.01) * unitsPerPixel * 100);
       const QPointF tap = target->ToWorld(Middle(shape));
       EXPECT_TRUE(target->OverlapPoint(tap));
       for (const Node* other : targets) {
@@ -184,6 +189,39 @@ INSTANTIATE_TEST_SUITE_P(VolumesOneAndTwo, PackedLevel,
                          testing::Values(std::pair{1, 3}, std::pair{1, 4}, std::pair{1, 5}, std::pair{2, 1},
                                          std::pair{2, 2}, std::pair{2, 3}, std::pair{2, 4}, std::pair{2, 5}),
                          [](const auto& info) { return LevelName(info.param.first, info.param.second); });
+
+/// Volume 1 levels 1 and 2, built into the game: eight questions each from the rendered pictures, every
+/// defect findable, a title wherever there is more than one.
+struct BuiltInLevel : testing::TestWithParam<int> {};
+
+TEST_P(BuiltInLevel, EveryQuestionCanBeAnswered) {
+  VoyageFixture ground;
+  LevelInPlay& level = ground.state.level;
+  level.selectedVol = 1;
+  level.selectedLev = GetParam();
+  ASSERT_TRUE(
+      LoadPrefab(QStringLiteral(KEELMARK_PICTURES_DIR), level, ground.state.tuning, *ground.toc, *ground.gc));
+  ASSERT_EQ(level.numberOfQuestions, 8);
+  const GameController& gc = *ground.gc;
+  QSet<QString> pictures;
+  for (int i = 0; i < level.numberOfQuestions; ++i) {
+    const QString sprite = ground.toc->quesSprite[i];
+    SCOPED_TRACE(LevelName(1, level.selectedLev) + " question " + std::to_string(i + 1) + " (" +
+                 sprite.toStdString() + ")");
+    EXPECT_FALSE(gc.FirstHint[i].isEmpty());
+    EXPECT_FALSE(gc.SecondHint[i].isEmpty());
+    EXPECT_FALSE(gc.Answer[i].isEmpty());
+    EXPECT_EQ(gc.Titles[i].isEmpty(), gc.Defects[i] == 1);
+    EXPECT_FALSE(pictures.contains(sprite)) << "the same picture twice";
+    pictures.insert(sprite);
+    const QSize pixels = QImageReader(sprite).size();
+    EXPECT_EQ(pixels, QSize(1080, 1728));
+    CheckTargets(*ground.toc->ansCol[std::size_t(i)], gc.Defects[i], false, pixels, kPhotoWidth / 1080);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(VolumeOne, BuiltInLevel, testing::Values(1, 2),
+                         [](const auto& info) { return LevelName(1, info.param); });
 
 /// The course's levels: the drag levels read by the course's own reader, which refuses what it cannot
 /// play, and every tag, slot, hotspot group and arrow checked; the tap levels as the voyage reads them.

@@ -19,7 +19,8 @@
 namespace km::testing {
 namespace {
 
-class CourseJourney : public PracticeJourney {
+/// The window of a phone or of a 3:4 tablet, held upright at the start.
+class CourseJourney : public PracticeJourney, public ::testing::WithParamInterface<QSize> {
  protected:
   // The practice server as the journeys have it, and serving the packed levels too.
   void SetUp() override {
@@ -106,8 +107,11 @@ class CourseJourney : public PracticeJourney {
   }
 };
 
-TEST_F(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
-  auto game = Start();
+// Every control is tapped or dragged where it shows, so one that is covered or off the screen in either
+// orientation fails the journey.
+TEST_P(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
+  auto game = Start(GetParam());
+  const QString shot = QStringLiteral("journey%1-").arg(GetParam().width());
   ASSERT_NO_FATAL_FAILURE(SignInToHome(*game));
   ASSERT_TRUE(game->Tap("homePlay"));
   ASSERT_TRUE(game->Tap("volume3"));
@@ -119,9 +123,15 @@ TEST_F(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
   EXPECT_EQ(game->app().engine()->SceneName(), "HatchCover");
   EXPECT_FALSE(game->Shows("contentError"));
   game->Advance(0.5);
-  Look(*game, "journey-goal");
+  Look(*game, shot + "goal");
+  game->Turn();
+  EXPECT_TRUE(game->Shows("goalStart"));
+  Look(*game, shot + "goal-lands");
+  game->Turn();
   ASSERT_TRUE(game->Tap("goalStart"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  game->Advance(0.5);
+  Look(*game, shot + "tutorial");
   ASSERT_TRUE(game->Tap("courseTutorialClose"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return GameData::Instance()->level.IsGameStarted; }, 2));
 
@@ -138,7 +148,7 @@ TEST_F(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
     game->Advance(0.3);
     PlaceEveryTag(*game);
     const QString name = QString::number(types.back()) + (q % 2 == 1 ? "-lands" : "");
-    Look(*game, "journey-type" + name + "-placed");
+    Look(*game, shot + "type" + name + "-placed");
     DragBoard* board = gc->board();
     // The slot of the first placed tag shows its mark once judged.
     int first = 0;
@@ -149,7 +159,7 @@ TEST_F(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
     ASSERT_TRUE(game->Tap(Prefix(*game) + "submitBtn")) << q;
     game->Advance(0.3);
     EXPECT_TRUE(game->Shows(marked + "Mark")) << q;
-    Look(*game, "journey-type" + name + "-judged");
+    Look(*game, shot + "type" + name + "-judged");
     if (q % 2 == 1) game->Turn();
   }
   EXPECT_EQ(types, (std::vector<int>{5, 5, 6, 7, 9}));
@@ -159,12 +169,16 @@ TEST_F(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseResultPanel"); }, 10));
   EXPECT_EQ(gc->score().corectedQue, questions);
   game->Advance(0.5);
-  Look(*game, "journey-result");
+  Look(*game, shot + "result");
+  game->Turn();
+  Look(*game, shot + "result-lands");
   EXPECT_TRUE(game->AdvanceUntil([&] { return ServerAttempts(1) == seeded + 1; }, 30));
   ASSERT_TRUE(game->Tap("courseResultHome"));
   EXPECT_TRUE(game->AdvanceUntil([&] { return game->app().engine()->SceneName() == "Home"; }, 3));
   EXPECT_EQ(ServerAttempts(1), seeded + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CourseJourney, ::testing::Values(QSize(443, 960), QSize(768, 1024)));
 
 }  // namespace
 }  // namespace km::testing

@@ -21,9 +21,10 @@ Item {
         CreditLine { label: results.gc.bonusResultText }
         CreditLine { label: results.gc.totalQueResultText }
         SecondaryButton { objectName: "courseResultReview"; Layout.fillWidth: true; text: qsTr("Review wrong answers"); button: results.gc.ReviewButton; visible: results.gc.ReviewButton.visible; onClicked: results.gc.OnClickReview() }
+        // Two buttons share the foot, so that their words are never broken; replaying goes above.
+        SecondaryButton { objectName: "courseResultReplay"; Layout.fillWidth: true; text: qsTr("Replay"); button: results.gc.replayBtn; visible: results.gc.replayBtn.visible; onClicked: results.gc.ReplayBtn() }
         actions: [
             SecondaryButton { objectName: "courseResultHome"; text: qsTr("Home"); onClicked: results.gc.HomeBtn() },
-            SecondaryButton { objectName: "courseResultReplay"; text: qsTr("Replay"); button: results.gc.replayBtn; visible: results.gc.replayBtn.visible; onClicked: results.gc.ReplayBtn() },
             PrimaryButton { objectName: "courseResultNext"; text: qsTr("Next voyage"); onClicked: results.gc.NextLevelPlayBtn() }
         ]
     }

@@ -75,8 +75,8 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
     out.push_back(item);
     for (QQuickItem* child : item->childItems()) Drawn(child, out);
   }
-  /// Pictures decode off the main thread: a look waits until every one shown is in.
-  static void Look(Game& game, const QString& name) {
+  /// Pictures decode off the main thread: until every one shown is in.
+  static void WaitForPictures(Game& game) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
       std::vector<QQuickItem*> items;
       Drawn(game.Find("canvas"), items);
@@ -84,6 +84,9 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
         if (item->inherits("QQuickImage") && item->property("status").toInt() == 2) return false;  // loading
       return true;
     }));
+  }
+  static void Look(Game& game, const QString& name) {
+    WaitForPictures(game);
     game.Screenshot(name);
   }
 
@@ -145,6 +148,8 @@ TEST_P(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
     types.push_back(gc->quesType());
     // Every other question is played sideways, so both trees are played through.
     if (q % 2 == 1) game->Turn();
+    // A player drags once the pictures are in.
+    WaitForPictures(*game);
     game->Advance(0.3);
     PlaceEveryTag(*game);
     const QString name = QString::number(types.back()) + (q % 2 == 1 ? "-lands" : "");
@@ -178,7 +183,8 @@ TEST_P(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
   EXPECT_EQ(ServerAttempts(1), seeded + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CourseJourney, ::testing::Values(QSize(443, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CourseJourney, ::testing::Values(QSize(443, 960), QSize(768, 1024)),
+                         [](const auto& info) { return info.param.width() < 600 ? "Phone" : "Tablet"; });
 
 }  // namespace
 }  // namespace km::testing

@@ -61,37 +61,64 @@ std::unique_ptr<App> StartGame(const QString& dataDir, const std::string& server
   return app;
 }
 
+constexpr double kFirstFrameRatio = 2;   // the login page's first frame, at most, in empty windows
+constexpr double kHomeExtraMB = 30;      // the home page's memory above an empty window, at most
+constexpr double kStillCorePercent = 3;  // a still page's share of a core, at most
+
+double emptyWindowMs = 0;  // the baseline of this run
+
 // The baseline: an empty window loaded from QML by its own engine, to its first frame.
 void BM_EmptyWindowFirstFrame(benchmark::State& state) {
+  QElapsedTimer total;
+  qint64 timed = 0;
   for (auto _ : state) {
+    total.start();
     auto qml = std::make_unique<QQmlApplicationEngine>();
     qml->loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
     auto* window = qobject_cast<QQuickWindow*>(qml->rootObjects().value(0));
     if (!window) return state.SkipWithError("the empty window did not load");
     benchmark::DoNotOptimize(window->grabWindow());
+    timed += total.nsecsElapsed();
     // Only the way to the first frame is timed, not the closing down.
     state.PauseTiming();
     qml.reset();
     state.ResumeTiming();
   }
+  emptyWindowMs = double(timed) / 1e6 / double(state.iterations());
+  state.counters["ms"] = emptyWindowMs;
 }
-BENCHMARK(BM_EmptyWindowFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindowFirstFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
+// Both run a fixed number of times in one call, so that the check sees the whole run, the first and
+// coldest frame among them.
 void BM_LoginPageFirstFrame(benchmark::State& state) {
+  QElapsedTimer total;
+  qint64 timed = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto data = std::make_unique<QTemporaryDir>();
     state.ResumeTiming();
+    total.start();
     auto app = StartGame(data->path(), "http://127.0.0.1:9/", false);
     app->frames().Advance(1.0 / 60);
     benchmark::DoNotOptimize(app->window()->grabWindow());
+    timed += total.nsecsElapsed();
     state.PauseTiming();
     app.reset();
     data.reset();
     state.ResumeTiming();
   }
+  const double ms = double(timed) / 1e6 / double(state.iterations());
+  state.counters["ms"] = ms;
+  state.counters["baseline_empty_ms"] = emptyWindowMs;
+  state.counters["ratio"] = emptyWindowMs > 0 ? ms / emptyWindowMs : 0;
+  state.counters["target_ratio_max"] = kFirstFrameRatio;
+  if (emptyWindowMs > 0 && ms > kFirstFrameRatio * emptyWindowMs)
+    state.SkipWithError(("first frame " + std::to_string(ms) + " ms, empty window " +
+                         std::to_string(emptyWindowMs) + " ms: more than the target of twice")
+                            .c_str());
 }
-BENCHMARK(BM_LoginPageFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginPageFirstFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // Signs in on the practice server, then reports the home page's memory above an empty window's and
 // the share of a core a still home page takes with frames running in real time.
@@ -122,14 +149,27 @@ void BM_StillHomePage(benchmark::State& state) {
   waited.start();
   while (!app->shell()->headerValues()->header->active() && waited.elapsed() < 10000) RunFor(50);
   RunFor(1000);  // pictures and the probe settle
-  state.counters["home_extra_MB"] = double(PeakKilobytes() - empty) / 1024.0;
+  const double extra = double(PeakKilobytes() - empty) / 1024.0;
+  state.counters["home_extra_MB"] = extra;
+  state.counters["baseline_empty_MB"] = double(empty) / 1024.0;
+  state.counters["target_extra_MB_max"] = kHomeExtraMB;
+  state.counters["target_core_pct_max"] = kStillCorePercent;
+  double core = 0;
   for (auto _ : state) {
     const double cpu = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
     RunFor(2000);
-    state.counters["still_core_percent"] = 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+    core = 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+    state.counters["still_core_percent"] = core;
   }
+  if (extra > kHomeExtraMB)
+    state.SkipWithError(("home page " + std::to_string(extra) + " MB above an empty window of " +
+                         std::to_string(double(empty) / 1024.0) + " MB: more than the target of 30")
+                            .c_str());
+  else if (core > kStillCorePercent)
+    state.SkipWithError(
+        ("still page " + std::to_string(core) + "% of a core: more than the target of 3").c_str());
 }
 BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,9 @@ Reply Content(Service& s, const Call& call) {
   if (!QFileInfo(path).isFile()) return ErrorReply(404, "No such file.");
   auto bytes = ReadWholeFile(path);
   if (!bytes) return ErrorReply(500, "The file could not be read.");
-  return {200, bytes->toStdString(), TypeOf(relative), {}};
+  // A picture's type is the one its bytes show, whatever its name says.
+  const bool png = bytes->startsWith("\x89PNG\r\n\x1A\n");
+  return {200, bytes->toStdString(), png ? std::string("image/png") : TypeOf(relative), {}};
 }
 
 bool IsPicture(std::string_view bytes) {

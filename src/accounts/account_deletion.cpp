@@ -19,7 +19,8 @@
 
 namespace km {
 
-DeleteAccount::DeleteAccount(UserManagementController& umc, QObject* parent) : QObject(parent), umc_(umc) {
+DeleteAccount::DeleteAccount(UserManagementController& umc, QObject* parent)
+    : QObject(parent), lift(new KeyboardLift(umc.device(), 251, {inputfield}, this)), umc_(umc) {
   inputfield->SetKind(QStringLiteral("password"));
   inputfield->SetPlaceholder(QStringLiteral("Password"));
   ErrorMessage->SetVisible(false);

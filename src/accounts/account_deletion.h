@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/routine.h"
 #include "platform/widgets.h"
 
@@ -25,9 +26,13 @@ class DeleteAccount : public QObject {
   KM_WIDGET(Panel, serverResponsePopUp)
   KM_WIDGET(Label, SucessMessage)
   KM_WIDGET(Panel, exitGamePlay)
+  Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
   DeleteAccount(UserManagementController& umc, QObject* parent);
+
+  /// The form rises while one of its fields is typed in with the on-screen keyboard up.
+  KeyboardLift* const lift;
 
   Q_INVOKABLE void ShowDeleteaccountPopup();
   Q_INVOKABLE void ConfirmButtonClicked();

@@ -8,6 +8,7 @@ namespace km {
 AccountPopups::AccountPopups(GameData& gd, LoginForm& form, QObject* parent)
     : QObject(parent), gd_(gd), form_(form) {
   LockSecondButton->SetText(QStringLiteral("Try Again"));
+  noRankLaterButton->SetVisible(false);
 }
 
 void AccountPopups::ShowLockUserpopUp() {

@@ -25,6 +25,8 @@ class AccountPopups : public QObject {
   KM_WIDGET(Label, updateMessage)
   KM_WIDGET(Choice, RankChoice)
   KM_WIDGET(Label, updateRankErrorText)
+  // Shown while there is no connection: the rank cannot be sent, and nobody is held at the panel.
+  KM_WIDGET(Button, noRankLaterButton)
 
  public:
   AccountPopups(GameData& gd, LoginForm& form, QObject* parent);

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/widgets.h"
 
 namespace km {
@@ -21,9 +22,13 @@ class AccountReactivation : public QObject {
   KM_WIDGET(Label, Deletion_phoneNumberText)
   KM_WIDGET(Label, MessageText)
   KM_WIDGET(Field, inputfield_OTP)
+  Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
   AccountReactivation(UserManagementController& umc, QObject* parent);
+
+  /// The form rises while one of its fields is typed in with the on-screen keyboard up.
+  KeyboardLift* const lift;
 
   Q_INVOKABLE void ShowCancelAccountDeletionPanel(const QString& message);
   Q_INVOKABLE void HideCancelAccountDeletionPanel();

@@ -3,6 +3,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/widgets.h"
 
 namespace km {
@@ -18,9 +19,13 @@ class LoginForm : public QObject {
   KM_WIDGET(Field, usernameInputBox)
   KM_WIDGET(Field, passwordInputBox)
   KM_WIDGET(Label, ErrorMessageText)
+  Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
   LoginForm(UserManagementController& umc, QObject* parent);
+
+  /// The form rises while one of its fields is typed in with the on-screen keyboard up.
+  KeyboardLift* const lift;
 
   /// The form's Sign In (and Enter in its fields).
   Q_INVOKABLE void loginUser();
@@ -30,13 +35,15 @@ class LoginForm : public QObject {
   Q_INVOKABLE void SignOutFromAllTheDevices();
   void ShowError(const QString& text);
   void Clear();
+  /// The members every path fills the same way.
+  void FillCommon(LoginJSONAPI& body) const;
+  /// The reactivation members, from the store.
+  void FillReactivation(LoginJSONAPI& body) const;
 
   bool LoginWithSSOButton = false, LoginWithApple = false, LoginWithGoogle = false,
        LoginFromAnotherApp = false;
 
  private:
-  /// The members every path fills the same way.
-  void FillCommon(LoginJSONAPI& body) const;
   UserManagementController& umc_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "state/game_data.h"
 #include "state/sound_manager.h"
@@ -41,6 +42,28 @@ OrganisationVerification::OrganisationVerification(UserManagementController& umc
   verifyOrgYYYInputfiled->SetPlaceholder(QStringLiteral("YYYY"));
   verifyOrgErrorText->SetVisible(false);
   VeifyProceedOrgError->SetVisible(false);
+  cldmMail->SetKind(QStringLiteral("email"));
+  cldmMail->SetPlaceholder(QStringLiteral("Caldmoor email address"));
+}
+
+bool OrganisationVerification::VerifyOrgOnLogIn() {
+  umc_.registration()->isFromRegVerification = false;
+  const Session& s = umc_.gd().session;
+  const bool firmMail = umc_.GetIfCLDMDom();
+  if (s.isFromProceedBtnLogin || umc_.DisableCLDMVeri || s.isCrewIdVerified ||
+      (!firmMail && s.Organization != QLatin1String("Caldmoor")))
+    return false;
+  if (firmMail) cldmMail->SetText(s.userEmailAddress);
+  const QStringList dob = s.userDOB.split(QLatin1Char('/'));
+  const bool dated = dob.size() == 3;
+  verifyOrgDDInputfiled->SetText(dated ? dob[1] : QString());
+  verifyOrgMMInputfiled->SetText(dated ? dob[0] : QString());
+  verifyOrgYYYInputfiled->SetText(dated ? dob[2] : QString());
+  verifyOrgFullnameInputfiled->SetText(s.userFirstName == s.userSecondName
+                                           ? s.userFirstName
+                                           : s.userFirstName + QLatin1Char(' ') + s.userSecondName);
+  verifyOrgCrewIdInputfield->SetText(s.CrewId);
+  return true;
 }
 
 void OrganisationVerification::FromRegistration(const QString& fullName, const QString& day,
@@ -68,7 +91,10 @@ void OrganisationVerification::showVerifyOrganisationPopUp() {
 
 void OrganisationVerification::HideVerifyOrganisationPopUp() {
   Click();
-  verifyOrganisationPanel->Hide();
+  if (verifyOrganisationPanel->active()) verifyOrganisationPanel->Hide();
+  cldmMail->SetText(QString());
+  cldmMailErr->SetText(QString());
+  cldmMailErr->SetVisible(false);
 }
 
 void OrganisationVerification::OnClickCloseofVerOrgPanel() {
@@ -127,9 +153,17 @@ void OrganisationVerification::Send(const VerifyOrganisationJSONAPI& body, Label
       umc_.ShowConfirmRegisterPanel();
       return;
     }
-    if (proceed) umc_.gd().session.isFromProceedBtnLogin = true;
+    ProfileEdit& profile = *umc_.profile();
+    const bool editing = profile.EditUserDetailPanel->active();
+    if (editing) {
+      profile.HideEditProfilerPanel();
+      if (auto* player = umc_.shell().player) player->profile->OffProfilePanel();
+    }
     // The server's new organisation and configuration come with a sign-in in the background.
-    umc_.form()->loginUserFromPlayerPref();
+    if (!proceed) return umc_.form()->loginUserFromPlayerPref();
+    if (!editing) umc_.shell().ActivateLoadingBar();
+    umc_.gd().session.isFromProceedBtnLogin = true;
+    umc_.LoginToFetchdata();
   };
   steps.failure = [show](const Json&, const QString& message) { show(message); };
   steps.noStatus = [show] { show(kNoStatus); };

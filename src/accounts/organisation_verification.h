@@ -28,6 +28,8 @@ class OrganisationVerification : public QObject {
   KM_WIDGET(Field, verifyOrgCrewIdInputfield)
   KM_WIDGET(Label, verifyOrgErrorText)
   KM_WIDGET(Label, VeifyProceedOrgError)
+  KM_WIDGET(Field, cldmMail)
+  KM_WIDGET(Label, cldmMailErr)
   KM_WIDGET(Panel, RegWithoutCrewIdPanel)
 
  public:
@@ -37,6 +39,8 @@ class OrganisationVerification : public QObject {
   void FromRegistration(const QString& fullName, const QString& day, const QString& month,
                         const QString& year, const QString& crewId);
 
+  /// Fills the pop-up at a sign-in of a firm member who is not yet verified. True when it was filled.
+  bool VerifyOrgOnLogIn();
   Q_INVOKABLE void showVerifyOrganisationPopUp();
   Q_INVOKABLE void HideVerifyOrganisationPopUp();
   Q_INVOKABLE void onVerifyOrganisationClick();

@@ -26,7 +26,11 @@ QString ChangePasswordJSONAPI::ToJson() const {
   return QString::fromStdString(DumpJson(body));
 }
 
-PasswordChange::PasswordChange(UserManagementController& umc, QObject* parent) : QObject(parent), umc_(umc) {
+PasswordChange::PasswordChange(UserManagementController& umc, QObject* parent)
+    : QObject(parent),
+      lift(new KeyboardLift(umc.device(), 200,
+                            {currentPasswordInputBox, newPasswordInputBox, changePasswordInputBox}, this)),
+      umc_(umc) {
   for (Field* f : {currentPasswordInputBox, newPasswordInputBox, changePasswordInputBox})
     f->SetKind(QStringLiteral("password"));
   ChngPassmessage->SetVisible(false);
@@ -99,8 +103,9 @@ void PasswordChange::ChangePasswordApI() {
     ChngPassmessage->SetText(message);
     ChngPassmessage->SetVisible(true);
   };
-  umc_.StartRoutine(
-      umc_.request().Post({QStringLiteral("/login/qdr_change_password.php"), 120}, body.ToJson(), steps));
+  Endpoint endpoint{QStringLiteral("/login/qdr_change_password.php"), 120};
+  endpoint.reminder = true;
+  umc_.StartRoutine(umc_.request().Post(endpoint, body.ToJson(), steps));
 }
 
 }  // namespace km

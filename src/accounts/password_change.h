@@ -3,6 +3,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/widgets.h"
 
 namespace km {
@@ -28,9 +29,13 @@ class PasswordChange : public QObject {
   KM_WIDGET(Picture, NewPassIcon)
   KM_WIDGET(Picture, ChngPassIcon)
   KM_WIDGET(Panel, confirmChangePanel)
+  Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
   PasswordChange(UserManagementController& umc, QObject* parent);
+
+  /// The form rises while one of its fields is typed in with the on-screen keyboard up.
+  KeyboardLift* const lift;
 
   Q_INVOKABLE void ShowChangePasswordPanel();
   Q_INVOKABLE void ChangePasswordApI();

@@ -28,7 +28,11 @@ QString ResetPasswordJSONAPI::ToJson() const {
 }
 
 PasswordRecovery::PasswordRecovery(UserManagementController& umc, QObject* parent)
-    : QObject(parent), umc_(umc) {
+    : QObject(parent),
+      forgotLift(new KeyboardLift(umc.device(), 251, {ForgotUsernameInputBox}, this)),
+      forgotOTPLift(new KeyboardLift(umc.device(), 251, {forgotOTPInputfield}, this)),
+      resetLift(new KeyboardLift(umc.device(), 251, {resetPasswordInputBox, confirmResetInputBox}, this)),
+      umc_(umc) {
   ForgotUsernameInputBox->SetPlaceholder(QStringLiteral("User name"));
   forgotOTPInputfield->SetKind(QStringLiteral("number"));
   resetPasswordInputBox->SetKind(QStringLiteral("password"));

@@ -3,6 +3,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/widgets.h"
 
 namespace km {
@@ -33,9 +34,17 @@ class PasswordRecovery : public QObject {
   KM_WIDGET(Field, confirmResetInputBox)
   KM_WIDGET(Label, resetErrorText)
   KM_WIDGET(Panel, confirmResetPanel)
+  Q_PROPERTY(km::KeyboardLift* forgotLift MEMBER forgotLift CONSTANT)
+  Q_PROPERTY(km::KeyboardLift* forgotOTPLift MEMBER forgotOTPLift CONSTANT)
+  Q_PROPERTY(km::KeyboardLift* resetLift MEMBER resetLift CONSTANT)
 
  public:
   PasswordRecovery(UserManagementController& umc, QObject* parent);
+
+  /// Each panel rises while one of its fields is typed in with the on-screen keyboard up.
+  KeyboardLift* const forgotLift;
+  KeyboardLift* const forgotOTPLift;
+  KeyboardLift* const resetLift;
 
   Q_INVOKABLE void ShowForgotPasswordPanel();
   Q_INVOKABLE void OnClickForgotPasswordPanel();

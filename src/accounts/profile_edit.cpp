@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "accounts/contact_verification.h"
 #include "accounts/country_codes.h"
 #include "accounts/form_checks.h"
 #include "accounts/login_form.h"
@@ -38,7 +39,10 @@ QString EditProfileJSONAPI::ToJson() const {
   return QString::fromStdString(DumpJson(body));
 }
 
-ProfileEdit::ProfileEdit(UserManagementController& umc, QObject* parent) : QObject(parent), umc_(umc) {
+ProfileEdit::ProfileEdit(UserManagementController& umc, QObject* parent)
+    : QObject(parent),
+      lift(new KeyboardLift(umc.device(), 396, {EditEmailId, EditPhoneNum}, this)),
+      umc_(umc) {
   EditEmailId->SetKind(QStringLiteral("email"));
   EditPhoneNum->SetKind(QStringLiteral("phone"));
   for (Field* f : {EditDDInput, EditMMInput, EditYYYYInput}) {
@@ -49,6 +53,8 @@ ProfileEdit::ProfileEdit(UserManagementController& umc, QObject* parent) : QObje
 }
 
 void ProfileEdit::ShowEditProfilerPanel() {
+  ContactVerification& contacts = *umc_.contacts();
+  contacts.noMailVerify = contacts.noNumVerify = false;
   const Session& s = umc_.gd().session;
   Domain->SetText(s.Domain);
   Click();
@@ -94,12 +100,15 @@ void ProfileEdit::OnSelectRank(int index) {
   EditRankText->SetText(EditRankDd->Current());
 }
 
-void ProfileEdit::Fail(const QString& message) {
+void ProfileEdit::ShowEditError(const QString& message) {
   EditError->SetText(message);
   EditError->SetVisible(true);
 }
 
 void ProfileEdit::EditProfile() {
+  ContactVerification& contacts = *umc_.contacts();
+  contacts.IsEditMailVerified = contacts.IsEditPhNumVerified = contacts.noMailVerify = contacts.noNumVerify =
+      false;
   const Session& s = umc_.gd().session;
   tempeditrank = EditRankText->text().isEmpty() ? s.rank : EditRankText->text();
   tempCrewId = EditCrewId->text().isEmpty() ? s.CrewId : EditCrewId->text();
@@ -108,7 +117,7 @@ void ProfileEdit::EditProfile() {
   const QString email = EditEmailId->text();
   if (email.isEmpty() && EditPhoneNum->text().isEmpty()) {
     isFromOtpPanel = true;
-    return Fail(QStringLiteral("Please enter email address or mobile number."));
+    return ShowEditError(QStringLiteral("Please enter email address or mobile number."));
   }
   if (email.isEmpty()) {
     isFromOtpPanel = false;
@@ -116,12 +125,12 @@ void ProfileEdit::EditProfile() {
   }
   if (!FormChecks::isValidMailFormat(email)) {
     isFromOtpPanel = true;
-    return Fail(QStringLiteral("Invalid email address format."));
+    return ShowEditError(QStringLiteral("Invalid email address format."));
   }
-  if (tempeditfullname.isEmpty()) return Fail(QStringLiteral("Please enter your full name."));
+  if (tempeditfullname.isEmpty()) return ShowEditError(QStringLiteral("Please enter your full name."));
   if (EditRankText->text() == QLatin1String("Select Rank")) {
     isFromOtpPanel = true;
-    return Fail(QStringLiteral("Please select a rank."));
+    return ShowEditError(QStringLiteral("Please select a rank."));
   }
   isFromOtpPanel = false;
   EditError->SetText(QString());
@@ -147,10 +156,11 @@ void ProfileEdit::SendingDataOfEditprofile() {
   steps.success = [this](const Json& answer) { Apply(answer); };
   steps.failure = [this](const Json& answer, const QString& message) {
     umc_.gd().session.Domain = AnswerText(answer, "domain");
-    Fail(message);
+    ShowEditError(message);
   };
-  umc_.StartRoutine(umc_.request().Post({QStringLiteral("/tesswebservice/qdr_update_profile.php"), 120},
-                                        body.ToJson(), steps));
+  Endpoint endpoint{QStringLiteral("/tesswebservice/qdr_update_profile.php"), 120};
+  endpoint.reminder = true;
+  umc_.StartRoutine(umc_.request().Post(endpoint, body.ToJson(), steps));
 }
 
 void ProfileEdit::Apply(const Json& answer) {

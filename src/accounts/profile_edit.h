@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "accounts/keyboard_lift.h"
 #include "platform/json.h"
 #include "platform/widgets.h"
 
@@ -38,6 +39,7 @@ class ProfileEdit : public QObject {
   KM_WIDGET(Picture, CrewIdVerified)
   KM_WIDGET(Panel, confirmprofiledataupdationpanel)
   KM_WIDGET(Label, confirmprofiledataupdationText)
+  Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
   ProfileEdit(UserManagementController& umc, QObject* parent);
@@ -47,6 +49,13 @@ class ProfileEdit : public QObject {
   Q_INVOKABLE void OnSelectRank(int index);
   Q_INVOKABLE void EditProfile();
   Q_INVOKABLE void onclickconfirmprofilaupdationpanel();
+  /// The profile-updated confirmation with `text`; it closes by itself 4 seconds later.
+  void ShowConfirmProfiledataupdationPanel(const QString& text);
+  /// The form's message line.
+  void ShowEditError(const QString& message);
+
+  /// The form rises while the e-mail address or the number is typed with the keyboard up.
+  KeyboardLift* const lift;
 
   bool isFromOtpPanel = false;
   QString tempeditrank, tempCrewId, tempeditfullname, tempEdit_dob, tempEditCC, TempMobilenum;
@@ -54,8 +63,6 @@ class ProfileEdit : public QObject {
  private:
   void SendingDataOfEditprofile();
   void Apply(const Json& answer);
-  void ShowConfirmProfiledataupdationPanel(const QString& text);
-  void Fail(const QString& message);
   UserManagementController& umc_;
 };
 

@@ -40,8 +40,9 @@ void RankUpdate::updateRank() {
   steps.failure = [this](const Json&, const QString&) {
     umc_.popups()->updateRankErrorText->SetText(QStringLiteral("Something went wrong. Please try again."));
   };
-  umc_.StartRoutine(umc_.request().Post({QStringLiteral("/tesswebservice/qdr_update_profile.php"), 120},
-                                        QString::fromStdString(DumpJson(body)), std::move(steps)));
+  Endpoint endpoint{QStringLiteral("/tesswebservice/qdr_update_profile.php"), 120};
+  endpoint.reminder = true;
+  umc_.StartRoutine(umc_.request().Post(endpoint, QString::fromStdString(DumpJson(body)), std::move(steps)));
 }
 
 }  // namespace km

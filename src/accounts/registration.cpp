@@ -1,7 +1,5 @@
 #include "accounts/registration.h"
 
-#include <cmath>
-
 #include "accounts/country_codes.h"
 #include "accounts/form_checks.h"
 #include "accounts/user_management_controller.h"
@@ -68,7 +66,15 @@ QString RegisterUserJSONAPI::ToJson() const {
 }
 
 Registration::Registration(Engine& engine, UserManagementController& umc, QObject* parent)
-    : Behaviour(engine, parent), umc_(umc) {
+    : Behaviour(engine, parent),
+      signUpLift(new KeyboardLift(umc.device(), 396,
+                                  {UsernameOtpInputBox, EmailOtpInputBox, mobileNumberOtpInputBox}, this)),
+      codeLift(new KeyboardLift(umc.device(), 396, {OTPMailINputBox, OTPInputBox}, this)),
+      registerLift(new KeyboardLift(umc.device(), 463,
+                                    {firstnameInputBox, DDInputField, MMInputField, YYYYInputField,
+                                     crewIdInputField, passwordRegisterInputBox, confirmPasswordInputBox},
+                                    this)),
+      umc_(umc) {
   UsernameOtpInputBox->SetPlaceholder(QStringLiteral("User name"));
   EmailOtpInputBox->SetPlaceholder(QStringLiteral("Email address"));
   EmailOtpInputBox->SetKind(QStringLiteral("email"));
@@ -177,7 +183,7 @@ Routine Registration::OTP(QString body) {
   steps.success = [=, this](const Json& answer) {
     finished();
     domains(answer);
-    ResetTimer();
+    countdown.Reset();
     if (!(IsOtpAnelActive && otpPanel_ && otpPanel_->active())) ShowOTPPanel();
     if (IsMailIdAdded)
       for (const QString& domain : umc_.CLDMaildom)
@@ -223,30 +229,7 @@ void Registration::ShowOTPPanel() {
   otpPanel_->SetActive(true);
 }
 
-void Registration::ResetTimer() {
-  _elsedTime = 0;
-  waitingseconds = kWaitingSeconds;
-  otpPanelOpen = true;
-  textTime->SetText(QString::number(int(waitingseconds)));
-  imageProgress->SetFill(1);
-  OTPTimer->SetVisible(true);
-}
-
-void Registration::SetProgress() {
-  textTime->SetText(QString::number(int(std::trunc(waitingseconds - _elsedTime))));
-  imageProgress->SetFill(1 - _elsedTime / waitingseconds);
-}
-
-void Registration::Update() {
-  if (!otpPanelOpen) return;
-  _elsedTime += engine().clock().Delta();
-  if (_elsedTime >= waitingseconds) {
-    otpPanelOpen = false;
-    resendButton->SetVisible(true);
-    OTPTimer->SetVisible(false);
-  }
-  SetProgress();
-}
+void Registration::Update() { countdown.Step(engine().clock().Delta()); }
 
 void Registration::verifyOTP() {
   const QString mailCode = OTPMailINputBox->text();
@@ -261,6 +244,7 @@ void Registration::verifyOTP() {
   }
   verifyButton->SetVisible(false);
   continueButton->SetVisible(true);
+  countdown.Stop();
   resendButton->SetVisible(false);
   OTPTimer->SetVisible(false);
   otpPrompt->SetText(kVerifiedPrompt);

@@ -5,6 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QStringList>
 
+#include "accounts/code_countdown.h"
+#include "accounts/keyboard_lift.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -72,11 +74,17 @@ class Registration : public Behaviour {
   KM_WIDGET(Field, passwordRegisterInputBox)
   KM_WIDGET(Field, confirmPasswordInputBox)
   KM_WIDGET(Label, registerErorMessage)
+  // Each page keeps the field being typed in above the on-screen keyboard.
+  Q_PROPERTY(km::KeyboardLift* signUpLift MEMBER signUpLift CONSTANT)
+  Q_PROPERTY(km::KeyboardLift* codeLift MEMBER codeLift CONSTANT)
+  Q_PROPERTY(km::KeyboardLift* registerLift MEMBER registerLift CONSTANT)
 
  public:
-  static constexpr double kWaitingSeconds = 180;
-
   Registration(Engine& engine, UserManagementController& umc, QObject* parent);
+
+  KeyboardLift* const signUpLift;
+  KeyboardLift* const codeLift;
+  KeyboardLift* const registerLift;
 
   Q_INVOKABLE void ShowEnterMobileNoPanel();
   Q_INVOKABLE void OnClickEnterMobileNoPanel();
@@ -100,9 +108,9 @@ class Registration : public Behaviour {
   void ClearSecrets();
 
   bool IsMailIdAdded = false, isMobileNumAdded = false, IsMailVerified = false, IsOtpAnelActive = false;
-  bool isFromRegVerification = false, otpPanelOpen = false;
+  bool isFromRegVerification = false;
   QString tempemailid, TempMobilenum, TempCC, Date_Of_Birth;
-  double _elsedTime = 0, waitingseconds = kWaitingSeconds;
+  CodeCountdown countdown{OTPTimer, textTime, imageProgress, resendButton};
   const QStringList OrgTypes{QStringLiteral("Select Organization"), QStringLiteral("Caldmoor"),
                              QStringLiteral("Others")};
 
@@ -116,8 +124,6 @@ class Registration : public Behaviour {
 
  private:
   void ShowOTPPanel();
-  void ResetTimer();
-  void SetProgress();
   void ShowFormError(const QString& text);
   void Onenableregisterpanel();
   void SetOrganisationOptions(const QStringList& options, bool interactable);

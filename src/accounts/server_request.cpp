@@ -1,5 +1,6 @@
 #include "accounts/server_request.h"
 
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/log.h"
 
@@ -25,6 +26,8 @@ HttpRequest ServerRequest::Build(const Endpoint& endpoint, const QString& text) 
 }
 
 Routine ServerRequest::Post(Endpoint endpoint, QString text, AnswerSteps steps) {
+  // The request goes out whatever the reminder did.
+  if (endpoint.reminder && shell_.player) shell_.player->updates->ShowNewAppUpdateReminderPanel();
   auto call = http_.Send(Build(endpoint, text));
   const Until arrived{[call] { return call->Done(); }};
   co_await arrived;

@@ -19,6 +19,7 @@ struct Endpoint {
   double timeout = 120;  // seconds; 0 for none
   bool jsonContentType = false;
   bool acceptJson = false;
+  bool reminder = false;  // the update reminder runs first; it may sign the player out
 };
 
 /// What a routine does with the answer. "status" and "message" are read with quotes removed.

@@ -7,8 +7,10 @@
 #include "accounts/server_pictures.h"
 #include "home/loading_panel.h"
 #include "home/shell.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/reachability.h"
 #include "platform/store.h"
 #include "state/game_data.h"
 #include "state/sound_manager.h"
@@ -23,7 +25,7 @@ QPointer<UserManagementController> registered;
 
 UserManagementController::UserManagementController(Engine& engine, Services services, QObject* parent)
     : Behaviour(engine, parent),
-      s_(services),
+      s_(std::move(services)),
       request_(s_.http, s_.shell, s_.gd.IPServer()),
       login_(*this),
       success_(*this),
@@ -41,12 +43,28 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       deletion_(new DeleteAccount(*this, this)),
       reactivation_(new AccountReactivation(*this, this)),
       organisation_(new OrganisationVerification(*this, this)),
-      profile_(new ProfileEdit(*this, this)) {
+      profile_(new ProfileEdit(*this, this)),
+      contacts_(new ContactVerification(engine, *this, this)),
+      webSignOn_(new WebSignOn(*this, this)),
+      companions_(new CompanionApps(*this, s_.launcher, s_.companionApps, this)),
+      providers_(*this),
+      apple_(new MainMenu(engine, std::move(s_.apple), s_.store, providers_, this)) {
+  if (s_.google && s_.cloud) {
+    google_ =
+        new GoogleSignDemo(*s_.google, *s_.cloud, s_.googleClientId,
+                           {[this](const GoogleCredentials& credentials) {
+                              providers_.googleCredentials = credentials;
+                              providers_.HandleForSuccessGoogleLogin(credentials);
+                            },
+                            [this](const QString& error) { providers_.HandleForFailedGoogleLogin(error); }},
+                           this);
+  }
   connect(registration_, &Registration::crewIdUnverified, organisation_,
           &OrganisationVerification::FromRegistration);
   checks_->AddDateErrorLine(registration_->registerErorMessage);
   checks_->AddDateErrorLine(organisation_->verifyOrgErrorText);
   checks_->AddDateErrorLine(profile_->EditError);
+  connect(&s_.device, &Device::changed, this, &UserManagementController::FollowConnection);
   connect(pictures_, &ServerPictures::coverArrived, this, [this] {
     if (s_.shell._lp) s_.shell._lp->journey()->navigation()->ShowCovers();
   });
@@ -67,7 +85,43 @@ void UserManagementController::Awake() {
   form_->LoginWithGoogle = StoreArrays::GetBool(s_.store, "LoginWithGoogle");
 }
 
-void UserManagementController::Start() { StartRoutine(remembered_.Decide()); }
+void UserManagementController::Start() {
+  if (google_) google_->CheckCloud();
+  StartRoutine(remembered_.Decide());
+}
+
+LaunchExtras UserManagementController::TakeLaunchExtras() { return std::exchange(s_.launchExtras, {}); }
+
+void UserManagementController::SignInWithGoogle() {
+  if (google_) google_->SignInWithGoogle();
+}
+
+bool UserManagementController::RepeatSignIn() {
+  // A held reply or hand-over comes first: the store may still hold an earlier user's sign-in.
+  if (form_->LoginWithSSOButton && webSignOn_->Resend()) return true;
+  if (form_->LoginFromAnotherApp) {
+    companions_->LoginUserFromOtherApp();
+  } else if (form_->LoginWithSSOButton) {
+    form_->loginUserFromPlayerPref();
+  } else if (form_->LoginWithApple) {
+    providers_.HandleForSuccessAppleLogin(providers_.AppleUserCrentials);
+  } else if (form_->LoginWithGoogle) {
+    providers_.HandleForSuccessGoogleLogin(providers_.googleCredentials);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void UserManagementController::ShowSignInError(const QString& error) {
+  const QString text = error.isEmpty() ? QStringLiteral("Something went wrong") : error;
+  if (s_.shell.Loginpanel->active()) {
+    form_->ShowError(text);
+  } else if (registration_->MoblieNoPanel->active()) {
+    registration_->errorphonenumtext->SetText(text);
+    registration_->errorphonenumtext->SetVisible(true);
+  }
+}
 
 void UserManagementController::StartLogin(const LoginJSONAPI& body, LoginAttempt attempt) {
   s_.shell.ActivateLoadingBar();
@@ -83,9 +137,32 @@ void UserManagementController::ShowLoginPage() {
   }
 }
 
-void UserManagementController::EnterHome() {
+void UserManagementController::EnterHome(bool online) {
   if (s_.shell._lp) s_.shell._lp->OnClickSignInButton();
   popups_->showNoRankPanel();
+  contacts_->showVerifyMailNumPanel();
+  if (organisation_->VerifyOrgOnLogIn() && online) organisation_->showVerifyOrganisationPopUp();
+  FollowConnection();
+}
+
+void UserManagementController::FollowConnection() {
+  const bool offline = !s_.reachability.Online();
+  popups_->noRankLaterButton->SetVisible(offline);
+  contacts_->verifyLaterButton->SetVisible(offline);
+}
+
+void UserManagementController::LoginToFetchdata() {
+  s_.shell.ActivateLoadingBar();
+  StartRoutine(StartFetchdata());
+}
+
+Routine UserManagementController::StartFetchdata() {
+  co_await Wait{0.1};
+  StartRoutine(s_.gd.connectivity().checkInternetConnectionforAllCases([this](bool connected) {
+    if (connected) return form_->loginUserFromPlayerPref();
+    s_.shell.DeactivateLoadingBar();
+    s_.shell.ShowNoInternetPanel();
+  }));
 }
 
 void UserManagementController::ShowNames() {
@@ -126,7 +203,13 @@ void UserManagementController::signOutClickYes() {
   passwordChange_->ClearSecrets();
   deletion_->inputfield->SetText(QString());
   reactivation_->inputfield_OTP->SetText(QString());
+  contacts_->Clear();
+  if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
+  if (google_ && google_->signedin) {
+    LogInfo("google signout");
+    google_->SignOutFromGoogle();
+  }
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);
   for (const char* key :

@@ -9,9 +9,13 @@
 #include "accounts/account_deletion.h"
 #include "accounts/account_popups.h"
 #include "accounts/account_reactivation.h"
+#include "accounts/apple_account.h"
+#include "accounts/companion_apps.h"
+#include "accounts/contact_verification.h"
 #include "accounts/country_codes.h"
 #include "accounts/course_access.h"
 #include "accounts/form_checks.h"
+#include "accounts/google_account.h"
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
@@ -19,16 +23,19 @@
 #include "accounts/password_change.h"
 #include "accounts/password_recovery.h"
 #include "accounts/profile_edit.h"
+#include "accounts/provider_sign_in.h"
 #include "accounts/rank_update.h"
 #include "accounts/registration.h"
 #include "accounts/remembered_sign_in.h"
 #include "accounts/server_pictures.h"
 #include "accounts/server_request.h"
+#include "accounts/web_sign_on.h"
 #include "platform/behaviour.h"
 
 namespace km {
 
 class AccountPopups;
+class Device;
 class Disk;
 class EncryptionDecryption;
 class GameData;
@@ -56,6 +63,11 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::AccountReactivation* reactivation READ reactivation CONSTANT)
   Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
   Q_PROPERTY(km::ProfileEdit* profile READ profile CONSTANT)
+  Q_PROPERTY(km::ContactVerification* contacts READ contacts CONSTANT)
+  Q_PROPERTY(km::WebSignOn* webSignOn READ webSignOn CONSTANT)
+  Q_PROPERTY(km::CompanionApps* companions READ companions CONSTANT)
+  Q_PROPERTY(bool googleOffered READ googleOffered CONSTANT)
+  Q_PROPERTY(bool appleOffered READ appleOffered CONSTANT)
 
  public:
   struct Services {
@@ -63,10 +75,21 @@ class UserManagementController : public Behaviour {
     KeyValueStore& store;
     Http& http;
     const Reachability& reachability;
+    const Device& device;
     Disk& disk;
     const EncryptionDecryption& cipher;
     startscript& shell;
     QString deviceId;
+    AppLauncher& launcher;
+    CompanionApps::Targets companionApps{};
+    /// What this app was started with.
+    LaunchExtras launchExtras{};
+    /// The Google clients, or null where Google is not configured.
+    GoogleSignInClient* google = nullptr;
+    CloudAuthClient* cloud = nullptr;
+    QString googleClientId{};
+    /// The Apple client, or null where the platform has none.
+    std::unique_ptr<AppleSignInClient> apple{};
   };
   UserManagementController(Engine& engine, Services services, QObject* parent);
   ~UserManagementController() override;
@@ -76,6 +99,7 @@ class UserManagementController : public Behaviour {
   KeyValueStore& store() { return s_.store; }
   Http& http() { return s_.http; }
   const Reachability& reachability() { return s_.reachability; }
+  const Device& device() { return s_.device; }
   Disk& disk() { return s_.disk; }
   const EncryptionDecryption& cipher() { return s_.cipher; }
   startscript& shell() { return s_.shell; }
@@ -96,6 +120,25 @@ class UserManagementController : public Behaviour {
   AccountReactivation* reactivation() { return reactivation_; }
   OrganisationVerification* organisation() { return organisation_; }
   ProfileEdit* profile() { return profile_; }
+  ContactVerification* contacts() { return contacts_; }
+  WebSignOn* webSignOn() { return webSignOn_; }
+  CompanionApps* companions() { return companions_; }
+  ProviderSignIn& providers() { return providers_; }
+  GoogleSignDemo* GoogleAuth() { return google_; }
+  MainMenu* apple() { return apple_; }
+  bool googleOffered() const { return google_ != nullptr; }
+  bool appleOffered() const { return apple_->Offered(); }
+
+  /// The Google and Apple buttons.
+  Q_INVOKABLE void SignInWithGoogle();
+  Q_INVOKABLE void SignInWithApple() { apple_->SignInWithAppleButtonPressed(); }
+  /// Sends the last sign-in again by the path it took (single sign-on, hand-over, Apple, Google).
+  /// False when it took none of them.
+  bool RepeatSignIn();
+  /// The extras this app was started with, once.
+  LaunchExtras TakeLaunchExtras();
+  /// A sign-in path's error on the login or sign-up panel, whichever is open.
+  void ShowSignInError(const QString& error);
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -104,8 +147,11 @@ class UserManagementController : public Behaviour {
   void StartLogin(const LoginJSONAPI& body, LoginAttempt attempt);
   /// The login page: login panel on, header and home page off.
   void ShowLoginPage();
-  /// The one entry into the home page after a sign-in.
-  void EnterHome();
+  /// The one entry into the home page after a sign-in; the prompts a sign-in brings follow it. Only an
+  /// online sign-in opens the organisation verification: nobody is locked out at sea.
+  void EnterHome(bool online);
+  /// Signs in again in the background, once the server is seen to answer, to take in all it holds.
+  void LoginToFetchdata();
   /// The header and profile texts from the session.
   void ShowNames();
   /// True when the player's e-mail address is on one of the firm's domains.
@@ -129,6 +175,9 @@ class UserManagementController : public Behaviour {
   void Start() override;
 
  private:
+  Routine StartFetchdata();
+  /// The panels that cannot be finished offline can be put off while there is no connection.
+  void FollowConnection();
   Services s_;
   ServerRequest request_;
   LoginRequest login_;
@@ -148,6 +197,12 @@ class UserManagementController : public Behaviour {
   AccountReactivation* reactivation_;
   OrganisationVerification* organisation_;
   ProfileEdit* profile_;
+  ContactVerification* contacts_;
+  WebSignOn* webSignOn_;
+  CompanionApps* companions_;
+  ProviderSignIn providers_;
+  GoogleSignDemo* google_ = nullptr;
+  MainMenu* apple_;
 };
 
 }  // namespace km

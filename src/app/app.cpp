@@ -5,8 +5,10 @@
 
 #include "app/desktop_keys.h"
 #include "app/scenes.h"
-#include "content/level_pictures.h"
+#include "content/asset_downloader.h"
+#include "hatchcover/hatch_cover_scene.h"
 #include "platform/log.h"
+#include "voyage/level_scene.h"
 
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_UiPlugin)
@@ -30,10 +32,15 @@ App::~App() {
   keys_.reset();
 }
 
+AssetDownloader* App::contentOf(QObject* scene) const {
+  if (auto* course = qobject_cast<HatchCoverScene*>(scene))
+    return qobject_cast<AssetDownloader*>(course->loader());
+  auto* level = qobject_cast<LevelScene*>(scene);
+  return level ? qobject_cast<AssetDownloader*>(level->content) : nullptr;
+}
+
 bool App::Start() {
   AddScenes(engine_, *this);
-  // A level's pictures, as its content loader serves them.
-  qml_.addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   qml_.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
   qml_.load(QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/App/qml/Main.qml")));
   if (qml_.rootObjects().isEmpty()) {

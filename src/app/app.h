@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "accounts/user_management_controller.h"
+#include "content/asset_downloader.h"
 #include "home/shell.h"
+#include "platform/app_launcher.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/frame_driver.h"
@@ -28,6 +30,8 @@ struct Options {
   QString dataDir;
   QString scene = QStringLiteral("Home");
   bool realTime = true;
+  /// What a companion app handed over at the start (taken from the environment).
+  LaunchExtras launchExtras;
 };
 
 class App : public QObject {
@@ -62,6 +66,8 @@ class App : public QObject {
     accounts_ = accounts;
   }
   const Options& options() const { return options_; }
+  /// The content loader of a level scene, which the window draws over it; null for other scenes.
+  Q_INVOKABLE km::AssetDownloader* contentOf(QObject* scene) const;
 
  private:
   std::unique_ptr<Settings> settings_;

@@ -1,5 +1,7 @@
 #include "app/desktop_keys.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -12,6 +14,10 @@ DesktopKeys::DesktopKeys(QQuickWindow& window, Device& device) : window_(window)
   QObject::connect(&window_, &QWindow::widthChanged, this, [this] { FollowWindow(); });
   QObject::connect(&window_, &QWindow::heightChanged, this, [this] { FollowWindow(); });
   FollowWindow();
+  // A platform with an on-screen keyboard says when it is up; a desktop's never is.
+  QInputMethod* input = QGuiApplication::inputMethod();
+  QObject::connect(input, &QInputMethod::visibleChanged, this,
+                   [this, input] { device_.SetKeyboard(input->isVisible()); });
 }
 
 void DesktopKeys::FollowWindow() {

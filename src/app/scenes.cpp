@@ -10,13 +10,20 @@
 #include "accounts/user_management_controller.h"
 #include "app/app.h"
 #include "content/asset_downloader.h"
+#include "content/level_pictures.h"
+#include "content/level_set_up.h"
 #include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/player_panels.h"
 #include "home/shell.h"
+#include "platform/apple_sign_in.h"
 #include "platform/audio.h"
+#include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_cloud_auth.h"
 #include "platform/desktop/desktop_downloads.h"
+#include "platform/desktop/desktop_google_sign_in.h"
+#include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -24,11 +31,13 @@
 #include "platform/reachability.h"
 #include "platform/store.h"
 #include "state/attempt_upload.h"
+#include "state/connectivity.h"
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
 #include "state/music_controller.h"
+#include "state/player_record.h"
 #include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
@@ -52,16 +61,41 @@ class Services : public QObject {
         http(new Http(engine, reachability, this)),
         downloads(*http, app.options().dataDir),
         disk(Disk::Through(files)),
+        launcher(app.settings().Text(QStringLiteral("companion_programs")), device_info::OpenUrl),
+        google(GoogleEndpoints::From(app.settings())),
+        googleClient(google.Configured()
+                         ? new DesktopGoogleSignIn(engine, *http, google, device_info::OpenUrl, this)
+                         : nullptr),
+        cloudAuth(google.Configured() ? new DesktopCloudAuth(engine, *http, google.cloudAuth, this)
+                                      : nullptr),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
                          app.settings().Text(QStringLiteral("app_key")), device_info::AppVersion(),
                          PlayerRecord::CredentialPlain(credentials)},
                         this)),
         shell(new startscript(engine, store, *gd, *app.device(), this)),
-        umc(new UserManagementController(engine,
-                                         {*gd, store, *http, reachability, disk, credentials, *shell,
-                                          device_info::DeviceId(app.options().dataDir)},
-                                         this)),
+        umc(new UserManagementController(
+            engine,
+            {.gd = *gd,
+             .store = store,
+             .http = *http,
+             .reachability = reachability,
+             .device = *app.device(),
+             .disk = disk,
+             .cipher = credentials,
+             .shell = *shell,
+             .deviceId = device_info::DeviceId(app.options().dataDir),
+             .launcher = launcher,
+             .companionApps = {{app.settings().Text(QStringLiteral("companion_video_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_video_store")))},
+                               {app.settings().Text(QStringLiteral("companion_mentoring_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_mentoring_store")))}},
+             .launchExtras = app.options().launchExtras,
+             .google = googleClient,
+             .cloud = cloudAuth,
+             .googleClientId = google.clientId,
+             .apple = CreateAppleSignInClient()},
+            this)),
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
                                   SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)),
@@ -119,10 +153,32 @@ class Services : public QObject {
                                       [this] { umc->courseAccess()->ReqForAccess(); }});
     ProfileEdit* profile = umc->profile();
     QObject::connect(shell, &startscript::editProfileRequested, profile, &ProfileEdit::ShowEditProfilerPanel);
+    // A code panel retries its check; an open code request is sent again; the form itself saves.
+    ContactVerification* contacts = umc->contacts();
+    OrganisationVerification* organisation = umc->organisation();
+    shell->noInternet()->AddRetryRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                                      [contacts] { contacts->verifyEditOTP(); }});
+    shell->noInternet()->AddRetryRow(
+        {[organisation] { return organisation->verifyOrganisationPanel->active(); },
+         [this] { shell->noInternet()->OnClickNoInternetPanel(); }});
+    shell->noInternet()->AddRetryRow(
+        {[profile, contacts] {
+           return (profile->EditUserDetailPanel->active() || contacts->IsFromVerCldmMail) &&
+                  (contacts->IsEditMailVerified || contacts->IsEditPhNumVerified);
+         },
+         [contacts] { contacts->ResendEditOTP(); }});
+    CompanionApps* companions = umc->companions();
+    QObject::connect(shell, &startscript::videoAppRequested, companions, &CompanionApps::OpenReelhavenApp);
+    QObject::connect(shell, &startscript::mentoringAppRequested, companions,
+                     &CompanionApps::OpenGuidewellApp);
     shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
                        [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
+                       [contacts] { contacts->OnClickEditOTPPanel(); }});
+    // The greeting that asks for a proven address or number is left only by its own buttons.
+    shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
                        [profile] { profile->HideEditProfilerPanel(); }});
     PasswordChange* change = umc->passwordChange();
@@ -144,7 +200,6 @@ class Services : public QObject {
     shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
                        [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
     // The verification pop-up is left only by its own buttons.
-    OrganisationVerification* organisation = umc->organisation();
     shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
     PasswordRecovery* recovery = umc->recovery();
     shell->noInternet()->AddRetryRow({[recovery] { return recovery->forgotPasswordPanel->active(); },
@@ -156,6 +211,9 @@ class Services : public QObject {
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    WebSignOn* signOn = umc->webSignOn();
+    shell->AddBackRow(
+        {[signOn] { return signOn->MSLoginPanel->active(); }, [signOn] { signOn->DisableMSaccountPanel(); }});
     // Signing up goes back by its own back buttons only.
     Registration* registration = umc->registration();
     shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
@@ -201,8 +259,9 @@ class Services : public QObject {
     // A shell panel over a level holds its music as well as its timer.
     Panel* settings = shell->settings()->settingPanel;
     Panel* quit = shell->quitConfirmPanel;
-    gd->switches()->musicHeld = [settings, quit, card, board] {
-      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+    Panel* signOut = shell->levelSignOutPanel;
+    gd->switches()->musicHeld = [settings, quit, signOut, card, board] {
+      return settings->active() || quit->active() || signOut->active() || card->userDetailsPanel->active() ||
              board->leaderboardPanel->active();
     };
   }
@@ -215,6 +274,10 @@ class Services : public QObject {
   // Level downloads outlive the home scene, as the phone's own service does.
   DesktopDownloads downloads;
   Disk disk;
+  DesktopAppLauncher launcher;
+  GoogleEndpoints google;
+  DesktopGoogleSignIn* googleClient;  // null when Google is not configured
+  DesktopCloudAuth* cloudAuth;
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;
@@ -260,18 +323,33 @@ void PlayVoyageSound(const QString& clip) {
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
 }
 
-/// A voyage scene: its parts over the central state, and the shell's panels it leans on.
+/// A voyage scene: its parts over the central state, its content loader, and the shell's panels it
+/// leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
   const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
                               gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
-  auto* scene =
-      new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
-        toc.diagnostic_flag = gd.session.diagnostic_flag;
-        return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
-      });
+  auto* scene = new LevelScene(engine, context);
+  scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
+  AssetDownloader::Hooks hooks;
+  hooks.LoadPrefab = [&gd, pictures, scene] {
+    scene->Reveal(LoadPrefab(pictures, gd.level, gd.tuning, *scene->questions(), *scene->controller()));
+  };
+  hooks.IntegratVol2AssetBundle = [&gd, scene](LoadedLevel& loaded) {
+    IntegratVol2AssetBundle(loaded, gd.level, gd.tuning, *scene->questions(), *scene->controller());
+    scene->Reveal(true);
+  };
+  hooks.leave = [scene] { scene->BackToLevels(); };
+  auto* content = new AssetDownloader(
+      engine, gd.level, services.files, app.options().dataDir,
+      app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
+  scene->content = content;
+  QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
+    if (content->ContentErrorPanel->active()) scene->Reveal(false);
+  });
   startscript* shell = services.shell;
   // The level draws its own top bar with the level's name; the home scene shows the header again.
   shell->headerValues()->header->SetActive(false);
@@ -280,18 +358,40 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameController* gc = scene->controller();
-  // The back key with no level panel open offers to leave, unless a shell panel took the press.
-  gc->onBackUnhandled = [scene, shell, settings] {
-    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active()) scene->Leave();
+  // The level's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->BackOfMusic = gc->BackOfMusic;
+  gd.switches()->ShowMusicIcons();
+  // The back key with no level panel open offers to leave, unless a shell panel took the press; on
+  // content that can't be used it goes back to the levels.
+  gc->onBackUnhandled = [scene, shell, settings, content] {
+    if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
+    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
+        !shell->levelSignOutPanel->active())
+      scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
-  QObject::connect(settings, &Panel::changed, scene, [scene, settings] {
-    if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
-  });
-  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  for (Panel* held : {settings, shell->levelSignOutPanel}) {
+    QObject::connect(held, &Panel::changed, scene, [scene, held] {
+      if (held->active() && held->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+    });
+    QObject::connect(held, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  }
   // The shell draws the quit confirmation; its answer is the level's to act on.
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  // Signing out inside the level books the attempt first; the logout notice waits for its upload.
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
+    const Session& s = gd.session;
+    const QString token = s.token, userId = s.userId, serial = s.serial;
+    const bool booking = gc->AttemptOpen();
+    if (booking) gd.upload()->iSsignoufromlevel = true;
+    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
+    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
+    services.umc->form()->Clear();
+    if (services.store.HasKey(QStringLiteral("tokenMentors")))
+      services.store.DeleteKey(QStringLiteral("tokenMentors"));
+  });
   return scene;
 }
 
@@ -380,6 +480,8 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
 
 void AddScenes(Engine& engine, App& app) {
   auto* services = new Services(engine, app, engine.Persistent());
+  // A downloaded level's pictures, as "image://level/<name>".
+  app.qml().addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {

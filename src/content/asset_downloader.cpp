@@ -44,9 +44,10 @@ AssetDownloader::AssetDownloader(Engine& engine, const LevelInPlay& level, const
       hooks_(std::move(hooks)) {}
 
 AssetDownloader::~AssetDownloader() {
+  // A worker still writing stops and removes its output itself; a finished copy is removed here.
   if (job_) {
     job_->abandoned.store(true);
-    if (job_->fileDecryptionCompleted.load()) QFile::remove(job_->outputFile);
+    QFile::remove(job_->outputFile);
   }
   if (names_) QFile::remove(names_->decryptedPackage);
 }
@@ -63,8 +64,10 @@ void AssetDownloader::Load() {
   const int v = names_->volume, l = names_->level;
   if (v == 3 && l == 10) {
     if (hooks_.LoadMCQQuestionsData) hooks_.LoadMCQQuestionsData();
+    loadingScn->SetActive(false);
   } else if (v == 1 && (l == 1 || l == 2)) {
     if (hooks_.LoadPrefab) hooks_.LoadPrefab();
+    loadingScn->SetActive(false);
   } else if (ContentNames::HasArchive(v, l)) {
     StartAssetBundleDescription();
   }
@@ -87,6 +90,10 @@ void AssetDownloader::StartAssetBundleDescription() {
 
 bool AssetDownloader::DecryptFile(const QString& inputFile, const QString& outputFile,
                                   const std::string& keyPassword) {
+  if (job_) {  // an earlier decryption is not wanted any more
+    job_->abandoned.store(true);
+    QFile::remove(job_->outputFile);
+  }
   job_ = std::make_shared<Job>();
   job_->inputFile = inputFile;
   job_->outputFile = outputFile;
@@ -127,7 +134,7 @@ Routine AssetDownloader::LoadAssetBundle() {
   std::string problem;
   auto pictures = std::make_shared<LevelPictures>();
   try {
-    if (auto e = package.Open(names_->decryptedPackage)) throw std::runtime_error(*e);
+    if (auto e = package.Open(PlainCopy())) throw std::runtime_error(*e);
     auto object = package.LoadObject(names_->colliderString);
     if (!object || !object->root)
       throw std::runtime_error("the package has no " + names_->colliderString.toStdString());
@@ -149,7 +156,7 @@ Routine AssetDownloader::LoadAssetBundle() {
     pictures->Add(std::move(picture));
     co_await NextFrame{};
   }
-  QFile::remove(names_->decryptedPackage);
+  QFile::remove(PlainCopy());
   if (!problem.empty()) {
     LogWarning("content package refused: " + problem);
     Fail(tr("This level's content could not be opened."));
@@ -193,8 +200,10 @@ void AssetDownloader::Hand(LoadedLevel& loaded) {
   }
 }
 
+QString AssetDownloader::PlainCopy() const { return job_ ? job_->outputFile : names_->decryptedPackage; }
+
 void AssetDownloader::Fail(const QString& message, bool keepArchive) {
-  QFile::remove(names_->decryptedPackage);
+  QFile::remove(PlainCopy());
   // Damaged content is removed whole, so that the next tap downloads it afresh.
   if (!keepArchive) QFile::remove(names_->destinationFile);
   QDir(names_->extractedfilepath).removeRecursively();

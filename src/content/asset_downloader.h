@@ -51,6 +51,7 @@ class AssetDownloader : public Behaviour {
 
   void Load();
   void StartAssetBundleDescription();
+  /// Decrypts `inputFile` to `outputFile` on a worker; the level is then loaded from `outputFile`.
   bool DecryptFile(const QString& inputFile, const QString& outputFile, const std::string& keyPassword);
   Q_INVOKABLE void OnClkBackToLevels();
 
@@ -67,6 +68,8 @@ class AssetDownloader : public Behaviour {
   Routine LoadAssetBundle();
   void Fail(const QString& message, bool keepArchive = false);
   void Hand(LoadedLevel& loaded);
+  /// The decrypted package of the running or last decryption.
+  QString PlainCopy() const;
 
   const LevelInPlay& level_;
   const Encryption& encryption_;

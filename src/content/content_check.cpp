@@ -52,14 +52,7 @@ void Volume2aseetdownload::onclkvolumefordownloadcheck() {
     return;
   }
   if (busy_) return;  // the running extraction starts the level
-  const ContentNames names(dataDir_, v, l);
-  volume_ = v;
-  lev_ = l;
-  destinationFile = names.destinationFile;
-  extractedfilepath = names.extractedfilepath;
-  fileName = names.fileName;
-  quizFile_ = names.quizFile;
-  packageFile_ = names.encryptedPackage;
+  FormNames();
   const bool archive = QFile::exists(destinationFile);
   if (archive && QDir(extractedfilepath).exists() && QFile::exists(quizFile_)) {
     hooks_.StartLeveltoPLay();
@@ -70,11 +63,26 @@ void Volume2aseetdownload::onclkvolumefordownloadcheck() {
   }
 }
 
-void Volume2aseetdownload::GetAssetBundleUrl() {
+void Volume2aseetdownload::FormNames() {
+  const ContentNames names(dataDir_, level_.selectedVol, level_.selectedLev);
+  volume_ = names.volume;
+  lev_ = names.level;
+  destinationFile = names.destinationFile;
+  extractedfilepath = names.extractedfilepath;
+  fileName = names.fileName;
+  quizFile_ = names.quizFile;
+  packageFile_ = names.encryptedPackage;
+}
+
+QString Volume2aseetdownload::LevelAddress() const {
   const QStringList& list = volume_ == 1   ? tuning_.Vol1Lev_Asset_Url
                             : volume_ == 2 ? tuning_.Vol2Lev_Asset_Url
                                            : tuning_.Vol3Lev_Asset_Url;
-  url = lev_ >= 1 && lev_ <= list.size() ? list[lev_ - 1] : QString();
+  return lev_ >= 1 && lev_ <= list.size() ? list[lev_ - 1] : QString();
+}
+
+void Volume2aseetdownload::GetAssetBundleUrl() {
+  url = LevelAddress();
   if (url.isEmpty()) {
     ShowError(tr("This level can't be downloaded yet. Please try again later."));
     return;

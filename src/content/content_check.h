@@ -56,6 +56,10 @@ class Volume2aseetdownload : public Behaviour {
   void showV2nonetpanel();
   Q_INVOKABLE void HideErrorPanel();
 
+  /// Forms the names of the selected level (step 1.1); the level map sends only levels with an archive.
+  void FormNames();
+  /// The selected level's archive address from its volume's list; empty when it has none.
+  QString LevelAddress() const;
   void GetAssetBundleUrl();
   void BackgroundDownloading();
   void ExtractFile(const QString& zipToUnpack, const QString& unpackDirectory);

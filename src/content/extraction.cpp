@@ -41,8 +41,15 @@ Extraction::Extraction(QString archive, QString folder, std::string password, Li
 
 Extraction::~Extraction() {
   if (file_) zip_fclose(File(file_));
-  if (out_) out_->cancelWriting();
+  Discard();
   if (zip_) zip_discard(Zip(zip_));
+}
+
+void Extraction::Discard() {
+  if (!out_) return;
+  out_->close();
+  out_->remove();
+  out_.reset();
 }
 
 void Extraction::Fail(Failure failure, std::string error) {
@@ -51,8 +58,7 @@ void Extraction::Fail(Failure failure, std::string error) {
   error_ = std::move(error);
   if (file_) zip_fclose(File(file_));
   file_ = nullptr;
-  if (out_) out_->cancelWriting();
-  out_.reset();
+  Discard();
 }
 
 bool Extraction::Open() {
@@ -119,8 +125,11 @@ bool Extraction::NextEntry() {
       return Fail(Failure::Storage, "cannot make the folder of " + entryName_), false;
     file_ = zip_fopen_index(Zip(zip_), i, 0);
     if (!file_) return Fail(Failure::Archive, entryName_ + ": " + zip_strerror(Zip(zip_))), false;
-    out_ = std::make_unique<QSaveFile>(target);
-    if (!out_->open(QIODevice::WriteOnly))
+    // Written under a temporary name and renamed when whole. Not synced to disk: the level folder is
+    // made again from its archive whenever it is missing, and a sync would hold the frame.
+    target_ = target;
+    out_ = std::make_unique<QFile>(target + QStringLiteral(".part"));
+    if (!out_->open(QIODevice::WriteOnly | QIODevice::Truncate))
       return Fail(Failure::Storage, entryName_ + ": " + out_->errorString().toStdString()), false;
     return true;
   }
@@ -150,7 +159,9 @@ bool Extraction::Copy(double until) {
     zip_error_fini(&e);
     return Fail(Failure::Archive, entryName_ + ": " + why), false;
   }
-  if (!out_->commit())
+  out_->close();
+  if (out_->error() != QFileDevice::NoError || (QFile::exists(target_) && !QFile::remove(target_)) ||
+      !out_->rename(target_))
     return Fail(Failure::Storage, entryName_ + ": " + out_->errorString().toStdString()), false;
   out_.reset();
   return true;

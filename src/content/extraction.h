@@ -2,7 +2,7 @@
 // Extracts a level archive a slice at a time, so that no frame waits on it. Entries that would land
 // outside the folder and links are skipped; sizes and counts are checked before anything is written.
 
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -45,6 +45,8 @@ class Extraction {
   bool NextEntry();
   bool Copy(double until);
   void Fail(Failure failure, std::string error);
+  /// Closes and removes the file of the entry being written.
+  void Discard();
 
   QString archive_, folder_;
   std::string password_;
@@ -55,7 +57,8 @@ class Extraction {
   QStringList skipped_;
   void* zip_ = nullptr;   // zip_t
   void* file_ = nullptr;  // zip_file_t of the entry being copied
-  std::unique_ptr<QSaveFile> out_;
+  std::unique_ptr<QFile> out_;
+  QString target_;
   std::string entryName_;
   long long index_ = -1, count_ = 0;
   qint64 written_ = 0;

@@ -106,6 +106,7 @@ class startscript : public Behaviour {
   KM_WIDGET(Panel, LoadingBar)
   KM_WIDGET(Panel, Loginpanel)
   KM_WIDGET(Panel, quitConfirmPanel)
+  KM_WIDGET(Panel, levelSignOutPanel)
   KM_WIDGET(Panel, QuizAttemptErrorPopup)
   KM_WIDGET(Label, QuizAttemptErrorPopupMessage)
   KM_WIDGET(Panel, CinfirmSyncProfile)
@@ -165,12 +166,21 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OnClickQuitReady();
   /// The quit confirmation's yes; it acts once per opening.
   Q_INVOKABLE void onClickYesQuitButton();
+  /// The settings' sign-out inside a level: it asks first, over the held level.
+  Q_INVOKABLE void ShowLevelSignOutPanel();
+  /// Its no, and the back key on it.
+  Q_INVOKABLE void HideLevelSignOutPanel();
+  /// Its yes: the level saves the attempt and the player is signed out; it acts once per opening.
+  Q_INVOKABLE void OnClickSignOutButton();
   /// The settings' change-password button; the accounts open their panel.
   Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
   /// The settings' delete-account button; the accounts take it from there.
   Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
   /// The settings' edit-profile button; the accounts open their form.
   Q_INVOKABLE void ShowEditProfile() { Q_EMIT editProfileRequested(); }
+  /// The home page's companion-app buttons; the accounts open the app with the player's sign-in.
+  Q_INVOKABLE void OpenVideoApp() { Q_EMIT videoAppRequested(); }
+  Q_INVOKABLE void OpenMentoringApp() { Q_EMIT mentoringAppRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -189,10 +199,14 @@ class startscript : public Behaviour {
   void quitRequested();
   /// The quit confirmation's yes in a level: the level scene saves the attempt and returns home.
   void levelQuitConfirmed();
+  /// The sign-out confirmation's yes in a level.
+  void levelSignOutConfirmed();
   void syncConfirmed();
   void changePasswordRequested();
   void deleteAccountRequested();
   void editProfileRequested();
+  void videoAppRequested();
+  void mentoringAppRequested();
 
  protected:
   void Awake() override;
@@ -212,6 +226,7 @@ class startscript : public Behaviour {
   std::vector<BackRow> backRows_;
   double lastBack_ = -1e9;
   bool CanQuit = true;
+  bool CanSignOut = true;
 };
 
 }  // namespace km

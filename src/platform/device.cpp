@@ -20,6 +20,12 @@ void Device::SetFlightMode(bool on) {
   Q_EMIT changed();
 }
 
+void Device::SetKeyboard(bool up) {
+  if (up == keyboard_) return;
+  keyboard_ = up;
+  Q_EMIT changed();
+}
+
 void Device::SetBackHeld(bool held) {
   if (held && !backHeld_ && !backSeen_) backPressed_ = true;
   backHeld_ = held;

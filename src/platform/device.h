@@ -1,6 +1,6 @@
 #pragma once
-// The device as the game sees it: how it is held, its screen size, whether flight mode is on, and
-// the back key. The desktop window feeds it; the game only reads it.
+// The device as the game sees it: how it is held, its screen size, whether flight mode is on, whether
+// the on-screen keyboard is up, and the back key. The desktop window feeds it; the game only reads it.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,6 +16,7 @@ class Device : public QObject {
   Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
   Q_PROPERTY(QSize screen READ screen NOTIFY changed)
   Q_PROPERTY(bool flightMode READ flightMode NOTIFY changed)
+  Q_PROPERTY(bool keyboard READ keyboard NOTIFY changed)
 
  public:
   enum Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
@@ -29,10 +30,13 @@ class Device : public QObject {
   /// Screen size in pixels, as the device is held.
   QSize screen() const { return screen_; }
   bool flightMode() const { return flightMode_; }
+  /// The on-screen keyboard covers the lower part of the screen.
+  bool keyboard() const { return keyboard_; }
 
   void SetOrientation(Orientation orientation);
   void SetScreen(QSize size);
   void SetFlightMode(bool on);
+  void SetKeyboard(bool up);
 
   /// The back key is read as a held key. A press counts once, however long it is held.
   bool BackHeld() const { return backHeld_; }
@@ -49,6 +53,7 @@ class Device : public QObject {
   Orientation orientation_ = Portrait;
   QSize screen_{886, 1920};
   bool flightMode_ = false;
+  bool keyboard_ = false;
   bool backHeld_ = false;
   bool backPressed_ = false;
   bool backSeen_ = false;

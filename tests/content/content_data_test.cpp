@@ -10,6 +10,7 @@
 #include "content/extraction.h"
 #include "content/quiz_data.h"
 #include "content_fixture.h"
+#include "link_archive.h"
 
 namespace km {
 namespace {
@@ -95,12 +96,19 @@ TEST(Extraction, SkipsEntriesThatClimbOutAndStopsAtItsLimits) {
                            {"V2L1AssetBundle/../../up.txt", "no"},
                            {"/abs.txt", "no"}},
                           "pw", zip::Protection::Traditional));
+  // A link, and a file that would be written through it if the link were made.
+  ASSERT_TRUE(test::AddLinkEntry(archive, "V2L1AssetBundle/out", dir.path().toStdString()));
+  ASSERT_TRUE(test::AddLinkEntry(archive, "V2L1AssetBundle/passwd", "/etc/passwd"));
   Extraction extraction(archive, folder, "pw");
   EXPECT_EQ(extraction.Run(), Extraction::State::Done) << extraction.error();
   EXPECT_TRUE(QFile::exists(folder + "/V2L1AssetBundle/ok.txt"));
-  EXPECT_EQ(extraction.skipped().size(), 3);
+  EXPECT_EQ(extraction.skipped().size(), 5);
   EXPECT_FALSE(QFile::exists(dir.path() + "/outside.txt"));
   EXPECT_FALSE(QFile::exists(dir.path() + "/up.txt"));
+  for (const char* link : {"/V2L1AssetBundle/out", "/V2L1AssetBundle/passwd"}) {
+    EXPECT_FALSE(QFileInfo(folder + link).isSymLink()) << link;
+    EXPECT_FALSE(QFileInfo::exists(folder + link)) << link;
+  }
 
   Extraction wrong(archive, dir.path() + "/w", "other");
   EXPECT_EQ(wrong.Run(), Extraction::State::Failed);

@@ -27,7 +27,7 @@ struct VolumeServer {
     s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
       res.set_content(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
-        "userDetail":{"username":"cadet","profile":{"rank":"Bosun"}},
+        "userDetail":{"username":"cadet","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
         "volume_config":{"cantakesc":"false",)" +
                           volumes + "}}",
                       "application/json");

@@ -28,7 +28,7 @@ struct StandingServer {
     s.Post("/v1/vrls-login", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
       res.set_content(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"true",
-        "userDetail":{"username":"cadet","id":"7","profile":{"rank":"Bosun","organization":")" +
+        "userDetail":{"username":"cadet","id":"7","profile":{"rank":"Bosun","IsEmailVarified":"true","organization":")" +
                           organization + R"("}},
         "volume_config":{"cantakesc":"false","1":{"volumeName":"Deck","levels":[{},{},{}]}}})",
                       "application/json");

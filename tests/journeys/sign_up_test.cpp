@@ -7,6 +7,8 @@
 
 #include "accounts/user_management_controller.h"
 #include "home/shell.h"
+#include "platform/device.h"
+#include "platform/store.h"
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
@@ -366,6 +368,75 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
   EXPECT_EQ(game.app().shell()->RegContratsText->text(), "Congratulations!\n Registration is completed.");
   EXPECT_FALSE(game.app().accounts()->registration()->isFromRegVerification);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+
+  // Her first sign-in asks for the course, then for the rank the firm left empty.
+  Fill(game, "loginUserName", "maren.holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("holt");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("invalidUserRequest"); }, 30));
+  ASSERT_TRUE(game.Tap("invalidUserRequest"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmRegister"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+  ASSERT_TRUE(game.Tap("loginSignIn"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRankSave"); }, 600));
+  EXPECT_TRUE(game.Shows("noRankSignOut"));
+  EXPECT_FALSE(game.Shows("noRankLater"));
+  AccountPopups* popups = game.app().accounts()->popups();
+  EXPECT_GT(popups->RankChoice->options().size(), 1);
+  popups->RankChoice->SetIndex(1);
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // Her address was never proven: the profile offers to, with the keyboard up over the form.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
+  ASSERT_TRUE(game.Tap("settingEditProfile"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave") && !game.Shows("settingPanel"); }));
+  EXPECT_FALSE(game.Shows("editEmailVerified"));
+  EXPECT_TRUE(game.Shows("editPhoneVerified"));
+  ProfileEdit* profile = game.app().accounts()->profile();
+  game.app().device()->SetKeyboard(true);
+  ASSERT_TRUE(game.Tap("editEmail"));
+  EXPECT_EQ(profile->lift->Raised(), 396);
+  EXPECT_TRUE(game.Tap("editEmail"));  // the form that fills the screen keeps the field in view
+  game.Screenshot("profile-keyboard-up");
+  game.app().device()->SetKeyboard(false);
+  EXPECT_EQ(profile->lift->Raised(), 0);
+
+  // The connection drops as she asks for the code; the retry sends the request again.
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.Tap("editEmailVerify"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noInternetRetry"); }, 30));
+  game.SetFlightMode(false);
+  ASSERT_TRUE(game.Tap("noInternetRetry"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("contactCodeVerify"); }, 30));
+  if (game.Shows("noInternetClose")) {
+    ASSERT_TRUE(game.Tap("noInternetClose"));
+  }
+  game.Advance(2);
+  EXPECT_TRUE(game.Shows("contactCodeCountdown"));
+  EXPECT_FALSE(game.Shows("contactCodeResend"));
+  game.Screenshot("profile-code");
+  ASSERT_TRUE(game.Tap("contactCodeField"));
+  game.Type("000000");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("loadingBar"); }, 30));
+  EXPECT_EQ(game.TextOf("contactCodeError"), "The OTP is incorrect or has expired.");
+  ContactVerification* contacts = game.app().accounts()->contacts();
+  contacts->EditOTPInputField->SetText(CodeFor("maren@fleet.example"));
+  ASSERT_TRUE(game.Tap("contactCodeVerify"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileUpdated"); }, 30));
+  EXPECT_EQ(profile->confirmprofiledataupdationText->text().toStdString(), "Your email address is verified.");
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("contactCode") && !game.Shows("editProfile"); }, 2));
+  EXPECT_TRUE(contacts->EditOTPInputField->text().isEmpty());
+  EXPECT_TRUE(game.app().accounts()->gd().session.isMailVerified);
+  EXPECT_EQ(game.app().accounts()->store().GetString("IsmailVerified"), "true");
 }
 
 }  // namespace

@@ -113,11 +113,24 @@ Item {
                     color: Theme.wrong
                     visible: text.length > 0
                 }
-                actions: PrimaryButton {
-                    objectName: "noRankSave"
-                    text: qsTr("Save")
-                    onClicked: root.accounts.updateRank()
-                }
+                actions: [
+                    SecondaryButton {
+                        objectName: "noRankSignOut"
+                        text: qsTr("Sign out")
+                        onClicked: root.accounts.signOutClickYes()
+                    },
+                    SecondaryButton {
+                        objectName: "noRankLater"
+                        visible: root.popups.noRankLaterButton.visible
+                        text: qsTr("Later")
+                        onClicked: root.popups.HideNORankwithoutchange()
+                    },
+                    PrimaryButton {
+                        objectName: "noRankSave"
+                        text: qsTr("Save")
+                        onClicked: root.accounts.updateRank()
+                    }
+                ]
             }
         }
     }

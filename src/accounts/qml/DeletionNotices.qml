@@ -30,8 +30,10 @@ Item {
         active: root.deletion.accountDeletionPopUp.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "deleteAccount"
                 panel: root.deletion.accountDeletionPopUp
+                LiftBinding { popup: liftedPopup; lift: root.deletion.lift }
                 mark: "wrong"
                 title: qsTr("Delete your account?")
                 bodyLabel: root.deletion.Long_ResetPasswordText
@@ -156,8 +158,10 @@ Item {
         active: root.reactivation.Account_Reactivate_OTPPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "reactivationCode"
                 panel: root.reactivation.Account_Reactivate_OTPPanel
+                LiftBinding { popup: liftedPopup; lift: root.reactivation.lift }
                 title: qsTr("Enter the code")
                 Component.onCompleted: reactivationCode.forceActiveFocus()
                 BodyText {

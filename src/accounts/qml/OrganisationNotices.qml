@@ -109,8 +109,25 @@ Item {
                     objectName: "verifyOrgSubmit"
                     Layout.fillWidth: true
                     text: qsTr("Verify")
-                    KeyNavigation.tab: orgProceed
+                    KeyNavigation.tab: orgMail
                     onClicked: root.org.onVerifyOrganisationClick()
+                }
+                Heading { level: 3; text: qsTr("Or prove it with your Caldmoor email") }
+                FormField {
+                    id: orgMail
+                    objectName: "verifyOrgMail"
+                    field: root.org.cldmMail
+                    KeyNavigation.tab: orgMailSend
+                    onAccepted: root.accounts.contacts.VeriCLDMMail()
+                }
+                ErrorLine { objectName: "verifyOrgMailError"; label: root.org.cldmMailErr }
+                SecondaryButton {
+                    id: orgMailSend
+                    objectName: "verifyOrgMailSend"
+                    Layout.fillWidth: true
+                    text: qsTr("Send a code to this address")
+                    KeyNavigation.tab: orgProceed
+                    onClicked: root.accounts.contacts.VeriCLDMMail()
                 }
                 ErrorLine { objectName: "verifyOrgProceedError"; label: root.org.VeifyProceedOrgError }
                 actions: [

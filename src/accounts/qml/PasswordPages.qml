@@ -54,8 +54,10 @@ Item {
         active: root.recovery.forgotPasswordPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "forgotPassword"
                 panel: root.recovery.forgotPasswordPanel
+                LiftBinding { popup: liftedPopup; lift: root.recovery.forgotLift }
                 title: qsTr("Forgot your password?")
                 body: qsTr("We send a one-time password to the e-mail address and phone number of your account.")
                 Component.onCompleted: forgotName.forceActiveFocus()
@@ -91,8 +93,10 @@ Item {
         active: root.recovery.forgotOTPPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "forgotCode"
                 panel: root.recovery.forgotOTPPanel
+                LiftBinding { popup: liftedPopup; lift: root.recovery.forgotOTPLift }
                 title: qsTr("Enter the code")
                 Component.onCompleted: forgotCode.forceActiveFocus()
                 BodyText {
@@ -139,8 +143,10 @@ Item {
         active: root.recovery.resetPasswordPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "resetPassword"
                 panel: root.recovery.resetPasswordPanel
+                LiftBinding { popup: liftedPopup; lift: root.recovery.resetLift }
                 title: qsTr("New password")
                 Component.onCompleted: resetNew.forceActiveFocus()
                 BodyText { Layout.fillWidth: true; soft: true; label: root.recovery.ResetUsernameInputBox }
@@ -203,8 +209,10 @@ Item {
         active: root.change.changePasswordPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "changePassword"
                 panel: root.change.changePasswordPanel
+                LiftBinding { popup: liftedPopup; lift: root.change.lift }
                 title: qsTr("Change password")
                 Component.onCompleted: current.box.forceActiveFocus()
                 MarkedField {

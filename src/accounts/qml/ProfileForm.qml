@@ -26,8 +26,10 @@ Item {
         active: root.profile.EditUserDetailPanel.active
         sourceComponent: Component {
             PopUp {
+                id: liftedPopup
                 objectName: "editProfile"
                 panel: root.profile.EditUserDetailPanel
+                LiftBinding { popup: liftedPopup; lift: root.profile.lift }
                 title: qsTr("Your profile")
                 Component.onCompleted: editName.forceActiveFocus()
                 FormField {
@@ -43,12 +45,20 @@ Item {
                     FormField {
                         id: editEmail
                         objectName: "editEmail"
+                        // The row leaves room for the mark and the verify button.
+                        Layout.preferredWidth: 1
                         title: qsTr("Email address")
                         field: root.profile.EditEmailId
                         KeyNavigation.tab: editCode
                         onAccepted: root.profile.EditProfile()
                     }
                     Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
+                    TextButton {
+                        objectName: "editEmailVerify"
+                        visible: !root.profile.MailVerified.visible
+                        text: qsTr("Verify")
+                        onClicked: root.accounts.contacts.VeriEditMail()
+                    }
                 }
                 DropDown {
                     id: editCode
@@ -64,12 +74,20 @@ Item {
                     FormField {
                         id: editPhone
                         objectName: "editPhone"
+                        // The row leaves room for the mark and the verify button.
+                        Layout.preferredWidth: 1
                         title: qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text)
                         field: root.profile.EditPhoneNum
                         KeyNavigation.tab: editRank
                         onAccepted: root.profile.EditProfile()
                     }
-                    Verified { picture: root.profile.PhoneVerified }
+                    Verified { objectName: "editPhoneVerified"; picture: root.profile.PhoneVerified }
+                    TextButton {
+                        objectName: "editPhoneVerify"
+                        visible: !root.profile.PhoneVerified.visible
+                        text: qsTr("Verify")
+                        onClicked: root.accounts.contacts.VeriEditPhoneNum()
+                    }
                 }
                 DropDown {
                     id: editRank

@@ -19,6 +19,9 @@ Item {
         id: page
 
         property Panel panel: null
+        property KeyboardLift lift: null
+        // The room the on-screen keyboard takes while it is up over one of this page's fields.
+        readonly property real keyboardRoom: page.lift ? page.lift.position.y : 0
         property string title: ""
         default property alias content: column.data
         signal back()
@@ -59,7 +62,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 2 * Theme.margin, 820)
-            contentHeight: column.implicitHeight + Qt.inputMethod.keyboardRectangle.height + Theme.margin
+            contentHeight: column.implicitHeight + page.keyboardRoom + Theme.margin
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -71,17 +74,19 @@ Item {
         }
 
         // The field being typed in is kept in view above the keyboard while one is up.
+        function keepInView() {
+            const item = page.Window.activeFocusItem
+            if (!page.visible || !item || !column.contains(column.mapFromItem(item, 0, 0)))
+                return
+            const top = column.mapFromItem(item, 0, 0).y
+            const room = flick.height - page.keyboardRoom
+            if (top < flick.contentY || top + item.height > flick.contentY + room)
+                flick.contentY = Math.max(0, Math.min(top - Theme.gap, flick.contentHeight - flick.height))
+        }
+        onKeyboardRoomChanged: page.keepInView()
         Connections {
             target: page.Window.window
-            function onActiveFocusItemChanged() {
-                const item = page.Window.activeFocusItem
-                if (!page.visible || !item || !column.contains(column.mapFromItem(item, 0, 0)))
-                    return
-                const top = column.mapFromItem(item, 0, 0).y
-                const room = flick.height - Qt.inputMethod.keyboardRectangle.height
-                if (top < flick.contentY || top + item.height > flick.contentY + room)
-                    flick.contentY = Math.max(0, Math.min(top - Theme.gap, flick.contentHeight - flick.height))
-            }
+            function onActiveFocusItemChanged() { page.keepInView() }
         }
     }
 
@@ -110,6 +115,7 @@ Item {
     FormPage {
         objectName: "signUpPage"
         panel: root.reg.MoblieNoPanel
+        lift: root.reg.signUpLift
         title: qsTr("Sign up")
         onBack: root.reg.OnClickEnterMobileNoPanel()
         onVisibleChanged: if (visible) signUpName.forceActiveFocus()
@@ -163,8 +169,16 @@ Item {
             id: signUpSend
             objectName: "signUpSendCode"
             text: qsTr("Send Code")
-            KeyNavigation.tab: signUpName
+            KeyNavigation.tab: signUpCompany
             onClicked: root.reg.GetOTP()
+        }
+        SecondaryButton {
+            id: signUpCompany
+            objectName: "signUpCompany"
+            onDark: true
+            text: qsTr("Use your company account")
+            KeyNavigation.tab: signUpName
+            onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
         }
     }
 
@@ -173,6 +187,7 @@ Item {
         objectName: "codePage"
         readonly property bool both: root.reg.DoubleOtpPanel.active
         panel: root.reg.DoubleOtpPanel.active ? root.reg.DoubleOtpPanel : root.reg.SingleOtpPanel
+        lift: root.reg.codeLift
         title: qsTr("Enter the codes")
         onBack: root.reg.OnClickOTPPanel()
         onVisibleChanged: if (visible) mailCode.forceActiveFocus()
@@ -216,25 +231,17 @@ Item {
             Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
         }
         ErrorLine { objectName: "codeError"; label: root.reg.otpErrormessage }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            visible: root.reg.OTPTimer.visible
-            spacing: Theme.gap
-            ProgressRing {
-                objectName: "codeCountdown"
-                size: 120
-                picture: root.reg.imageProgress
-                label: root.reg.textTime
-                textColor: Theme.paper
-            }
-            BodyText { onDark: true; soft: true; text: qsTr("seconds before you can ask for new codes") }
-        }
-        TextButton {
-            objectName: "codeResend"
-            visible: root.reg.resendButton.visible
+        CodeCountdown {
+            group: root.reg.OTPTimer
+            ring: root.reg.imageProgress
+            seconds: root.reg.textTime
+            resend: root.reg.resendButton
             onDark: true
-            text: qsTr("Send new codes")
-            onClicked: root.reg.GetOTP()
+            ringName: "codeCountdown"
+            resendName: "codeResend"
+            waitText: qsTr("seconds before you can ask for new codes")
+            resendText: qsTr("Send new codes")
+            onResendClicked: root.reg.GetOTP()
         }
         PrimaryButton {
             id: verify
@@ -254,6 +261,7 @@ Item {
     FormPage {
         objectName: "registerPage"
         panel: root.reg.RegistrationPanel
+        lift: root.reg.registerLift
         title: qsTr("Your details")
         onBack: root.reg.OnClickRegistrationPanel()
         onVisibleChanged: if (visible) fullName.forceActiveFocus()

@@ -23,6 +23,15 @@ Window {
     color: Theme.navyDeep
     title: qsTr("Keelmark")
 
+    // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
+    property bool drawn: false
+    onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
+
+    component Later: Loader {
+        anchors.fill: parent
+        active: window.drawn
+    }
+
     Item {
         id: canvas
         objectName: "canvas"
@@ -57,18 +66,13 @@ Window {
                 anchors.fill: parent
                 focus: true
             }
+        }
 
-            // A scene whose level content loads in the background shows its progress and any failure.
-            Loader {
-                id: content
-                objectName: "contentLoader"
-                readonly property AssetDownloader contentLoader: window.app.engine.scene
-                    ? window.app.engine.scene.loader as AssetDownloader : null
-                anchors.fill: parent
-                z: 1
-                active: content.contentLoader !== null
-                sourceComponent: LevelLoading { loader: content.contentLoader }
-            }
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
@@ -77,28 +81,64 @@ Window {
             accounts: window.app.accounts
             shell: window.app.shell
         }
-        StandingPanels {
-            anchors.fill: parent
-            player: window.app.shell.player
-            headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+        Later {
+            sourceComponent: Component {
+                StandingPanels {
+                    anchors.fill: parent
+                    player: window.app.shell.player
+                    headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+                }
+            }
         }
-        SignUpPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                SignUpPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        PasswordPages {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                WebSignOnPanel {
+                    anchors.fill: parent
+                    signOn: window.app.accounts.webSignOn
+                }
+            }
         }
-        DeletionNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                PasswordPages {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        OrganisationNotices {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                DeletionNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
         }
-        ProfileForm {
+        Later {
+            sourceComponent: Component {
+                OrganisationNotices {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
+        }
+        Later {
+            sourceComponent: Component {
+                ProfileForm {
+                    anchors.fill: parent
+                    accounts: window.app.accounts
+                }
+            }
+        }
+        ContactPanels {
             anchors.fill: parent
             accounts: window.app.accounts
         }
@@ -109,11 +149,15 @@ Window {
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
         }
-        AccountNotices {
-            anchors.fill: parent
-            popups: window.app.accounts.popups
-            form: window.app.accounts.form
-            accounts: window.app.accounts
+        Later {
+            sourceComponent: Component {
+                AccountNotices {
+                    anchors.fill: parent
+                    popups: window.app.accounts.popups
+                    form: window.app.accounts.form
+                    accounts: window.app.accounts
+                }
+            }
         }
     }
 
@@ -124,6 +168,12 @@ Window {
 
     function showScene() {
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Layouts
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Accounts
+
+// Proving an address or a number: the code panel with its countdown, and the panel that greets a player
+// with neither proven.
+Item {
+    id: root
+
+    required property UserManagementController accounts
+    readonly property ContactVerification contacts: accounts.contacts
+    readonly property ReadCountryCode countries: accounts.countries
+
+    component ErrorLine: Text {
+        property Label label: null
+        Layout.fillWidth: true
+        visible: label && label.visible && text.length > 0
+        text: label ? label.text : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.wrong
+        font.family: Theme.font
+        font.pixelSize: Theme.textSmall
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.contacts.NoNumMailVerifyPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "verifyContact"
+                panel: root.contacts.NoNumMailVerifyPanel
+                titleLabel: root.contacts.message
+                Component.onCompleted: verifyMail.forceActiveFocus()
+                FormField {
+                    id: verifyMail
+                    objectName: "verifyContactEmail"
+                    title: qsTr("Email address")
+                    field: root.contacts.verifyEmailId
+                    KeyNavigation.tab: verifyMailSend
+                    onAccepted: root.contacts.ToVerifyEditMAilOtp()
+                }
+                SecondaryButton {
+                    id: verifyMailSend
+                    objectName: "verifyContactEmailSend"
+                    Layout.fillWidth: true
+                    text: qsTr("Send a code to this address")
+                    KeyNavigation.tab: verifyCode
+                    onClicked: root.contacts.ToVerifyEditMAilOtp()
+                }
+                DropDown {
+                    id: verifyCode
+                    objectName: "verifyContactCountryCode"
+                    title: qsTr("Country code")
+                    choice: root.countries.noNumDropdown
+                    matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
+                    KeyNavigation.tab: verifyPhone
+                    onActivated: function(index) { root.countries.OnSelectNoNumCountryCode(index) }
+                }
+                FormField {
+                    id: verifyPhone
+                    objectName: "verifyContactPhone"
+                    title: qsTr("Mobile number (%1)").arg(root.countries.noNumDropdownLabelText.text)
+                    field: root.contacts.verifyPhoneNum
+                    KeyNavigation.tab: verifyPhoneSend
+                    onAccepted: root.contacts.ToVerifyPhoneOtp()
+                }
+                SecondaryButton {
+                    id: verifyPhoneSend
+                    objectName: "verifyContactPhoneSend"
+                    Layout.fillWidth: true
+                    text: qsTr("Send a code to this number")
+                    KeyNavigation.tab: verifyMail
+                    onClicked: root.contacts.ToVerifyPhoneOtp()
+                }
+                ErrorLine { objectName: "verifyContactError"; label: root.contacts.verifyEditError }
+                actions: [
+                    SecondaryButton {
+                        objectName: "verifyContactSignOut"
+                        text: qsTr("Sign out")
+                        onClicked: root.accounts.signOutClickYes()
+                    },
+                    SecondaryButton {
+                        objectName: "verifyContactLater"
+                        visible: root.contacts.verifyLaterButton.visible
+                        text: qsTr("Later")
+                        onClicked: root.contacts.HideVerifyMailNumPanel()
+                    }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.contacts.EditGetOTPPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "contactCode"
+                panel: root.contacts.EditGetOTPPanel
+                title: qsTr("Enter the code")
+                body: qsTr("We have sent a one-time password. Type it here to prove the address or number is yours.")
+                Component.onCompleted: contactCode.forceActiveFocus()
+                FormField {
+                    id: contactCode
+                    objectName: "contactCodeField"
+                    title: qsTr("One-time password")
+                    field: root.contacts.EditOTPInputField
+                    KeyNavigation.tab: contactVerify
+                    onAccepted: root.contacts.verifyEditOTP()
+                }
+                ErrorLine { objectName: "contactCodeError"; label: root.contacts.ErrorOfOTPPanel }
+                CodeCountdown {
+                    group: root.contacts.OTPTimerEdit
+                    ring: root.contacts.imageProgressEditOTP
+                    seconds: root.contacts.textTimeEdit
+                    resend: root.contacts.resendButtonEditOTP
+                    ringName: "contactCodeCountdown"
+                    resendName: "contactCodeResend"
+                    waitText: qsTr("seconds before you can ask for a new code")
+                    resendText: qsTr("Send a new code")
+                    onResendClicked: root.contacts.ResendEditOTP()
+                }
+                actions: [
+                    SecondaryButton {
+                        objectName: "contactCodeClose"
+                        text: qsTr("Close")
+                        onClicked: root.contacts.OnClickEditOTPPanel()
+                    },
+                    PrimaryButton {
+                        id: contactVerify
+                        objectName: "contactCodeVerify"
+                        text: qsTr("Verify")
+                        KeyNavigation.tab: contactCode
+                        onClicked: root.contacts.verifyEditOTP()
+                    }
+                ]
+            }
+        }
+    }
+}

@@ -465,6 +465,10 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameControls* gc = scene->gc();
+  // The course's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->hatchportmusic = gc->HatchmusicToggleport;
+  gd.switches()->ShowMusicIcons();
   scene->shellBusy = [shell, settings] {
     return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
            shell->quitConfirmPanel->active();

@@ -57,6 +57,8 @@ class GameControls : public Behaviour, public CourseResult {
   KM_WIDGET(Label, bonusResultText)
   KM_WIDGET(Button, ReviewButton)
   KM_WIDGET(Button, replayBtn)
+  /// The music button's icon, one for both trees: it shows the settings' music switch.
+  KM_WIDGET(Picture, HatchmusicToggleport)
 
  public:
   /// `pictureFile` gives the saved picture of a multiple-choice question by its id.
@@ -119,6 +121,12 @@ class GameControls : public Behaviour, public CourseResult {
   Q_INVOKABLE void HomeBtn();
   Q_INVOKABLE void NextLevelPlayBtn();
   Q_INVOKABLE void ReplayBtn();
+  /// The music button: the settings' music switch.
+  Q_INVOKABLE void OnClickGamplayMusic() {
+    if (onMusicClicked) onMusicClicked();
+  }
+  /// The home shell's music switch.
+  std::function<void()> onMusicClicked;
 
   // What the attempt's record takes of the course.
   int corectedQue() const override { return score_.corectedQue; }

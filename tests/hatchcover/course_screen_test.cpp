@@ -245,5 +245,22 @@ TEST_F(CourseScreen, ATurnSendsAHeldTagHomeAndKeepsPlacedTagsAndMarks) {
   EXPECT_EQ(Records().size(), 1u);
 }
 
+TEST_F(CourseScreen, TheMusicButtonOfEitherTreeIsTheSettingsSwitch) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  SoundSwitches& switches = *gdp->switches();
+  Picture* icon = Scene()->gc()->HatchmusicToggleport;
+  ASSERT_EQ(switches.isMusic(), 1);
+  ASSERT_TRUE(game->Tap("HatchmusicToggleport"));
+  EXPECT_EQ(switches.isMusic(), 0);
+  EXPECT_EQ(icon->source(), SoundSwitches::MusicOff);
+  game->Turn();
+  ASSERT_TRUE(game->Tap("HatchMusicToggleLand"));
+  EXPECT_EQ(switches.isMusic(), 1);
+  EXPECT_EQ(icon->source(), SoundSwitches::MusicOn);
+}
+
 }  // namespace
 }  // namespace km::testing

@@ -53,6 +53,12 @@ Item {
             PlayButton { objectName: bars.prefix + "courseInfo"; visible: bars.landscape; glyph: "info"; caption: ""; onClicked: bars.scene.panels.ShowInstructionPanel() }
             PlayButton { objectName: bars.prefix + "courseSkip"; visible: bars.landscape; glyph: "skip_next"; caption: qsTr("Skip"); button: bars.gc.SkipBtn; onClicked: bars.gc.Skip() }
             IconButton {
+                objectName: bars.landscape ? "HatchMusicToggleLand" : "HatchmusicToggleport"
+                onDark: true
+                iconName: bars.gc.HatchmusicToggleport.source === "music_off" ? "music_off" : "music_note"
+                onClicked: bars.gc.OnClickGamplayMusic()
+            }
+            IconButton {
                 objectName: bars.prefix + "courseSettings"
                 onDark: true
                 iconName: "settings"

@@ -108,79 +108,93 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
           << "tag " << i << " of question " << Scene(game)->gc()->QueNum;
     }
   }
+
+  /// Plays Volume 3 level `level` from the level map to its result by real drags, every other
+  /// question sideways, and leaves for the level map once the server holds the attempt. Returns the
+  /// question types in the order played.
+  std::vector<int> PlayLevel(Game& game, int level, const QString& shot) {
+    std::vector<int> types;
+    const QString button = QStringLiteral("level%1").arg(level);
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows(button); }, 10)) << level;
+    EXPECT_TRUE(game.Tap(button));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
+    EXPECT_TRUE(game.Tap("confirmDownloadButton"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("goalPanel"); }, 300)) << level;
+    EXPECT_EQ(game.app().engine()->SceneName(), "HatchCover");
+    EXPECT_FALSE(game.Shows("contentError"));
+    if (game.app().engine()->SceneName() != "HatchCover") return types;
+    game.Advance(0.5);
+    Look(game, shot + "goal");
+    game.Turn();
+    EXPECT_TRUE(game.Shows("goalStart"));
+    Look(game, shot + "goal-lands");
+    game.Turn();
+    EXPECT_TRUE(game.Tap("goalStart"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseTutorialClose"); }, 2));
+    game.Advance(0.5);
+    Look(game, shot + "tutorial");
+    EXPECT_TRUE(game.Tap("courseTutorialClose"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return GameData::Instance()->level.IsGameStarted; }, 2));
+
+    GameControls* gc = Scene(game)->gc();
+    const int questions = GameData::Instance()->level.numberOfQuestions;
+    const int seeded = ServerAttempts(level);
+    for (int q = 0; q < questions && !::testing::Test::HasFatalFailure(); ++q) {
+      EXPECT_TRUE(game.AdvanceUntil([&] { return gc->QueNum == q && !gc->judged(); }, 10)) << q;
+      types.push_back(gc->quesType());
+      // Every other question is played sideways, so both trees are played through.
+      const bool sideways = q % 2 == 1;
+      if (sideways) game.Turn();
+      // A player drags once the pictures are in.
+      WaitForPictures(game);
+      game.Advance(0.3);
+      const QString p = Prefix(game);
+      // Only type 8 points an arrow at the part.
+      EXPECT_EQ(game.Shows(p + "arrow"), types.back() == 8) << level << " " << q;
+      PlaceEveryTag(game);
+      const QString name = QString::number(types.back()) + (sideways ? "-lands" : "");
+      Look(game, shot + "type" + name + "-placed");
+      DragBoard* board = gc->board();
+      // The slot of the first placed tag shows its mark once judged.
+      int first = 0;
+      while (first < board->tags.size() && !board->tags[first]->slot()) ++first;
+      if (first == board->tags.size()) {
+        ADD_FAILURE() << "nothing placed in question " << q << " of level " << level;
+        return types;
+      }
+      const QString marked = p + "slot" + QString::number(board->slots.indexOf(board->tags[first]->slot()));
+      EXPECT_TRUE(game.Tap(p + "submitBtn")) << q;
+      game.Advance(0.3);
+      EXPECT_TRUE(game.Shows(marked + "Mark")) << q;
+      Look(game, shot + "type" + name + "-judged");
+      if (sideways) game.Turn();
+    }
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseResultPanel"); }, 10)) << level;
+    EXPECT_EQ(gc->score().corectedQue, questions);
+    game.Advance(0.5);
+    Look(game, shot + "result");
+    game.Turn();
+    Look(game, shot + "result-lands");
+    game.Turn();
+    EXPECT_TRUE(game.AdvanceUntil([&] { return ServerAttempts(level) == seeded + 1; }, 30)) << level;
+    EXPECT_TRUE(game.Tap("courseResultNext"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "Home"; }, 3));
+    EXPECT_EQ(ServerAttempts(level), seeded + 1);
+    return types;
+  }
 };
 
 // Every control is tapped or dragged where it shows, so one that is covered or off the screen in either
-// orientation fails the journey.
-TEST_P(CourseJourney, LevelOneFromTheMapToItsClearByRealDrags) {
+// orientation fails the journey. Levels 1 to 3 hold every drag type, the arrows among them.
+TEST_P(CourseJourney, TheDragLevelsFromTheMapToTheirClearByRealDrags) {
   auto game = Start(GetParam());
   const QString shot = QStringLiteral("journey%1-").arg(GetParam().width());
   ASSERT_NO_FATAL_FAILURE(SignInToHome(*game));
   ASSERT_TRUE(game->Tap("homePlay"));
   ASSERT_TRUE(game->Tap("volume3"));
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("level1"); }));
-  ASSERT_TRUE(game->Tap("level1"));
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("confirmDownloadButton"); }, 30));
-  ASSERT_TRUE(game->Tap("confirmDownloadButton"));
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("goalPanel"); }, 300));
-  EXPECT_EQ(game->app().engine()->SceneName(), "HatchCover");
-  EXPECT_FALSE(game->Shows("contentError"));
-  game->Advance(0.5);
-  Look(*game, shot + "goal");
-  game->Turn();
-  EXPECT_TRUE(game->Shows("goalStart"));
-  Look(*game, shot + "goal-lands");
-  game->Turn();
-  ASSERT_TRUE(game->Tap("goalStart"));
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
-  game->Advance(0.5);
-  Look(*game, shot + "tutorial");
-  ASSERT_TRUE(game->Tap("courseTutorialClose"));
-  ASSERT_TRUE(game->AdvanceUntil([&] { return GameData::Instance()->level.IsGameStarted; }, 2));
-
-  GameControls* gc = Scene(*game)->gc();
-  const int questions = GameData::Instance()->level.numberOfQuestions;
-  ASSERT_EQ(questions, 5);
-  const int seeded = ServerAttempts(1);
-  std::vector<int> types;
-  for (int q = 0; q < questions; ++q) {
-    ASSERT_TRUE(game->AdvanceUntil([&] { return gc->QueNum == q && !gc->judged(); }, 10)) << q;
-    types.push_back(gc->quesType());
-    // Every other question is played sideways, so both trees are played through.
-    if (q % 2 == 1) game->Turn();
-    // A player drags once the pictures are in.
-    WaitForPictures(*game);
-    game->Advance(0.3);
-    PlaceEveryTag(*game);
-    const QString name = QString::number(types.back()) + (q % 2 == 1 ? "-lands" : "");
-    Look(*game, shot + "type" + name + "-placed");
-    DragBoard* board = gc->board();
-    // The slot of the first placed tag shows its mark once judged.
-    int first = 0;
-    while (first < board->tags.size() && !board->tags[first]->slot()) ++first;
-    ASSERT_LT(first, board->tags.size()) << q;
-    const QString marked =
-        Prefix(*game) + "slot" + QString::number(board->slots.indexOf(board->tags[first]->slot()));
-    ASSERT_TRUE(game->Tap(Prefix(*game) + "submitBtn")) << q;
-    game->Advance(0.3);
-    EXPECT_TRUE(game->Shows(marked + "Mark")) << q;
-    Look(*game, shot + "type" + name + "-judged");
-    if (q % 2 == 1) game->Turn();
-  }
-  EXPECT_EQ(types, (std::vector<int>{5, 5, 6, 7, 9}));
-  // A type-9 question shows no arrow.
-  EXPECT_FALSE(game->Shows("arrow"));
-
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseResultPanel"); }, 10));
-  EXPECT_EQ(gc->score().corectedQue, questions);
-  game->Advance(0.5);
-  Look(*game, shot + "result");
-  game->Turn();
-  Look(*game, shot + "result-lands");
-  EXPECT_TRUE(game->AdvanceUntil([&] { return ServerAttempts(1) == seeded + 1; }, 30));
-  ASSERT_TRUE(game->Tap("courseResultHome"));
-  EXPECT_TRUE(game->AdvanceUntil([&] { return game->app().engine()->SceneName() == "Home"; }, 3));
-  EXPECT_EQ(ServerAttempts(1), seeded + 1);
+  EXPECT_EQ(PlayLevel(*game, 1, shot + "l1-"), (std::vector<int>{5, 5, 6, 7, 9}));
+  EXPECT_EQ(PlayLevel(*game, 2, shot + "l2-"), (std::vector<int>{8, 8, 7, 5, 9}));
+  EXPECT_EQ(PlayLevel(*game, 3, shot + "l3-"), (std::vector<int>{8, 8, 8, 6, 7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CourseJourney, ::testing::Values(QSize(443, 960), QSize(768, 1024)),

@@ -136,13 +136,13 @@ Item {
     // The arrow of a type-8 question: its tip on the part the right tag names, turned the way it
     // points (counter-clockwise from pointing right).
     Item {
-        objectName: drag.prefix + "arrow"
         visible: drag.type === 8 && drag.board.arrow.length > 0
         x: drag.single.x + drag.single.width / 2 + drag.board.arrowPlace.x * drag.unit
         y: drag.single.y + drag.single.height / 2 - drag.board.arrowPlace.y * drag.unit
         rotation: -drag.board.arrowPlace.rotation
         transformOrigin: Item.TopLeft
         Text {
+            objectName: drag.prefix + "arrow"
             x: -width + 12
             y: -height / 2
             text: "east"

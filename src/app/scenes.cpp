@@ -469,6 +469,8 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
   gd.switches()->hatchportmusic = gc->HatchmusicToggleport;
   gd.switches()->ShowMusicIcons();
+  UserProfile* profile = services.player->profile;
+  gc->profileShown = [profile] { return profile->Profile->active(); };
   scene->shellBusy = [shell, settings] {
     return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
            shell->quitConfirmPanel->active();

@@ -300,6 +300,7 @@ void GameControls::OnResolutionChange(int resolNum) {
 }
 
 void GameControls::ModeChange(Device::Orientation orientation) {
+  if (profileShown && profileShown()) return;
   orientation_ = orientation;
   const int type = score_.quesType;
   if (type < 5) return;  // the tap levels' photo follows the device by itself

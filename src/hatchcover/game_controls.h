@@ -127,6 +127,8 @@ class GameControls : public Behaviour, public CourseResult {
   }
   /// The home shell's music switch.
   std::function<void()> onMusicClicked;
+  /// The shell's profile panel is open: a turn of the device changes nothing under it.
+  std::function<bool()> profileShown;
 
   // What the attempt's record takes of the course.
   int corectedQue() const override { return score_.corectedQue; }

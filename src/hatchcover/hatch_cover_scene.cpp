@@ -32,7 +32,11 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
     gc_->ModeChange(orientation_->orientation());
     Q_EMIT turnChanged();
   });
-  connect(gc_, &GameControls::layoutChanged, this, &HatchCoverScene::turnChanged);
+  // Turned into the landscape layout, the quit confirmation closes and the clock runs again.
+  connect(gc_, &GameControls::layoutChanged, this, [this] {
+    if (gc_->ResolNum == 1 || gc_->ResolNum == 2) QuitNo();
+    Q_EMIT turnChanged();
+  });
   connect(gc_, &GameControls::leave, this, [this](int page) { Quit(page); });
   connect(gc_, &GameControls::replay, this, [this] {
     left_ = true;

@@ -245,6 +245,24 @@ TEST_F(CourseScreen, ATurnSendsAHeldTagHomeAndKeepsPlacedTagsAndMarks) {
   EXPECT_EQ(Records().size(), 1u);
 }
 
+TEST_F(CourseScreen, TurnedSidewaysTheQuitConfirmationClosesAndTheClockRunsAgain) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  TimerController* timer = Scene()->timer();
+  ASSERT_TRUE(game->Tap("courseBack"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("quitNo"); }, 2));
+  const QString frozen = timer->textTime->text();
+  game->Advance(2);
+  EXPECT_EQ(timer->textTime->text(), frozen);
+  game->Turn();
+  EXPECT_TRUE(game->AdvanceUntil([&] { return !game->Shows("quitConfirm"); }, 2));
+  game->Advance(2);
+  EXPECT_NE(timer->textTime->text(), frozen);
+  EXPECT_TRUE(gdp->level.IsGameStarted);
+}
+
 TEST_F(CourseScreen, TheMusicButtonOfEitherTreeIsTheSettingsSwitch) {
   ASSERT_TRUE(game->Tap("goalStart"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));

@@ -55,6 +55,14 @@ class GameControls : public Behaviour, public CourseResult {
   KM_WIDGET(Label, resultCreditsText)
   KM_WIDGET(Label, totalQueResultText)
   KM_WIDGET(Label, bonusResultText)
+  /// The level's end in words, and its question counts; the result and the fail panel show the same.
+  KM_WIDGET(Label, congratedText)
+  KM_WIDGET(Label, failLevText)
+  KM_WIDGET(Label, failText)
+  KM_WIDGET(Label, totalQuestionsText)
+  KM_WIDGET(Label, correctAnswersText)
+  KM_WIDGET(Label, incorrectAnswersText)
+  KM_WIDGET(Label, skippedText)
   KM_WIDGET(Button, ReviewButton)
   KM_WIDGET(Button, replayBtn)
   /// The music button's icon, one for both trees: it shows the settings' music switch.

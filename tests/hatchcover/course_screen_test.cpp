@@ -188,6 +188,10 @@ TEST_F(CourseScreen, GoalTutorialThenDraggedTagsAreJudgedInEitherOrientation) {
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseFailPanel"); }, 5));
   game->Advance(0.5);
   game->Screenshot("course-result");
+  EXPECT_EQ(game->TextOf("CorrectAnswertextss"), "Correct Answers: 1");
+  EXPECT_EQ(game->TextOf("incoorrect"), "Incorrect Answers: 2");
+  EXPECT_EQ(game->TextOf("skipped"), "Skipped Questions: -");
+  EXPECT_TRUE(game->TextOf("failText").endsWith("complete the Hatch types"));
   EXPECT_TRUE(game->AdvanceUntil([&] { return ServerAttempts() > seeded; }, 30));
   ASSERT_TRUE(game->Tap("courseFailHome"));
   EXPECT_TRUE(game->AdvanceUntil([&] { return game->app().engine()->SceneName() == "Home"; }, 3));

@@ -69,7 +69,7 @@ Item {
         readonly property bool turned: root.scene.turn !== 0
         readonly property real across: (turned ? root.height : root.width) / root.landsScale
         readonly property real tall: (turned ? root.width : root.height) / root.landsScale
-        readonly property real fit: Math.min(1, tall / 1240)
+        readonly property real fit: Math.min(1, tall / Math.max(1240, result.needed + 2 * Theme.gap))
         anchors.centerIn: parent
         width: across / fit
         height: tall / fit
@@ -90,6 +90,7 @@ Item {
             panels: root.panels
         }
         CourseResult {
+            id: result
             anchors.fill: parent
             gc: root.gc
         }

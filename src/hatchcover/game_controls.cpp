@@ -339,8 +339,12 @@ bool GameControls::BackKey() {
   return false;
 }
 
+bool GameControls::AttemptOpen() const {
+  return context_.level.IsGameStarted && phase_ != Phase::Over && phase_ != Phase::Waiting;
+}
+
 void GameControls::SaveOnLeave() {
-  if (!context_.level.IsGameStarted || phase_ == Phase::Over || phase_ == Phase::Waiting) return;
+  if (!AttemptOpen()) return;
   board_.CancelDrag();
   // The question on screen counts as skipped, unless its verdict or its skip is already recorded.
   if (phase_ == Phase::Answering || (phase_ == Phase::Card && !SkipPanel->active())) {

@@ -123,6 +123,8 @@ class GameControls : public Behaviour, public CourseResult {
   bool BackKey();
   /// Leaving the level by quitting or signing out: a level in play books its attempt, once.
   void SaveOnLeave();
+  /// Play began and the level's result is not booked yet: leaving now books the attempt.
+  bool AttemptOpen() const;
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
   Q_INVOKABLE void OnClickReview();

@@ -26,7 +26,7 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
   timer_->mayCount = [this] {
     return gc_->Counting() && !panels_->levInstructionPanel->active() && !panels_->DummyImage->active() &&
            !panels_->InstructionPanel->active() && !panels_->InstructionPanel_Voyage_3->active() &&
-           !(shell_.quitPanel && shell_.quitPanel->active());
+           !(shell_.quitPanel && shell_.quitPanel->active()) && !(shellBusy && shellBusy());
   };
   connect(orientation_, &OrientationChanging::OnOrientationChange, this, [this] {
     gc_->ModeChange(orientation_->orientation());
@@ -119,6 +119,17 @@ void HatchCoverScene::Quit(int page) {
   gc_->SaveOnLeave();
   setup_.context.level.IsGameStarted = false;
   setup_.context.store.SetInt(QStringLiteral("PageNum"), page);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+void HatchCoverScene::SignOut(const std::function<void()>& saveRecord) {
+  if (left_) return;
+  left_ = true;
+  // Booked before the record is saved, so that the record holds the attempt's progress.
+  gc_->SaveOnLeave();
+  setup_.context.level.IsGameStarted = false;
+  if (saveRecord) saveRecord();
+  setup_.context.store.SetInt(QStringLiteral("PageNum"), 4);
   engine().LoadScene(QStringLiteral("Home"));
 }
 

@@ -267,6 +267,33 @@ TEST_F(CourseScreen, TurnedSidewaysTheQuitConfirmationClosesAndTheClockRunsAgain
   EXPECT_TRUE(gdp->level.IsGameStarted);
 }
 
+// Signing out in mid-play holds the clock while the player decides, then books the attempt once.
+TEST_F(CourseScreen, SigningOutInsideTheCourseBooksTheAttemptOnce) {
+  const int seeded = ServerAttempts();
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  Put(0, 1);
+  ASSERT_TRUE(game->Tap("submitBtn"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return Scene()->gc()->QueNum == 1 && !Scene()->gc()->judged(); }, 5));
+  TimerController* timer = Scene()->timer();
+  ASSERT_TRUE(game->Tap("courseSettings"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("settingSignOut"); }));
+  ASSERT_TRUE(game->Tap("settingSignOut"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("levelSignOutYes"); }));
+  // The clock holds while the player decides.
+  game->Advance(0.5);
+  const QString held = timer->textTime->text();
+  game->Advance(2);
+  EXPECT_EQ(timer->textTime->text(), held);
+  ASSERT_TRUE(game->Tap("levelSignOutYes"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("loginUserName"); }, 10));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return ServerAttempts() > seeded; }, 20));
+  game->Advance(2);
+  EXPECT_EQ(ServerAttempts(), seeded + 1);
+}
+
 TEST_F(CourseScreen, TheMusicButtonOfEitherTreeIsTheSettingsSwitch) {
   ASSERT_TRUE(game->Tap("goalStart"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));

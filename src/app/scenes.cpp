@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <map>
 
 #include "accounts/account_popups.h"
@@ -16,13 +17,18 @@
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/player_panels.h"
+#include "home/screenshot_bar.h"
 #include "home/shell.h"
 #include "platform/apple_sign_in.h"
 #include "platform/audio.h"
 #include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_camera.h"
 #include "platform/desktop/desktop_cloud_auth.h"
+#include "platform/desktop/desktop_cropper.h"
 #include "platform/desktop/desktop_downloads.h"
+#include "platform/desktop/desktop_gallery.h"
 #include "platform/desktop/desktop_google_sign_in.h"
+#include "platform/desktop/desktop_share.h"
 #include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
@@ -38,6 +44,7 @@
 #include "state/game_data.h"
 #include "state/music_controller.h"
 #include "state/player_record.h"
+#include "state/screenshots.h"
 #include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
@@ -99,6 +106,17 @@ class Services : public QObject {
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
                                   SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)),
+        gallery(new DesktopGallery(app.settings().Text(QStringLiteral("gallery_folder")), this)),
+        camera(new DesktopCamera(app.options().dataDir + QStringLiteral("/Camera"), this)),
+        cropper(new DesktopCropper(app.options().dataDir + QStringLiteral("/Crop"), this)),
+        mail(new DesktopShare(app.settings().Text(QStringLiteral("mail_composer")), this)),
+        capture(new ScreenCapture(
+            engine, *gallery, [&app] { return app.window() ? app.window()->grabWindow() : QImage(); }, this)),
+        share(
+            new NativeScreenshotShareUsingFileProvider(engine,
+                                                       {gd->level, *capture, *mail, app.options().dataDir,
+                                                        app.settings().Text(QStringLiteral("download_page"))},
+                                                       this)),
         player(new PlayerPanels(
             {engine,
              *gd,
@@ -106,9 +124,18 @@ class Services : public QObject {
              *http,
              disk,
              *shell,
+             *app.device(),
              {[this] { return reachability.Online(); }, [&engine] { return engine.clock().Date(); },
-              QUrl(app.settings().Text(QStringLiteral("download_page")))}})) {
+              QUrl(app.settings().Text(QStringLiteral("download_page")))},
+             *gallery,
+             *camera,
+             *cropper,
+             [this] { return umc->pictures()->IsProfileUploaded; }})) {
     engine.KeepAcrossScenes(this);
+    shell->screenshots = new ScreenshotBar(
+        engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
+        shell);
+    app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
     WirePlayer(engine);
   }
@@ -180,7 +207,10 @@ class Services : public QObject {
     // The greeting that asks for a proven address or number is left only by its own buttons.
     shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
-                       [profile] { profile->HideEditProfilerPanel(); }});
+                       [profile] {
+                         profile->OnClickCloseBtnofEditProfile();
+                         profile->HideEditProfilerPanel();
+                       }});
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);
@@ -234,6 +264,29 @@ class Services : public QObject {
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
   void WirePlayer(Engine& engine) {
+    // A new avatar shows at once wherever the player's picture does.
+    Profileupload* avatar = player->avatar;
+    QObject::connect(avatar, &Profileupload::uploaded, umc, [this](const QString& file) {
+      ServerPictures* pictures = umc->pictures();
+      pictures->IsProfileUploaded = true;
+      pictures->avatar->SetSource(QString());
+      pictures->avatar->SetSource(QUrl::fromLocalFile(file).toString());
+    });
+    gd->record().onScreenshotsHidden = [this] { shell->screenshots->ClickOnScreenShotHideButton(); };
+    // The pickers and the cropper lie over the upload panels, so the back key closes them first.
+    shell->AddBackRow({[this] { return gallery->pickerPanel->active(); }, [this] { gallery->Cancel(); }});
+    shell->AddBackRow({[this] { return camera->cameraPanel->active(); }, [this] { camera->Cancel(); }});
+    shell->AddBackRow({[this] { return cropper->cropPanel->active(); }, [this] { cropper->Cancel(); }});
+    shell->AddBackRow({[avatar] { return avatar->NoAccessCameraPanel->active(); },
+                       [avatar] { avatar->OpenIosCameraSettings(); }});
+    shell->AddBackRow({[avatar] { return avatar->uploadConfirmPanel->active(); },
+                       [avatar] { avatar->OnClickUploadConfirmPanel(); }});
+    shell->AddBackRow({[avatar] { return avatar->uploadImgPanel->active(); },
+                       [avatar] { avatar->OnClickUploadImgPanel(); }});
+    shell->AddBackRow({[avatar] { return avatar->SuggestedPicPanel->active(); },
+                       [avatar] { avatar->HideSuggestedUploadpnael(); }});
+    shell->AddBackRow(
+        {[this] { return share->shareNotice->active(); }, [this] { share->HideShareNotice(); }});
     QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
                      &UserManagementController::signOutClickYes);
     QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
@@ -286,6 +339,12 @@ class Services : public QObject {
   SoundManager* sounds;
   MusicController* music;
   QString password;  // the level archives'
+  DesktopGallery* gallery;
+  DesktopCamera* camera;
+  DesktopCropper* cropper;
+  DesktopShare* mail;
+  ScreenCapture* capture;
+  NativeScreenshotShareUsingFileProvider* share;
   PlayerPanels* player;
 };
 

@@ -2,6 +2,8 @@
 
 #include "content/content_defaults.h"
 #include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_gallery.h"
+#include "platform/desktop/desktop_share.h"
 #include "platform/desktop/google_endpoints.h"
 #include "state/ciphers.h"
 
@@ -36,6 +38,8 @@ std::vector<Settings::Entry> DefaultSettings() {
       {QStringLiteral("companion_mentoring_store"), QStringLiteral("https://keelmark.app/guidewell"),
        QStringLiteral("store page of the companion mentoring app, opened when it is not installed")},
       DesktopAppLauncher::Setting(),
+      DesktopGallery::Setting(),
+      DesktopShare::Setting(),
   };
   for (Settings::Entry& entry : GoogleEndpoints::Entries()) entries.push_back(std::move(entry));
   return entries;

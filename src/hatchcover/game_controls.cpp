@@ -28,6 +28,7 @@ GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext&
       score_(context.level),
       board_(score_, this),
       mcq_(score_, this),
+      mcqReview_(new McqReview(engine, mcq_, this)),
       pictureFile_(std::move(pictureFile)) {
   instance = this;
   selectedlev = context.level.selectedLev;
@@ -296,6 +297,8 @@ void GameControls::OnResolutionChange(int resolNum) {
   board_.CancelDrag();
   if (resolNum < 1 || resolNum > 3 || resolNum == ResolNum) return;
   ResolNum = resolNum;
+  // An open review shows the same page in its other twin, and its description once more.
+  mcqReview_->OnTurn();
   Q_EMIT layoutChanged();
 }
 
@@ -466,7 +469,7 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
 void GameControls::OnClickReview() {
   if (!ReviewButton->visible()) return;
   if (score_.quesType == 10)
-    Q_EMIT mcqReview();
+    mcqReview_->ShowMCQReviewPanel();
   else
     Q_EMIT voyageReview();
 }

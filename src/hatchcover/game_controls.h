@@ -9,6 +9,7 @@
 #include "hatchcover/course_score.h"
 #include "hatchcover/drag_board.h"
 #include "hatchcover/mcq_question.h"
+#include "hatchcover/mcq_review.h"
 #include "hatchcover/question_data.h"
 #include "platform/behaviour.h"
 #include "platform/device.h"
@@ -25,6 +26,7 @@ class GameControls : public Behaviour, public CourseResult {
   QML_UNCREATABLE("Owned by the hatch-cover scene")
   Q_PROPERTY(km::DragBoard* board READ board CONSTANT)
   Q_PROPERTY(km::McqQuestion* mcq READ mcq CONSTANT)
+  Q_PROPERTY(km::McqReview* review READ review CONSTANT)
   /// 1 landscape left, 2 landscape right, 3 portrait; 0 until the first turn.
   Q_PROPERTY(int ResolNum READ resolNum NOTIFY layoutChanged)
   /// The type of the question on screen, 5 to 10; 0 on the tap levels.
@@ -77,6 +79,7 @@ class GameControls : public Behaviour, public CourseResult {
 
   DragBoard* board() { return &board_; }
   McqQuestion* mcq() { return &mcq_; }
+  McqReview* review() const { return mcqReview_; }
   CourseScore& score() { return score_; }
   HatchCoverQueData& hcqd;
 
@@ -149,7 +152,6 @@ class GameControls : public Behaviour, public CourseResult {
   /// Leave for the home scene at this page (2 home, 3 level map).
   void leave(int page);
   void replay();
-  void mcqReview();
   void voyageReview();
   void layoutChanged();
   void questionChanged();
@@ -169,6 +171,7 @@ class GameControls : public Behaviour, public CourseResult {
   CourseScore score_;
   DragBoard board_;
   McqQuestion mcq_;
+  McqReview* mcqReview_;
   std::function<QString(const QString&)> pictureFile_;
   Phase phase_ = Phase::Waiting;
   Device::Orientation orientation_ = Device::Unknown;

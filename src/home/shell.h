@@ -17,6 +17,7 @@ class GameData;
 class KeyValueStore;
 class LoadingPanel;
 class PlayerPanels;
+class ScreenshotBar;
 
 /// The no-internet panel and its retry: the first retry row whose condition holds decides.
 class NoInternet : public QObject {
@@ -119,6 +120,8 @@ class startscript : public Behaviour {
   Q_PROPERTY(km::Header* headerValues READ headerValues CONSTANT)
   Q_PROPERTY(km::SettingSwitches* settings READ settings CONSTANT)
   Q_PROPERTY(km::PlayerPanels* player MEMBER player CONSTANT)
+  Q_PROPERTY(km::ScreenshotBar* screenshots MEMBER screenshots CONSTANT)
+  Q_MOC_INCLUDE("home/screenshot_bar.h")
 
  public:
   /// A row of the back key: when its panel is open, a press runs its action.
@@ -193,6 +196,8 @@ class startscript : public Behaviour {
   QPointer<LoadingPanel> _lp;
   /// Profile, scorecards, leaderboard, feedback and update prompts; they write themselves in when made.
   PlayerPanels* player = nullptr;
+  /// The screenshot buttons over every scene; the app makes them with the device's gallery.
+  ScreenshotBar* screenshots = nullptr;
 
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.

@@ -4,6 +4,7 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
+import Keelmark.State
 import Keelmark.Voyage
 import Keelmark.Content
 import Keelmark.App
@@ -87,6 +88,8 @@ Window {
                     anchors.fill: parent
                     player: window.app.shell.player
                     headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
+                    avatarPicture: window.app.accounts.pictures.avatar
+                    share: window.app.share
                 }
             }
         }
@@ -124,15 +127,16 @@ Window {
         }
         Later {
             sourceComponent: Component {
-                OrganisationNotices {
+                ProfileForm {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }
             }
         }
+        // Over the profile form, whose organisation list opens the verification.
         Later {
             sourceComponent: Component {
-                ProfileForm {
+                OrganisationNotices {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }
@@ -141,6 +145,15 @@ Window {
         ContactPanels {
             anchors.fill: parent
             accounts: window.app.accounts
+        }
+        PictureServices {
+            anchors.fill: parent
+            avatar: window.app.shell.player.avatar
+            screenshots: window.app.shell.screenshots
+            gallery: window.app.gallery
+            camera: window.app.camera
+            cropper: window.app.cropper
+            share: window.app.share
         }
         Shell {
             anchors.fill: parent

@@ -41,6 +41,12 @@ Item {
             width: parent.width
             height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
         }
+        McqQuestionView {
+            mcq: root.gc.mcq
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
         CourseBars { id: portraitBars; anchors.fill: parent; scene: root.scene }
     }
     Item {
@@ -53,6 +59,13 @@ Item {
         visible: root.scene.revealed && root.landscape
         DragQuestion {
             gc: root.gc
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        McqQuestionView {
+            mcq: root.gc.mcq
             landscape: true
             y: landsBars.topHeight
             width: parent.width
@@ -94,5 +107,16 @@ Item {
             anchors.fill: parent
             gc: root.gc
         }
+    }
+
+    // The review of wrong answers, over the level's result, at the scale of the tree shown.
+    McqReviewView {
+        width: root.width / root.landsScale
+        height: root.height / root.landsScale
+        scale: root.landsScale
+        transformOrigin: Item.TopLeft
+        z: 150
+        review: root.gc.review
+        landscape: root.landscape
     }
 }

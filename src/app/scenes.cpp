@@ -534,14 +534,37 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameControls* gc = scene->gc();
+  // The course's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->hatchportmusic = gc->HatchmusicToggleport;
+  gd.switches()->ShowMusicIcons();
+  UserProfile* profile = services.player->profile;
+  gc->profileShown = [profile] { return profile->Profile->active(); };
   scene->shellBusy = [shell, settings] {
     return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
-           shell->quitConfirmPanel->active();
+           shell->quitConfirmPanel->active() || shell->levelSignOutPanel->active();
   };
   // Shell panels over the course hold its clock; closing them lets the course decide.
   QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &HatchCoverScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
+  // Signing out inside the course books the attempt first; the logout notice waits for its upload.
+  Panel* signOut = shell->levelSignOutPanel;
+  QObject::connect(signOut, &Panel::changed, scene, [scene, signOut] {
+    if (signOut->active() && signOut->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+  });
+  QObject::connect(signOut, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
+    const Session& s = gd.session;
+    const QString token = s.token, userId = s.userId, serial = s.serial;
+    const bool booking = gc->AttemptOpen();
+    if (booking) gd.upload()->iSsignoufromlevel = true;
+    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
+    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
+    services.umc->form()->Clear();
+    if (services.store.HasKey(QStringLiteral("tokenMentors")))
+      services.store.DeleteKey(QStringLiteral("tokenMentors"));
+  });
   return scene;
 }
 

@@ -4,6 +4,18 @@
 #include "platform/node.h"
 
 namespace km {
+namespace {
+
+constexpr double kCircleRadius = 0.7;  // a fingertip on a full-size picture, for a circle drawn without one
+
+/// A picture's number in diagnostic mode: the last three characters of its name, without the type.
+QString PictureNumber(const QString& picture) {
+  const QString name = picture.section(QLatin1Char('/'), -1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return (dot > 0 ? name.left(dot) : name).right(3);
+}
+
+}  // namespace
 
 DragBoard::DragBoard(CourseScore& score, QObject* parent) : QObject(parent), score_(score) {
   for (int k = 0; k < kTags; ++k) {
@@ -32,7 +44,7 @@ void DragBoard::Slot(int k, const QString& picture, const QString& text, bool di
   DropContainer* slot = slots[k];
   slot->SetVisible(true);
   slot->picture->SetSource(picture);
-  slot->number->SetText(diagnostic ? picture.right(3) : QString());
+  slot->number->SetText(diagnostic ? PictureNumber(picture) : QString());
   slot->zoom->SetVisible(true);
   slot->SetDropText(text);
   slot->SetAnswerText(text);
@@ -57,7 +69,7 @@ int DragBoard::Reset(const HatchCoverQueData& data, int index, bool diagnostic) 
   current = data.QueData.value(index);
   const QString firstPicture = data.QueImages.value(index).queSprites.value(0);
   SingleImageMultiDragImage->SetSource(firstPicture);
-  shImageNum->SetText(diagnostic ? firstPicture.right(3) : QString());
+  shImageNum->SetText(diagnostic ? PictureNumber(firstPicture) : QString());
   if (const auto* q = std::get_if<HatchCoverQueData::SingleDragQueData>(&current)) {
     singleTagPanel->SetActive(true);
     Tags({q->textTobeDetect}, true);
@@ -82,7 +94,12 @@ int DragBoard::Reset(const HatchCoverQueData& data, int index, bool diagnostic) 
       const QString text = q->textTobeDetect.value(k);
       Slot(k, {}, text, false);
       slots[k]->zoom->SetVisible(false);
-      slots[k]->place->SetPosition(group->hotspotParent->children()[size_t(k)]->position);
+      // The circle's place and size on the picture, in its units.
+      const Node& circle = *group->hotspotParent->children()[size_t(k)];
+      const double radius = circle.shapes.empty() ? kCircleRadius : circle.shapes.front().radius;
+      slots[k]->place->SetPosition(circle.position);
+      slots[k]->place->SetWidth(2 * radius);
+      slots[k]->place->SetHeight(2 * radius);
       slots[k]->SetAnswerText(QStringLiteral("%1: %2").arg(q->textAfterShuffle.indexOf(text) + 1).arg(text));
     }
     return 7;

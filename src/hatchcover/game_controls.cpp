@@ -303,6 +303,7 @@ void GameControls::OnResolutionChange(int resolNum) {
 }
 
 void GameControls::ModeChange(Device::Orientation orientation) {
+  if (profileShown && profileShown()) return;
   orientation_ = orientation;
   const int type = score_.quesType;
   if (type < 5) return;  // the tap levels' photo follows the device by itself
@@ -341,8 +342,12 @@ bool GameControls::BackKey() {
   return false;
 }
 
+bool GameControls::AttemptOpen() const {
+  return context_.level.IsGameStarted && phase_ != Phase::Over && phase_ != Phase::Waiting;
+}
+
 void GameControls::SaveOnLeave() {
-  if (!context_.level.IsGameStarted || phase_ == Phase::Over || phase_ == Phase::Waiting) return;
+  if (!AttemptOpen()) return;
   board_.CancelDrag();
   // The question on screen counts as skipped, unless its verdict or its skip is already recorded.
   if (phase_ == Phase::Answering || (phase_ == Phase::Card && !SkipPanel->active())) {
@@ -435,9 +440,20 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
   const auto dash = [](const QString& head, auto value) {
     return value == 0 ? head + "-" : head + QString::number(value);
   };
-  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), score_.earnedCredits));
-  totalQueResultText->SetText(dash(QStringLiteral("Voyage Credits: "), score_.totalearnedCredits));
+  // With nothing earned both credit lines show a dash.
+  const bool earned = score_.earnedCredits != 0;
+  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), earned ? score_.earnedCredits : 0));
+  totalQueResultText->SetText(
+      dash(QStringLiteral("Voyage Credits: "), earned ? score_.totalearnedCredits : 0));
   bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), score_.earnedBonusCredits));
+  totalQuestionsText->SetText(QStringLiteral("Total Questions: %1").arg(hcqd.totalQue));
+  correctAnswersText->SetText(dash(QStringLiteral("Correct Answers: "), level.correctAns));
+  incorrectAnswersText->SetText(dash(QStringLiteral("Incorrect Answers: "), level.wrongAnsss));
+  skippedText->SetText(dash(QStringLiteral("Skipped Questions: "), level.numberOfQuestionsSkipped));
+  const QString name = context_.tuning.Vol3_Lev_Name.value(i);
+  congratedText->SetText(QStringLiteral("You have safely completed the \n") + name);
+  failLevText->SetText(QStringLiteral("Unsuccessful Attempt!"));
+  failText->SetText(QStringLiteral("You have not earned enough credits to complete the ") + name);
   ReviewButton->SetVisible(selectedlev == 10 && level.TotalNumberMisclicksForReview != 0);
   if (pass && progress.isVol3Clear) {
     GameClearPanel->Show();

@@ -57,8 +57,18 @@ class GameControls : public Behaviour, public CourseResult {
   KM_WIDGET(Label, resultCreditsText)
   KM_WIDGET(Label, totalQueResultText)
   KM_WIDGET(Label, bonusResultText)
+  /// The level's end in words, and its question counts; the result and the fail panel show the same.
+  KM_WIDGET(Label, congratedText)
+  KM_WIDGET(Label, failLevText)
+  KM_WIDGET(Label, failText)
+  KM_WIDGET(Label, totalQuestionsText)
+  KM_WIDGET(Label, correctAnswersText)
+  KM_WIDGET(Label, incorrectAnswersText)
+  KM_WIDGET(Label, skippedText)
   KM_WIDGET(Button, ReviewButton)
   KM_WIDGET(Button, replayBtn)
+  /// The music button's icon, one for both trees: it shows the settings' music switch.
+  KM_WIDGET(Picture, HatchmusicToggleport)
 
  public:
   /// `pictureFile` gives the saved picture of a multiple-choice question by its id.
@@ -116,12 +126,22 @@ class GameControls : public Behaviour, public CourseResult {
   bool BackKey();
   /// Leaving the level by quitting or signing out: a level in play books its attempt, once.
   void SaveOnLeave();
+  /// Play began and the level's result is not booked yet: leaving now books the attempt.
+  bool AttemptOpen() const;
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
   Q_INVOKABLE void OnClickReview();
   Q_INVOKABLE void HomeBtn();
   Q_INVOKABLE void NextLevelPlayBtn();
   Q_INVOKABLE void ReplayBtn();
+  /// The music button: the settings' music switch.
+  Q_INVOKABLE void OnClickGamplayMusic() {
+    if (onMusicClicked) onMusicClicked();
+  }
+  /// The home shell's music switch.
+  std::function<void()> onMusicClicked;
+  /// The shell's profile panel is open: a turn of the device changes nothing under it.
+  std::function<bool()> profileShown;
 
   // What the attempt's record takes of the course.
   int corectedQue() const override { return score_.corectedQue; }

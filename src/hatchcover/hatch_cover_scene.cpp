@@ -26,13 +26,17 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
   timer_->mayCount = [this] {
     return gc_->Counting() && !panels_->levInstructionPanel->active() && !panels_->DummyImage->active() &&
            !panels_->InstructionPanel->active() && !panels_->InstructionPanel_Voyage_3->active() &&
-           !(shell_.quitPanel && shell_.quitPanel->active());
+           !(shell_.quitPanel && shell_.quitPanel->active()) && !(shellBusy && shellBusy());
   };
   connect(orientation_, &OrientationChanging::OnOrientationChange, this, [this] {
     gc_->ModeChange(orientation_->orientation());
     Q_EMIT turnChanged();
   });
-  connect(gc_, &GameControls::layoutChanged, this, &HatchCoverScene::turnChanged);
+  // Turned into the landscape layout, the quit confirmation closes and the clock runs again.
+  connect(gc_, &GameControls::layoutChanged, this, [this] {
+    if (gc_->ResolNum == 1 || gc_->ResolNum == 2) QuitNo();
+    Q_EMIT turnChanged();
+  });
   connect(gc_, &GameControls::leave, this, [this](int page) { Quit(page); });
   connect(gc_, &GameControls::replay, this, [this] {
     left_ = true;
@@ -115,6 +119,17 @@ void HatchCoverScene::Quit(int page) {
   gc_->SaveOnLeave();
   setup_.context.level.IsGameStarted = false;
   setup_.context.store.SetInt(QStringLiteral("PageNum"), page);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+void HatchCoverScene::SignOut(const std::function<void()>& saveRecord) {
+  if (left_) return;
+  left_ = true;
+  // Booked before the record is saved, so that the record holds the attempt's progress.
+  gc_->SaveOnLeave();
+  setup_.context.level.IsGameStarted = false;
+  if (saveRecord) saveRecord();
+  setup_.context.store.SetInt(QStringLiteral("PageNum"), 4);
   engine().LoadScene(QStringLiteral("Home"));
 }
 

@@ -75,6 +75,9 @@ class HatchCoverScene : public Behaviour {
   void BackKey();
   /// The player leaves for the home scene at `page`: the attempt is booked once, if play began.
   void Quit(int page);
+  /// The player signs out inside the course: the attempt is booked once, if play began, before
+  /// `saveRecord` keeps the player's record; then the home scene shows the sign-in.
+  void SignOut(const std::function<void()>& saveRecord);
   /// A shell panel that takes the back key itself is open over the level.
   std::function<bool()> shellBusy;
 

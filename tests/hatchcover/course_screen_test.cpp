@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <sqlite3.h>
 #include "content/content_names.h"
@@ -186,9 +188,127 @@ TEST_F(CourseScreen, GoalTutorialThenDraggedTagsAreJudgedInEitherOrientation) {
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseFailPanel"); }, 5));
   game->Advance(0.5);
   game->Screenshot("course-result");
+  EXPECT_EQ(game->TextOf("CorrectAnswertextss"), "Correct Answers: 1");
+  EXPECT_EQ(game->TextOf("incoorrect"), "Incorrect Answers: 2");
+  EXPECT_EQ(game->TextOf("skipped"), "Skipped Questions: -");
+  EXPECT_TRUE(game->TextOf("failText").endsWith("complete the Hatch types"));
   EXPECT_TRUE(game->AdvanceUntil([&] { return ServerAttempts() > seeded; }, 30));
   ASSERT_TRUE(game->Tap("courseFailHome"));
   EXPECT_TRUE(game->AdvanceUntil([&] { return game->app().engine()->SceneName() == "Home"; }, 3));
+}
+
+// A turn of the device at each stage of a drag: held, placed, judged.
+TEST_F(CourseScreen, ATurnSendsAHeldTagHomeAndKeepsPlacedTagsAndMarks) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  GameControls* gc = Scene()->gc();
+  SingleTagDrag* tag = gc->board()->tags[0];
+
+  // Held over a picture when the device turns: the tag goes home, nothing is placed, and letting go
+  // over a picture afterwards places nothing either.
+  QQuickWindow* window = game->app().window();
+  const QPointF from = Centre("tag0"), over = Centre("slot1");
+  QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
+  game->Advance(1.0 / 60);
+  for (int i = 1; i <= 5; ++i) {
+    QTest::mouseMove(window, (from + (over - from) * (i / 5.0)).toPoint());
+    game->Advance(1.0 / 60);
+  }
+  ASSERT_TRUE(tag->isDragging());
+  game->Turn();
+  EXPECT_FALSE(tag->isDragging());
+  EXPECT_EQ(tag->slot(), nullptr);
+  EXPECT_EQ(gc->dragCount(), 0);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, Centre("landsslot1").toPoint());
+  game->Advance(0.5);
+  EXPECT_EQ(tag->slot(), nullptr);
+  QQuickItem* tray = game->Find("landstagTray");
+  ASSERT_NE(tray, nullptr);
+  EXPECT_TRUE(tray->contains(tray->mapFromScene(Centre("landstag0"))));
+  EXPECT_FALSE(game->Find("landssubmitBtn")->isEnabled());
+
+  // Placed sideways, it lies on the same picture upright.
+  Put(0, 1);
+  EXPECT_EQ(tag->slot(), gc->board()->slots[1]);
+  game->Turn();
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("slot1"); }, 2));
+  game->Advance(0.5);
+  QQuickItem* slot = game->Find("slot1");
+  EXPECT_TRUE(slot->contains(slot->mapFromScene(Centre("tag0"))));
+  EXPECT_TRUE(game->Find("submitBtn")->isEnabled());
+
+  // Judged upright, the marks stay through a turn and back.
+  ASSERT_TRUE(game->Tap("submitBtn"));
+  game->Advance(0.2);
+  game->Turn();
+  EXPECT_TRUE(game->Shows("landsslot1Mark"));
+  game->Turn();
+  EXPECT_TRUE(game->Shows("slot1Mark"));
+  EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(CourseScreen, TurnedSidewaysTheQuitConfirmationClosesAndTheClockRunsAgain) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  TimerController* timer = Scene()->timer();
+  ASSERT_TRUE(game->Tap("courseBack"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("quitNo"); }, 2));
+  const QString frozen = timer->textTime->text();
+  game->Advance(2);
+  EXPECT_EQ(timer->textTime->text(), frozen);
+  game->Turn();
+  EXPECT_TRUE(game->AdvanceUntil([&] { return !game->Shows("quitConfirm"); }, 2));
+  game->Advance(2);
+  EXPECT_NE(timer->textTime->text(), frozen);
+  EXPECT_TRUE(gdp->level.IsGameStarted);
+}
+
+// Signing out in mid-play holds the clock while the player decides, then books the attempt once.
+TEST_F(CourseScreen, SigningOutInsideTheCourseBooksTheAttemptOnce) {
+  const int seeded = ServerAttempts();
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  Put(0, 1);
+  ASSERT_TRUE(game->Tap("submitBtn"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return Scene()->gc()->QueNum == 1 && !Scene()->gc()->judged(); }, 5));
+  TimerController* timer = Scene()->timer();
+  ASSERT_TRUE(game->Tap("courseSettings"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("settingSignOut"); }));
+  ASSERT_TRUE(game->Tap("settingSignOut"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("levelSignOutYes"); }));
+  // The clock holds while the player decides.
+  game->Advance(0.5);
+  const QString held = timer->textTime->text();
+  game->Advance(2);
+  EXPECT_EQ(timer->textTime->text(), held);
+  ASSERT_TRUE(game->Tap("levelSignOutYes"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("loginUserName"); }, 10));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return ServerAttempts() > seeded; }, 20));
+  game->Advance(2);
+  EXPECT_EQ(ServerAttempts(), seeded + 1);
+}
+
+TEST_F(CourseScreen, TheMusicButtonOfEitherTreeIsTheSettingsSwitch) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  SoundSwitches& switches = *gdp->switches();
+  Picture* icon = Scene()->gc()->HatchmusicToggleport;
+  ASSERT_EQ(switches.isMusic(), 1);
+  ASSERT_TRUE(game->Tap("HatchmusicToggleport"));
+  EXPECT_EQ(switches.isMusic(), 0);
+  EXPECT_EQ(icon->source(), SoundSwitches::MusicOff);
+  game->Turn();
+  ASSERT_TRUE(game->Tap("HatchMusicToggleLand"));
+  EXPECT_EQ(switches.isMusic(), 1);
+  EXPECT_EQ(icon->source(), SoundSwitches::MusicOn);
 }
 
 }  // namespace

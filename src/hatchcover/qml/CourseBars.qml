@@ -15,7 +15,7 @@ Item {
     readonly property string prefix: landscape ? "lands" : ""
     readonly property GameControls gc: scene.gc
     readonly property TimerController timer: scene.timer
-    readonly property real topHeight: landscape ? 150 : 290
+    readonly property real topHeight: landscape ? 180 : 290
     readonly property real bottomHeight: landscape ? 0 : 190
     // Every tag is placed and the clock runs: submit calls for attention.
     readonly property bool ready: gc.DragCount > 0 && gc.DragCount === gc.TotalDrags && timer.IsOn && gc.submitBtn.interactable
@@ -33,7 +33,8 @@ Item {
             anchors.leftMargin: Theme.gapSmall
             anchors.rightMargin: Theme.gapSmall
             y: bars.landscape ? (parent.height - height) / 2 : 24
-            height: Theme.touch
+            // Turned, the play buttons with their captions stand in this row.
+            height: bars.landscape ? 160 : Theme.touch
             spacing: Theme.gapSmall
             IconButton {
                 objectName: bars.prefix + "courseBack"
@@ -43,7 +44,7 @@ Item {
             }
             Chip { objectName: bars.prefix + "QuesNumberText"; icon: "quiz"; text: bars.gc.QuesNumberText.text }
             Chip { objectName: bars.prefix + "courseCredits"; icon: "stars"; text: bars.gc.LevCreditText.text || "0" }
-            Item { Layout.fillWidth: true; Layout.fillHeight: true
+            Item { Layout.fillWidth: true; Layout.fillHeight: true; Layout.minimumWidth: 240
                 visible: bars.landscape
                 Loader { anchors.fill: parent; active: bars.landscape; sourceComponent: clock }
             }
@@ -51,6 +52,12 @@ Item {
             PlayButton { objectName: bars.prefix + "courseHint"; visible: bars.landscape; glyph: "lightbulb"; caption: bars.gc.HintCount.text.replace("Hints: ", ""); button: bars.gc.HintBtn; onClicked: bars.gc.ShowHIntPanel() }
             PlayButton { objectName: bars.prefix + "courseInfo"; visible: bars.landscape; glyph: "info"; caption: ""; onClicked: bars.scene.panels.ShowInstructionPanel() }
             PlayButton { objectName: bars.prefix + "courseSkip"; visible: bars.landscape; glyph: "skip_next"; caption: qsTr("Skip"); button: bars.gc.SkipBtn; onClicked: bars.gc.Skip() }
+            IconButton {
+                objectName: bars.landscape ? "HatchMusicToggleLand" : "HatchmusicToggleport"
+                onDark: true
+                iconName: bars.gc.HatchmusicToggleport.source === "music_off" ? "music_off" : "music_note"
+                onClicked: bars.gc.OnClickGamplayMusic()
+            }
             IconButton {
                 objectName: bars.prefix + "courseSettings"
                 onDark: true
@@ -60,7 +67,8 @@ Item {
             PrimaryButton {
                 objectName: bars.prefix + "submitBtn"
                 visible: bars.landscape
-                Layout.preferredWidth: 320
+                Layout.fillWidth: false
+                Layout.preferredWidth: 300
                 text: qsTr("Submit")
                 button: bars.gc.submitBtn
                 scale: bars.ready ? pulse.value : 1

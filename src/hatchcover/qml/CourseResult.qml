@@ -12,27 +12,59 @@ Item {
 
     required property GameControls gc
 
+    // The question counts of the level, one to a line.
+    component Counts: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+        Repeater {
+            model: [
+                { name: "TotalQuestionTextss", label: results.gc.totalQuestionsText },
+                { name: "CorrectAnswertextss", label: results.gc.correctAnswersText },
+                { name: "incoorrect", label: results.gc.incorrectAnswersText },
+                { name: "skipped", label: results.gc.skippedText }
+            ]
+            delegate: BodyText {
+                required property var modelData
+                objectName: modelData.name
+                Layout.fillWidth: true
+                soft: true
+                font.pixelSize: Theme.textSmall
+                label: modelData.label
+            }
+        }
+    }
+
+    // The height the tallest card shown needs, its badge included, for the window to fit it.
+    readonly property real needed: Math.max(resultCard.card.height, failCard.card.height, clearCard.card.height) + 95
+
     PopUp {
+        id: resultCard
         objectName: "courseResultPanel"
         panel: results.gc.ResultPanel
         mark: "right"
         title: qsTr("Voyage cleared")
+        BodyText { objectName: "congratedText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.congratedText }
+        Counts {}
         CreditLine { label: results.gc.resultCreditsText }
         CreditLine { label: results.gc.bonusResultText }
         CreditLine { label: results.gc.totalQueResultText }
         SecondaryButton { objectName: "courseResultReview"; Layout.fillWidth: true; text: qsTr("Review wrong answers"); button: results.gc.ReviewButton; visible: results.gc.ReviewButton.visible; onClicked: results.gc.OnClickReview() }
+        // Two buttons share the foot, so that their words are never broken; replaying goes above.
+        SecondaryButton { objectName: "courseResultReplay"; Layout.fillWidth: true; text: qsTr("Replay"); button: results.gc.replayBtn; visible: results.gc.replayBtn.visible; onClicked: results.gc.ReplayBtn() }
         actions: [
             SecondaryButton { objectName: "courseResultHome"; text: qsTr("Home"); onClicked: results.gc.HomeBtn() },
-            SecondaryButton { objectName: "courseResultReplay"; text: qsTr("Replay"); button: results.gc.replayBtn; visible: results.gc.replayBtn.visible; onClicked: results.gc.ReplayBtn() },
             PrimaryButton { objectName: "courseResultNext"; text: qsTr("Next voyage"); onClicked: results.gc.NextLevelPlayBtn() }
         ]
     }
 
     PopUp {
+        id: failCard
         objectName: "courseFailPanel"
         panel: results.gc.FailPanel
         mark: "wrong"
-        title: qsTr("Not cleared yet")
+        titleLabel: results.gc.failLevText
+        BodyText { objectName: "failText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.failText }
+        Counts {}
         CreditLine { label: results.gc.resultCreditsText }
         CreditLine { label: results.gc.totalQueResultText }
         SecondaryButton { objectName: "courseFailReview"; Layout.fillWidth: true; text: qsTr("Review wrong answers"); button: results.gc.ReviewButton; visible: results.gc.ReviewButton.visible; onClicked: results.gc.OnClickReview() }
@@ -43,6 +75,7 @@ Item {
     }
 
     PopUp {
+        id: clearCard
         objectName: "courseClearPanel"
         panel: results.gc.GameClearPanel
         mark: "right"

@@ -40,21 +40,25 @@ Item {
         id: tray
         objectName: drag.prefix + "tagTray"
         readonly property int columns: drag.landscape ? 1 : 2
-        readonly property real placeHeight: 124
+        readonly property int rows: Math.ceil(Math.max(1, drag.tagCount) / columns)
+        // Turned, the column holds every tag, however many.
+        readonly property real placeHeight: drag.landscape
+            ? Math.min(124, (drag.height - 2 * Theme.gapSmall - (rows + 1) * Theme.gapSmall) / rows) : 124
         x: drag.landscape ? area.width + Theme.gapSmall : Theme.gapSmall
         y: drag.landscape ? Theme.gapSmall : area.height
         width: drag.landscape ? drag.width - area.width - 2 * Theme.gapSmall : drag.width - 2 * Theme.gapSmall
         height: drag.landscape ? drag.height - 2 * Theme.gapSmall
-                               : Math.ceil(Math.max(1, drag.tagCount) / columns) * (placeHeight + Theme.gapSmall) + Theme.gapSmall
+                               : rows * (placeHeight + Theme.gapSmall) + Theme.gapSmall
         radius: Theme.radius
         color: "#1AFFFFFF"
         border.width: Theme.border
         border.color: Theme.navyLine
     }
 
-    // The one picture of types 7, 8 and 9, fitted to the area.
+    // The one picture of types 7, 8 and 9, fitted to the area at its own shape.
     readonly property rect single: {
-        const ratio = 1080 / 1728
+        const natural = singlePicture.sourceSize
+        const ratio = natural.width > 0 && natural.height > 0 ? natural.width / natural.height : 1080 / 1728
         let h = area.height - 2 * Theme.gapSmall
         let w = h * ratio
         if (w > area.width - 2 * Theme.gapSmall) { w = area.width - 2 * Theme.gapSmall; h = w / ratio }
@@ -74,15 +78,17 @@ Item {
             return Qt.rect(area.x + gap + (k % cols) * (w + gap), top + Math.floor(k / cols) * (h + gap), w, h)
         }
         if (type === 7) {
-            // A circle on the picture: world units, y up, origin at the centre, 100 pixels each.
+            // A circle on the picture, at least a fingertip across on a small screen.
             const p = board.slots[k].place
-            const unit = single.width / 10.8
-            const r = 70
+            const r = Math.max(p.width / 2 * unit, 44)
             return Qt.rect(single.x + single.width / 2 + p.x * unit - r, single.y + single.height / 2 - p.y * unit - r, 2 * r, 2 * r)
         }
         // Types 8 and 9: one slot across the foot of the picture.
         return Qt.rect(single.x + single.width * 0.12, single.y + single.height - 190, single.width * 0.76, 150)
     }
+
+    // The picture's units on screen: 100 of its pixels each, y up, origin at its centre.
+    readonly property real unit: single.width * 100 / (singlePicture.sourceSize.width > 0 ? singlePicture.sourceSize.width : 1080)
 
     // Where tag `i` waits in the tray.
     function trayRect(i) {
@@ -104,6 +110,7 @@ Item {
 
     // Types 7 to 9 show one picture under their slots.
     Image {
+        id: singlePicture
         objectName: drag.prefix + "SingleImageMultiDragImage"
         x: drag.single.x
         y: drag.single.y
@@ -126,20 +133,71 @@ Item {
         }
     }
 
-    // The arrow of a type-8 question points at the part the right tag names.
-    Text {
-        objectName: drag.prefix + "arrow"
+    // The arrow of a type-8 question: its tip on the part the right tag names, turned the way it
+    // points (counter-clockwise from pointing right).
+    Item {
         visible: drag.type === 8 && drag.board.arrow.length > 0
-        readonly property real unit: drag.single.width / 10.8
-        x: drag.single.x + drag.single.width / 2 + drag.board.arrowPlace.x * unit - width / 2
-        y: drag.single.y + drag.single.height / 2 - drag.board.arrowPlace.y * unit - height / 2
+        x: drag.single.x + drag.single.width / 2 + drag.board.arrowPlace.x * drag.unit
+        y: drag.single.y + drag.single.height / 2 - drag.board.arrowPlace.y * drag.unit
         rotation: -drag.board.arrowPlace.rotation
-        text: "south"
-        font.family: Theme.icons
-        font.pixelSize: 150
-        color: Theme.amber
-        style: Text.Outline
-        styleColor: Theme.navyDeep
+        transformOrigin: Item.TopLeft
+        Text {
+            objectName: drag.prefix + "arrow"
+            x: -width + 12
+            y: -height / 2
+            text: "east"
+            font.family: Theme.icons
+            font.pixelSize: 150
+            color: Theme.amber
+            style: Text.Outline
+            styleColor: Theme.navyDeep
+        }
+    }
+
+    // Type 7: the tray keeps each tag's number and text, so a number on a circle can be read, and
+    // each tag's verdict once judged.
+    Repeater {
+        model: drag.type === 7 ? drag.board.tags : []
+        delegate: Rectangle {
+            required property SingleTagDrag modelData
+            required property int index
+            readonly property rect place: drag.trayRect(index)
+            visible: modelData.visible || modelData.slot !== null || modelData.mark.length > 0
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            radius: Theme.radiusSmall
+            color: "transparent"
+            border.width: Theme.border
+            border.color: Theme.navyLine
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.gapSmall
+                anchors.rightMargin: Theme.gapSmall + (mark.visible ? mark.width : 0)
+                text: (modelData.dragNumber + 1) + ": " + modelData.dragText
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 18
+                font.family: Theme.font
+                font.pixelSize: Theme.textSmall
+                color: Theme.skyPale
+            }
+            AnswerMark {
+                id: mark
+                objectName: drag.prefix + "tag" + index + "Mark"
+                // A tag still in the tray shows its own.
+                visible: modelData.mark.length > 0 && !modelData.visible
+                correct: modelData.mark === "right"
+                size: 64
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.rightMargin: Theme.gapSmall
+            }
+        }
     }
 
     Repeater {

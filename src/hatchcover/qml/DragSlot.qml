@@ -14,6 +14,10 @@ Item {
     property bool single: false
 
     visible: slot.visible
+    // After judging: a picture names what lies on it; a circle names what belonged there when it
+    // went wrong; the one slot of types 8 and 9 always names the right option.
+    readonly property bool showsText: slot.mark.length > 0 && slot.markText.length > 0 && !hotspot
+    readonly property bool showsAnswer: slot.mark.length > 0 && slot.answerShown && (slot.mark !== "right" || single)
 
     // A picture with its frame (types 5 and 6).
     Rectangle {
@@ -109,7 +113,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: cell.hotspot ? -90 : 0
         anchors.bottomMargin: cell.hotspot ? -height : 0
-        visible: cell.slot.mark.length > 0 && (cell.slot.markText.length > 0 || cell.slot.answerShown)
+        visible: cell.showsText || cell.showsAnswer
         height: verdict.implicitHeight + Theme.gapSmall * 2
         radius: Theme.radiusSmall
         color: cell.slot.mark === "right" ? Theme.greenPale : Theme.redPale
@@ -121,7 +125,7 @@ Item {
             anchors.margins: Theme.gapSmall
             Text {
                 width: parent.width
-                visible: text.length > 0 && !cell.hotspot
+                visible: cell.showsText
                 text: cell.slot.markText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -134,7 +138,7 @@ Item {
             Text {
                 objectName: cell.objectName + "Answer"
                 width: parent.width
-                visible: cell.slot.answerShown && cell.slot.mark !== "right"
+                visible: cell.showsAnswer
                 text: cell.slot.answerText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -23,7 +23,7 @@ Item {
     visible: tag.visible
     z: dragging ? 50 : 10
     width: compact ? home.width : (dragging ? Math.max(260, Math.min(home.width, 420)) : home.width)
-    height: compact ? home.height : (onSlot && !dragging ? Math.min(home.height, 124) : 124)
+    height: compact ? home.height : dragging ? 124 : onSlot ? Math.min(home.height, 124) : home.height
     x: dragging ? finger.x - width / 2 : home.x
     y: dragging ? finger.y - height / 2 : (onSlot && !compact ? home.y + home.height - height - Theme.gapSmall : home.y)
 

@@ -17,8 +17,9 @@ Item {
     readonly property bool landscape: gc.ResolNum === 1 || gc.ResolNum === 2
     // The window keeps this canvas portrait and turns it, except in the landscape layout.
     readonly property bool portraitCanvas: !landscape
-    // The landscape tree is laid out at the portrait tree's scale: the canvas's height is its width.
-    readonly property real landsScale: landscape ? Math.sqrt(Math.max(1, width) / 886) : 1
+    // The landscape tree is laid out at the portrait tree's scale (the canvas's height is its width),
+    // and never narrower than its bar: a squarer tablet gets a taller tree, not a clipped one.
+    readonly property real landsScale: landscape ? Math.min(Math.sqrt(Math.max(1, width) / 886), Math.max(1, width) / 1920) : 1
 
     Rectangle {
         anchors.fill: parent
@@ -73,22 +74,26 @@ Item {
         CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
     }
 
-    // The cards of a question, in whichever canvas is shown.
-    CoursePanels {
-        anchors.fill: parent
-        z: 90
-        gc: root.gc
-    }
-
-    // The cards before and around play, upright whichever way the device is held.
+    // The cards before, around and after play: upright whichever way the device is held, at the
+    // scale of the tree shown, and in a box tall enough for the tallest card, so that a phone held
+    // sideways shows them whole, a little smaller.
     Item {
         id: cards
+        readonly property bool turned: root.scene.turn !== 0
+        readonly property real across: (turned ? root.height : root.width) / root.landsScale
+        readonly property real tall: (turned ? root.width : root.height) / root.landsScale
+        readonly property real fit: Math.min(1, tall / Math.max(1240, result.needed + 2 * Theme.gap))
         anchors.centerIn: parent
-        width: root.scene.turn !== 0 ? parent.height : parent.width
-        height: root.scene.turn !== 0 ? parent.width : parent.height
+        width: across / fit
+        height: tall / fit
+        scale: root.landsScale * fit
         rotation: root.scene.turn
         z: 100
 
+        CoursePanels {
+            anchors.fill: parent
+            gc: root.gc
+        }
         GoalPanel {
             anchors.fill: parent
             panels: root.panels
@@ -98,6 +103,7 @@ Item {
             panels: root.panels
         }
         CourseResult {
+            id: result
             anchors.fill: parent
             gc: root.gc
         }

@@ -4,7 +4,6 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
-import Keelmark.Voyage
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -23,12 +22,16 @@ Window {
     title: qsTr("Keelmark")
 
     // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
+    // They are named by file rather than written in here, so that even their types are loaded then.
     property bool drawn: false
     onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
 
     component Later: Loader {
+        required property string page
+        property var properties: ({})
         anchors.fill: parent
         active: window.drawn
+        onActiveChanged: if (active) setSource(page, properties)
     }
 
     Item {
@@ -74,57 +77,39 @@ Window {
             shell: window.app.shell
         }
         Later {
-            sourceComponent: Component {
-                StandingPanels {
-                    anchors.fill: parent
-                    player: window.app.shell.player
-                    headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
-                }
+            id: standing
+            page: "qrc:/qt/qml/Keelmark/Home/qml/StandingPanels.qml"
+            properties: ({ player: window.app.shell.player })
+            Binding {
+                target: standing.item
+                property: "headerHeight"
+                value: window.app.shell.headerValues.header.active ? 190 : 0
+                when: standing.item !== null
             }
         }
         Later {
-            sourceComponent: Component {
-                SignUpPages {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/SignUpPages.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Later {
-            sourceComponent: Component {
-                PasswordPages {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/PasswordPages.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Later {
-            sourceComponent: Component {
-                DeletionNotices {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/DeletionNotices.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Later {
-            sourceComponent: Component {
-                OrganisationNotices {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Later {
-            sourceComponent: Component {
-                ProfileForm {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
+            properties: ({ accounts: window.app.accounts })
         }
-        ContactPanels {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Shell {
             anchors.fill: parent
@@ -134,14 +119,8 @@ Window {
             inLevel: window.app.engine.sceneName !== "Home"
         }
         Later {
-            sourceComponent: Component {
-                AccountNotices {
-                    anchors.fill: parent
-                    popups: window.app.accounts.popups
-                    form: window.app.accounts.form
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
+            properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
         }
     }
 
@@ -150,7 +129,12 @@ Window {
         function onSceneChanged() { window.showScene() }
     }
 
+    // The first frame shows the shell alone; the scene is made for the next one.
+    onDrawnChanged: showScene()
+
     function showScene() {
+        if (!window.drawn)
+            return
         const engine = window.app.engine
         if (!engine.scene) {
             scene.source = ""
@@ -159,5 +143,4 @@ Window {
         scene.setSource(engine.sceneQml, { scene: engine.scene })
     }
 
-    Component.onCompleted: showScene()
 }

@@ -3,8 +3,11 @@
 // not play. The source folder format is in docs/levels.md.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
+
+#include "picture_source.h"
 
 namespace km::pack {
 
@@ -18,8 +21,9 @@ struct Secrets {
 };
 
 struct PackResult {
-  QString archive;    // the archive written, on success
-  std::string error;  // "<file>: question <n>: <what is wrong>", on refusal
+  QString archive;     // the archive written, on success
+  QStringList inputs;  // every file the level was made from, for the build's dependencies
+  std::string error;   // "<file>: question <n>: <what is wrong>", on refusal
   bool Ok() const { return error.empty(); }
 };
 
@@ -27,8 +31,5 @@ struct PackResult {
 /// its .json of hit areas), and writes V<v>L<l>AssetBundle.zip into `outDir`.
 PackResult PackLevel(const QString& source, const QString& pictures, const QString& outDir,
                      const Secrets& secrets);
-
-/// A picture's pixels per world unit, the scale at which hit areas become the game's units.
-inline constexpr double kPixelsPerUnit = 100;
 
 }  // namespace km::pack

@@ -76,7 +76,13 @@ Reply Login(Service& s, const Call& call) {
   if (system == "apple" || system == "google")
     return JsonReply(
         {{"errorcode", "Sign-in with Apple or Google is not available on the practice server."}});
-  auto found = s.accounts.Find(s.Decrypt(JsonText(*body, "username")));
+  // A sign-on reply may name nobody; its ticket then says who signed in.
+  const std::string status = JsonText(*body, "authenticationStatus");
+  const std::string named = s.Decrypt(JsonText(*body, "username"));
+  auto found =
+      !named.empty() || JsonText(*body, "login_method") != "sso" || status.rfind(kTicketPrefix, 0) != 0
+          ? s.accounts.Find(named)
+          : s.accounts.BySession(status.substr(std::string_view(kTicketPrefix).size()));
   if (!found) return JsonReply({{"errorcode", "User does not exist"}});
   Account account = *found;
   const std::int64_t now = s.Now();
@@ -183,7 +189,8 @@ Reply Page(std::string_view inner) {
       "content=\"width=device-width, initial-scale=1\"><title>Keelmark sign-on</title><style>"
       "body{font-family:Inter,sans-serif;background:#021C39;color:#F4F7FA;margin:0;padding:8vh 8vw}"
       "h1{font-size:1.6em}form{background:#0B2545;border-radius:16px;padding:24px;max-width:480px}"
-      "input{display:block;width:100%;box-sizing:border-box;font-size:1.2em;margin:8px 0 16px;padding:12px;"
+      "input,button{font-family:inherit}input{display:block;width:100%;box-sizing:border-box;font-size:1.2em;"
+      "margin:8px 0 16px;padding:12px;"
       "border-radius:8px;border:1px solid #52AEE7}"
       "button{font-size:1.2em;padding:12px 24px;border-radius:24px;border:0;margin-right:12px}"
       ".go{background:#F5A623;color:#021C39}.error{color:#D9453B;font-weight:bold}</style></head><body>";

@@ -192,6 +192,20 @@ class Area:
                 raise SourceError(f"{self.path}: defect {d} has no hit area")
         return out
 
+    def spots(self):
+        """The named points a course question drops tags on or points an arrow at, in source pixels."""
+        out = []
+        for el in self.tree.getroot().iter():
+            if "spot" not in classes(el):
+                continue
+            if tag(el) != "circle" or not el.get("id"):
+                raise SourceError(f"{self.path}: a spot must be a circle with an id")
+            if any(s["name"] == el.get("id") for s in out):
+                raise SourceError(f"{self.path}: spot {el.get('id')} is defined twice")
+            shape = shape_of(el, self.matrix_of(el), self.path)
+            out.append({"name": el.get("id"), "x": shape["x"], "y": shape["y"], "radius": shape["radius"]})
+        return out
+
 
 def shape_of(el, m, path):
     scale = math.sqrt(abs(m[0] * m[3] - m[1] * m[2]))
@@ -263,6 +277,11 @@ def problems(area):
         if (min(xs) < MARGIN * area.width - 0.5 or max(xs) > (1 - MARGIN) * area.width + 0.5
                 or min(ys) < MARGIN * area.height - 0.5 or max(ys) > (1 - MARGIN) * area.height + 0.5):
             out.append(f"{where} reaches into the outer 7% of the picture")
+    for spot in area.spots():
+        x, y, r = spot["x"], spot["y"], spot["radius"]
+        if (x - r < MARGIN * area.width - 0.5 or x + r > (1 - MARGIN) * area.width + 0.5
+                or y - r < MARGIN * area.height - 0.5 or y + r > (1 - MARGIN) * area.height + 0.5):
+            out.append(f"{area.name}: spot {spot['name']} reaches into the outer 7% of the picture")
     return out
 
 
@@ -293,7 +312,7 @@ def merged(area, on, common_dir, upright=False, frame=None):
     drop = []
     for el in root.iter():
         c = classes(el)
-        if "hit" in c:
+        if "hit" in c or "spot" in c:
             drop.append(el)
         elif "defect" in c and el.get("id") not in on:
             drop.append(el)
@@ -398,6 +417,7 @@ def render(area, variant, out_dir, common_dir, upright=False, to=None):
     if frame:
         hits = [framed(area, h, frame) for h in hits]
     hits = [stored(area, h) for h in hits]
+    spots = [] if frame else [stored(area, dict(s)) for s in area.spots()]
     record = {
         "area": area.name,
         "variant": variant,
@@ -407,6 +427,7 @@ def render(area, variant, out_dir, common_dir, upright=False, to=None):
         "view": area.view,
         "defects": on,
         "hits": rounded(hits),
+        "spots": rounded(spots),
     }
     with open(os.path.join(folder, variant + ".json"), "w") as f:
         json.dump(record, f, indent=1)
@@ -434,6 +455,14 @@ def overlay(hit):
     return f'<polygon points="{pts}" {style}/>'
 
 
+def spot_overlay(spot):
+    x, y, r = spot["x"], spot["y"], spot["radius"]
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#2dd4ff" fill-opacity=".18" stroke="#2dd4ff" '
+            f'stroke-width="6" stroke-dasharray="14 8"/>'
+            f'<text x="{x}" y="{y - r - 10}" font-family="Inter" font-size="34" fill="#2dd4ff" '
+            f'text-anchor="middle" stroke="#000" stroke-width="1">{spot["name"]}</text>')
+
+
 def review(built, out_dir):
     count = 0
     for folder, _, files in sorted(os.walk(built)):
@@ -450,7 +479,8 @@ def review(built, out_dir):
                    f'<image href="{png}" width="{w}" height="{h}"/>'
                    f'<rect x="{m * w}" y="{m * h}" width="{(1 - 2 * m) * w}" height="{(1 - 2 * m) * h}" '
                    f'fill="none" stroke="#ffffff" stroke-opacity=".6" stroke-dasharray="20 14" stroke-width="3"/>'
-                   + "".join(overlay(hit) for hit in record["hits"]) + "</svg>")
+                   + "".join(overlay(hit) for hit in record["hits"])
+                   + "".join(spot_overlay(s) for s in record.get("spots", [])) + "</svg>")
             os.makedirs(out_dir, exist_ok=True)
             target = os.path.join(out_dir, f'{record["area"]}-{record["variant"]}.png')
             subprocess.run(["rsvg-convert", "-o", target], input=svg.encode(), check=True)

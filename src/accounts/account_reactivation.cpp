@@ -42,13 +42,13 @@ void AccountReactivation::HideCancelAccountDeletionPanel() {
 void AccountReactivation::Cancel_Deletion_AccountPanel_Proceed_ButtonClicked() {
   CancelAccountDeletionPanel->Hide();
   umc_.shell().ActivateLoadingBar();
-  LoginForm& form = *umc_.form();
-  if (form.LoginWithSSOButton) {
+  const LoginForm& form = *umc_.form();
+  // Single sign-on, Apple and Google sign in again at once; the others first get a code.
+  if (form.LoginWithSSOButton || form.LoginWithApple || form.LoginWithGoogle) {
     MarkPending(QString());
-    form.loginUserFromPlayerPref();
+    umc_.RepeatSignIn();
     return;
   }
-  // Provider sign-ins repeat themselves through their own components, which hold the credential.
   Json body = Json::object();
   body["username"] = umc_.gd().session.userName.toStdString();
   body["otp_purpose"] = "UserReactivation";

@@ -3,6 +3,7 @@
 #include "accounts/account_popups.h"
 #include "accounts/login_request.h"
 #include "accounts/user_management_controller.h"
+#include "accounts/web_sign_on.h"
 #include "home/shell.h"
 #include "platform/device_info.h"
 #include "platform/log.h"
@@ -47,6 +48,13 @@ void LoginForm::FillCommon(LoginJSONAPI& body) const {
   body.h_kg = gd.LoginH_KGKey();
 }
 
+void LoginForm::FillReactivation(LoginJSONAPI& body) const {
+  const KeyValueStore& store = umc_.store();
+  body.cancel_account_deletion =
+      store.GetString("cancel_account_deletion").toLower() == QLatin1String("true");
+  body.cancel_account_deletion_otp = store.GetString("cancel_account_deletion_otp");
+}
+
 void LoginForm::loginUser() {
   LogInfo("login using normal");
   KeyValueStore& store = umc_.store();
@@ -72,9 +80,7 @@ void LoginForm::loginUser() {
   body.username = QString::fromStdString(cipher.AESEncryption(name.toStdString()));
   body.password = umc_.gd().session.Password;
   body.login_method = QStringLiteral("manual");
-  body.cancel_account_deletion =
-      store.GetString("cancel_account_deletion").toLower() == QLatin1String("true");
-  body.cancel_account_deletion_otp = store.GetString("cancel_account_deletion_otp");
+  FillReactivation(body);
   store.SetString("login_method", QStringLiteral("manual"));
   store.SetString("sso_system", QString(""));
   umc_.StartLogin(body, {LoginAttempt::Path::Form, name, password, {}});
@@ -91,13 +97,16 @@ void LoginForm::loginUserFromPlayerPref() {
   FillCommon(body);
   body.username = QString::fromStdString(cipher.AESEncryption(name.toStdString()));
   body.password = QString::fromStdString(cipher.AESEncryption(password.toStdString()));
+  // The name and address of a web sign-on belong to the player only while that is how they signed in.
+  if (LoginWithSSOButton) {
+    body.name = QString::fromStdString(cipher.AESEncryption(umc_.webSignOn()->MS_username.toStdString()));
+    body.email = QString::fromStdString(cipher.AESEncryption(umc_.webSignOn()->MS_emailId.toStdString()));
+  }
   if (store.HasKey("authenticationStatus"))
     body.authenticationStatus = store.GetString("authenticationStatus");
   body.login_method = QStringLiteral("sso");
   body.sso_system = QStringLiteral("microsoft");
-  body.cancel_account_deletion =
-      store.GetString("cancel_account_deletion").toLower() == QLatin1String("true");
-  body.cancel_account_deletion_otp = store.GetString("cancel_account_deletion_otp");
+  FillReactivation(body);
   store.SetString("login_method", body.login_method);
   store.SetString("sso_system", body.sso_system);
   umc_.StartLogin(body, {LoginAttempt::Path::Relogin, name, password, {}});
@@ -105,11 +114,7 @@ void LoginForm::loginUserFromPlayerPref() {
 
 void LoginForm::SignOutFromAllTheDevices() {
   umc_.gd().session.signoutOtherDevices = true;
-  if (LoginWithSSOButton)
-    loginUserFromPlayerPref();
-  else if (!LoginWithApple && !LoginWithGoogle && !LoginFromAnotherApp)
-    loginUser();
-  // Provider credentials are held only in memory by their own sign-in components.
+  if (!umc_.RepeatSignIn()) loginUser();
   umc_.popups()->HideLockUserPopUp();
 }
 

@@ -35,13 +35,15 @@ class LoginForm : public QObject {
   Q_INVOKABLE void SignOutFromAllTheDevices();
   void ShowError(const QString& text);
   void Clear();
+  /// The members every path fills the same way.
+  void FillCommon(LoginJSONAPI& body) const;
+  /// The reactivation members, from the store.
+  void FillReactivation(LoginJSONAPI& body) const;
 
   bool LoginWithSSOButton = false, LoginWithApple = false, LoginWithGoogle = false,
        LoginFromAnotherApp = false;
 
  private:
-  /// The members every path fills the same way.
-  void FillCommon(LoginJSONAPI& body) const;
   UserManagementController& umc_;
 };
 

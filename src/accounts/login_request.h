@@ -2,6 +2,7 @@
 // The one login request that every sign-in path sends, and what each of its answers does.
 
 #include <QString>
+#include <functional>
 
 #include "platform/json.h"
 #include "platform/routine.h"
@@ -30,6 +31,8 @@ struct LoginAttempt {
   enum class Path { Form, Relogin, HandOver, Provider };
   Path path = Path::Form;
   QString userName, password, token;
+  /// Stores what the path held back until the server, or the session the device holds, accepted it.
+  std::function<void()> accepted{};
 };
 
 /// Resets the tuning, posts the login and dispatches its answer by HTTP status.

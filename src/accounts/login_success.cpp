@@ -93,6 +93,12 @@ std::optional<Checked> Check(const Json& answer, const Tuning& tuning, const QSt
   return c;
 }
 
+QString AcceptedUser(const QByteArray& text, const Json& answer) {
+  if (!text.contains("userDetail") || !answer.contains("userDetail") || !answer["userDetail"].is_object())
+    return {};
+  return AnswerText(answer["userDetail"], "username");
+}
+
 }  // namespace
 
 bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const LoginAttempt& attempt) {
@@ -120,11 +126,12 @@ bool LoginSuccess::Process(const QByteArray& text, const Json& answer, const Log
   store.SetString("CurrentAppVersion", s.ApplicationVersion);
   store.SetString("LoginSesseionValiddate", s.LoginSesseionValiddate);
 
-  // The credentials of the attempt that succeeded are the ones kept; another user's go.
-  if (!attempt.userName.isEmpty()) {
-    if (store.GetString("username") != attempt.userName) store.DeleteKey("password");
-    store.SetString("username", attempt.userName);
-  }
+  if (attempt.accepted) attempt.accepted();
+  // The credentials of the attempt that succeeded are the ones kept; another user's go. A sign-on that
+  // named nobody is known by the answer's user.
+  const QString accepted = !attempt.userName.isEmpty() ? attempt.userName : AcceptedUser(text, answer);
+  if (!accepted.isEmpty() && store.GetString("username") != accepted) store.DeleteKey("password");
+  if (!attempt.userName.isEmpty()) store.SetString("username", attempt.userName);
   if (!attempt.password.isEmpty()) {
     store.SetString("password", attempt.password);
     s.Password = QString::fromStdString(umc_.cipher().AESEncryption(attempt.password.toStdString()));

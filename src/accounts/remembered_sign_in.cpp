@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QVersionNumber>
 
+#include "accounts/companion_apps.h"
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/server_pictures.h"
@@ -72,6 +73,8 @@ Routine RememberedSignIn::Decide() {
   GameData& gd = umc_.gd();
   KeyValueStore& store = umc_.store();
   gd.session.isFromProceedBtnLogin = false;
+  // A sign-in handed over by a companion app goes before any session this device remembers.
+  if (umc_.companions()->ReadLaunchExtra(umc_.TakeLaunchExtras())) co_return;
   const QString format = QStringLiteral("dd/MM/yyyy");
   if (!store.HasKey("LoginSesseionValiddate"))
     store.SetString("LoginSesseionValiddate", QDate::currentDate().toString(format));
@@ -224,6 +227,7 @@ bool RememberedSignIn::SetdataInCaseOfNoNet(const LoginAttempt& attempt) {
     st.SetString("token", token);
     umc_.disk().Remove(gd.record().Path());
   }
+  if (attempt.accepted) attempt.accepted();
   gd.session.token = token;
   try {
     SkipLogin();

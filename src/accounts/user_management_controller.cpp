@@ -25,7 +25,7 @@ QPointer<UserManagementController> registered;
 
 UserManagementController::UserManagementController(Engine& engine, Services services, QObject* parent)
     : Behaviour(engine, parent),
-      s_(services),
+      s_(std::move(services)),
       request_(s_.http, s_.shell, s_.gd.IPServer()),
       login_(*this),
       success_(*this),
@@ -44,7 +44,21 @@ UserManagementController::UserManagementController(Engine& engine, Services serv
       reactivation_(new AccountReactivation(*this, this)),
       organisation_(new OrganisationVerification(*this, this)),
       profile_(new ProfileEdit(*this, this)),
-      contacts_(new ContactVerification(engine, *this, this)) {
+      contacts_(new ContactVerification(engine, *this, this)),
+      webSignOn_(new WebSignOn(*this, this)),
+      companions_(new CompanionApps(*this, s_.launcher, s_.companionApps, this)),
+      providers_(*this),
+      apple_(new MainMenu(engine, std::move(s_.apple), s_.store, providers_, this)) {
+  if (s_.google && s_.cloud) {
+    google_ =
+        new GoogleSignDemo(*s_.google, *s_.cloud, s_.googleClientId,
+                           {[this](const GoogleCredentials& credentials) {
+                              providers_.googleCredentials = credentials;
+                              providers_.HandleForSuccessGoogleLogin(credentials);
+                            },
+                            [this](const QString& error) { providers_.HandleForFailedGoogleLogin(error); }},
+                           this);
+  }
   connect(registration_, &Registration::crewIdUnverified, organisation_,
           &OrganisationVerification::FromRegistration);
   checks_->AddDateErrorLine(registration_->registerErorMessage);
@@ -71,7 +85,43 @@ void UserManagementController::Awake() {
   form_->LoginWithGoogle = StoreArrays::GetBool(s_.store, "LoginWithGoogle");
 }
 
-void UserManagementController::Start() { StartRoutine(remembered_.Decide()); }
+void UserManagementController::Start() {
+  if (google_) google_->CheckCloud();
+  StartRoutine(remembered_.Decide());
+}
+
+LaunchExtras UserManagementController::TakeLaunchExtras() { return std::exchange(s_.launchExtras, {}); }
+
+void UserManagementController::SignInWithGoogle() {
+  if (google_) google_->SignInWithGoogle();
+}
+
+bool UserManagementController::RepeatSignIn() {
+  // A held reply or hand-over comes first: the store may still hold an earlier user's sign-in.
+  if (form_->LoginWithSSOButton && webSignOn_->Resend()) return true;
+  if (form_->LoginFromAnotherApp) {
+    companions_->LoginUserFromOtherApp();
+  } else if (form_->LoginWithSSOButton) {
+    form_->loginUserFromPlayerPref();
+  } else if (form_->LoginWithApple) {
+    providers_.HandleForSuccessAppleLogin(providers_.AppleUserCrentials);
+  } else if (form_->LoginWithGoogle) {
+    providers_.HandleForSuccessGoogleLogin(providers_.googleCredentials);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void UserManagementController::ShowSignInError(const QString& error) {
+  const QString text = error.isEmpty() ? QStringLiteral("Something went wrong") : error;
+  if (s_.shell.Loginpanel->active()) {
+    form_->ShowError(text);
+  } else if (registration_->MoblieNoPanel->active()) {
+    registration_->errorphonenumtext->SetText(text);
+    registration_->errorphonenumtext->SetVisible(true);
+  }
+}
 
 void UserManagementController::StartLogin(const LoginJSONAPI& body, LoginAttempt attempt) {
   s_.shell.ActivateLoadingBar();
@@ -156,6 +206,10 @@ void UserManagementController::signOutClickYes() {
   contacts_->Clear();
   if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
+  if (google_ && google_->signedin) {
+    LogInfo("google signout");
+    google_->SignOutFromGoogle();
+  }
   s_.gd.session.isUserSSO = false;
   StoreArrays::SetBool(s_.store, "isUserSSO", false);
   for (const char* key :

@@ -9,10 +9,13 @@
 #include "accounts/account_deletion.h"
 #include "accounts/account_popups.h"
 #include "accounts/account_reactivation.h"
+#include "accounts/apple_account.h"
+#include "accounts/companion_apps.h"
 #include "accounts/contact_verification.h"
 #include "accounts/country_codes.h"
 #include "accounts/course_access.h"
 #include "accounts/form_checks.h"
+#include "accounts/google_account.h"
 #include "accounts/login_form.h"
 #include "accounts/login_request.h"
 #include "accounts/login_success.h"
@@ -20,11 +23,13 @@
 #include "accounts/password_change.h"
 #include "accounts/password_recovery.h"
 #include "accounts/profile_edit.h"
+#include "accounts/provider_sign_in.h"
 #include "accounts/rank_update.h"
 #include "accounts/registration.h"
 #include "accounts/remembered_sign_in.h"
 #include "accounts/server_pictures.h"
 #include "accounts/server_request.h"
+#include "accounts/web_sign_on.h"
 #include "platform/behaviour.h"
 
 namespace km {
@@ -59,6 +64,10 @@ class UserManagementController : public Behaviour {
   Q_PROPERTY(km::OrganisationVerification* organisation READ organisation CONSTANT)
   Q_PROPERTY(km::ProfileEdit* profile READ profile CONSTANT)
   Q_PROPERTY(km::ContactVerification* contacts READ contacts CONSTANT)
+  Q_PROPERTY(km::WebSignOn* webSignOn READ webSignOn CONSTANT)
+  Q_PROPERTY(km::CompanionApps* companions READ companions CONSTANT)
+  Q_PROPERTY(bool googleOffered READ googleOffered CONSTANT)
+  Q_PROPERTY(bool appleOffered READ appleOffered CONSTANT)
 
  public:
   struct Services {
@@ -71,6 +80,16 @@ class UserManagementController : public Behaviour {
     const EncryptionDecryption& cipher;
     startscript& shell;
     QString deviceId;
+    AppLauncher& launcher;
+    CompanionApps::Targets companionApps{};
+    /// What this app was started with.
+    LaunchExtras launchExtras{};
+    /// The Google clients, or null where Google is not configured.
+    GoogleSignInClient* google = nullptr;
+    CloudAuthClient* cloud = nullptr;
+    QString googleClientId{};
+    /// The Apple client, or null where the platform has none.
+    std::unique_ptr<AppleSignInClient> apple{};
   };
   UserManagementController(Engine& engine, Services services, QObject* parent);
   ~UserManagementController() override;
@@ -102,6 +121,24 @@ class UserManagementController : public Behaviour {
   OrganisationVerification* organisation() { return organisation_; }
   ProfileEdit* profile() { return profile_; }
   ContactVerification* contacts() { return contacts_; }
+  WebSignOn* webSignOn() { return webSignOn_; }
+  CompanionApps* companions() { return companions_; }
+  ProviderSignIn& providers() { return providers_; }
+  GoogleSignDemo* GoogleAuth() { return google_; }
+  MainMenu* apple() { return apple_; }
+  bool googleOffered() const { return google_ != nullptr; }
+  bool appleOffered() const { return apple_->Offered(); }
+
+  /// The Google and Apple buttons.
+  Q_INVOKABLE void SignInWithGoogle();
+  Q_INVOKABLE void SignInWithApple() { apple_->SignInWithAppleButtonPressed(); }
+  /// Sends the last sign-in again by the path it took (single sign-on, hand-over, Apple, Google).
+  /// False when it took none of them.
+  bool RepeatSignIn();
+  /// The extras this app was started with, once.
+  LaunchExtras TakeLaunchExtras();
+  /// A sign-in path's error on the login or sign-up panel, whichever is open.
+  void ShowSignInError(const QString& error);
 
   /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
   void ShowConfirmRegisterPanel();
@@ -161,6 +198,11 @@ class UserManagementController : public Behaviour {
   OrganisationVerification* organisation_;
   ProfileEdit* profile_;
   ContactVerification* contacts_;
+  WebSignOn* webSignOn_;
+  CompanionApps* companions_;
+  ProviderSignIn providers_;
+  GoogleSignDemo* google_ = nullptr;
+  MainMenu* apple_;
 };
 
 }  // namespace km

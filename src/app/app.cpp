@@ -5,7 +5,10 @@
 
 #include "app/desktop_keys.h"
 #include "app/scenes.h"
+#include "content/asset_downloader.h"
+#include "hatchcover/hatch_cover_scene.h"
 #include "platform/log.h"
+#include "voyage/level_scene.h"
 
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_UiPlugin)
@@ -27,6 +30,13 @@ App::~App() {
   window_ = nullptr;
   engine_.Quit();
   keys_.reset();
+}
+
+AssetDownloader* App::contentOf(QObject* scene) const {
+  if (auto* course = qobject_cast<HatchCoverScene*>(scene))
+    return qobject_cast<AssetDownloader*>(course->loader());
+  auto* level = qobject_cast<LevelScene*>(scene);
+  return level ? qobject_cast<AssetDownloader*>(level->content) : nullptr;
 }
 
 bool App::Start() {

@@ -9,17 +9,27 @@
 #include <memory>
 
 #include "accounts/user_management_controller.h"
+#include "content/asset_downloader.h"
 #include "home/shell.h"
+#include "platform/app_launcher.h"
+#include "platform/desktop/desktop_camera.h"
+#include "platform/desktop/desktop_cropper.h"
+#include "platform/desktop/desktop_gallery.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/frame_driver.h"
 #include "platform/settings.h"
+#include "state/screenshots.h"
 
 class QQuickWindow;
 
 namespace km {
 
+class DesktopCamera;
+class DesktopCropper;
+class DesktopGallery;
 class DesktopKeys;
+class NativeScreenshotShareUsingFileProvider;
 class UserManagementController;
 class startscript;
 
@@ -28,6 +38,8 @@ struct Options {
   QString dataDir;
   QString scene = QStringLiteral("Home");
   bool realTime = true;
+  /// What a companion app handed over at the start (taken from the environment).
+  LaunchExtras launchExtras;
 };
 
 class App : public QObject {
@@ -39,6 +51,10 @@ class App : public QObject {
   Q_PROPERTY(QString version READ version CONSTANT)
   Q_PROPERTY(km::startscript* shell READ shell CONSTANT)
   Q_PROPERTY(km::UserManagementController* accounts READ accounts CONSTANT)
+  Q_PROPERTY(km::DesktopGallery* gallery READ gallery CONSTANT)
+  Q_PROPERTY(km::DesktopCamera* camera READ camera CONSTANT)
+  Q_PROPERTY(km::DesktopCropper* cropper READ cropper CONSTANT)
+  Q_PROPERTY(km::NativeScreenshotShareUsingFileProvider* share READ share CONSTANT)
 
  public:
   App(std::unique_ptr<Settings> settings, Options options);
@@ -62,6 +78,21 @@ class App : public QObject {
     accounts_ = accounts;
   }
   const Options& options() const { return options_; }
+  /// The content loader of a level scene, which the window draws over it; null for other scenes.
+  Q_INVOKABLE km::AssetDownloader* contentOf(QObject* scene) const;
+
+  /// The device's picture services and the share of a captured screen, which the screens draw.
+  struct PictureServices {
+    DesktopGallery* gallery = nullptr;
+    DesktopCamera* camera = nullptr;
+    DesktopCropper* cropper = nullptr;
+    NativeScreenshotShareUsingFileProvider* share = nullptr;
+  };
+  void SetPictureServices(PictureServices services) { pictures_ = services; }
+  DesktopGallery* gallery() const { return pictures_.gallery; }
+  DesktopCamera* camera() const { return pictures_.camera; }
+  DesktopCropper* cropper() const { return pictures_.cropper; }
+  NativeScreenshotShareUsingFileProvider* share() const { return pictures_.share; }
 
  private:
   std::unique_ptr<Settings> settings_;
@@ -74,6 +105,7 @@ class App : public QObject {
   std::unique_ptr<DesktopKeys> keys_;
   startscript* shell_ = nullptr;
   UserManagementController* accounts_ = nullptr;
+  PictureServices pictures_;
 };
 
 }  // namespace km

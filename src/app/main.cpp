@@ -13,6 +13,8 @@
 
 #include "app/app.h"
 #include "app/settings_table.h"
+#include "platform/app_launcher.h"
+#include "platform/web_view.h"
 
 namespace {
 
@@ -85,7 +87,9 @@ int main(int argc, char** argv) {
   }
   options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                           : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Taken before anything can be started that would inherit a handed-over sign-in.
+  options.launchExtras = km::TakeLaunchExtras();
+  km::PrepareWebView();
   QGuiApplication application(argc, argv);
   if (!QDir().mkpath(options.dataDir))
     return Fail(QStringLiteral("cannot make data folder %1").arg(options.dataDir));

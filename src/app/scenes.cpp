@@ -2,29 +2,49 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QQuickWindow>
 #include <map>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
 #include "app/app.h"
+#include "content/asset_downloader.h"
+#include "content/level_pictures.h"
+#include "content/level_set_up.h"
+#include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
 #include "home/player_panels.h"
+#include "home/screenshot_bar.h"
 #include "home/shell.h"
+#include "platform/apple_sign_in.h"
 #include "platform/audio.h"
+#include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_camera.h"
+#include "platform/desktop/desktop_cloud_auth.h"
+#include "platform/desktop/desktop_cropper.h"
 #include "platform/desktop/desktop_downloads.h"
+#include "platform/desktop/desktop_gallery.h"
+#include "platform/desktop/desktop_google_sign_in.h"
+#include "platform/desktop/desktop_share.h"
+#include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
 #include "platform/store.h"
 #include "state/attempt_upload.h"
+#include "state/connectivity.h"
 #include "state/credential_cipher.h"
 #include "state/disk.h"
 #include "state/file_cipher.h"
 #include "state/game_data.h"
 #include "state/music_controller.h"
+#include "state/player_record.h"
+#include "state/screenshots.h"
 #include "state/sound_manager.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
@@ -48,19 +68,55 @@ class Services : public QObject {
         http(new Http(engine, reachability, this)),
         downloads(*http, app.options().dataDir),
         disk(Disk::Through(files)),
+        launcher(app.settings().Text(QStringLiteral("companion_programs")), device_info::OpenUrl),
+        google(GoogleEndpoints::From(app.settings())),
+        googleClient(google.Configured()
+                         ? new DesktopGoogleSignIn(engine, *http, google, device_info::OpenUrl, this)
+                         : nullptr),
+        cloudAuth(google.Configured() ? new DesktopCloudAuth(engine, *http, google.cloudAuth, this)
+                                      : nullptr),
         gd(new GameData(engine, store, *http, disk,
                         {app.options().dataDir, app.settings().Text(QStringLiteral("server")),
                          app.settings().Text(QStringLiteral("app_key")), device_info::AppVersion(),
                          PlayerRecord::CredentialPlain(credentials)},
                         this)),
         shell(new startscript(engine, store, *gd, *app.device(), this)),
-        umc(new UserManagementController(engine,
-                                         {*gd, store, *http, reachability, *app.device(), disk, credentials,
-                                          *shell, device_info::DeviceId(app.options().dataDir)},
-                                         this)),
+        umc(new UserManagementController(
+            engine,
+            {.gd = *gd,
+             .store = store,
+             .http = *http,
+             .reachability = reachability,
+             .device = *app.device(),
+             .disk = disk,
+             .cipher = credentials,
+             .shell = *shell,
+             .deviceId = device_info::DeviceId(app.options().dataDir),
+             .launcher = launcher,
+             .companionApps = {{app.settings().Text(QStringLiteral("companion_video_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_video_store")))},
+                               {app.settings().Text(QStringLiteral("companion_mentoring_app")),
+                                QUrl(app.settings().Text(QStringLiteral("companion_mentoring_store")))}},
+             .launchExtras = app.options().launchExtras,
+             .google = googleClient,
+             .cloud = cloudAuth,
+             .googleClientId = google.clientId,
+             .apple = CreateAppleSignInClient()},
+            this)),
         sounds(new SoundManager(engine, &audio, SoundManager::DefaultFolder(), this)),
         music(new MusicController(engine, &audio,
                                   SoundManager::DefaultFolder() + QStringLiteral("/music.ogg"), this)),
+        gallery(new DesktopGallery(app.settings().Text(QStringLiteral("gallery_folder")), this)),
+        camera(new DesktopCamera(app.options().dataDir + QStringLiteral("/Camera"), this)),
+        cropper(new DesktopCropper(app.options().dataDir + QStringLiteral("/Crop"), this)),
+        mail(new DesktopShare(app.settings().Text(QStringLiteral("mail_composer")), this)),
+        capture(new ScreenCapture(
+            engine, *gallery, [&app] { return app.window() ? app.window()->grabWindow() : QImage(); }, this)),
+        share(
+            new NativeScreenshotShareUsingFileProvider(engine,
+                                                       {gd->level, *capture, *mail, app.options().dataDir,
+                                                        app.settings().Text(QStringLiteral("download_page"))},
+                                                       this)),
         player(new PlayerPanels(
             {engine,
              *gd,
@@ -68,9 +124,18 @@ class Services : public QObject {
              *http,
              disk,
              *shell,
+             *app.device(),
              {[this] { return reachability.Online(); }, [&engine] { return engine.clock().Date(); },
-              QUrl(app.settings().Text(QStringLiteral("download_page")))}})) {
+              QUrl(app.settings().Text(QStringLiteral("download_page")))},
+             *gallery,
+             *camera,
+             *cropper,
+             [this] { return umc->pictures()->IsProfileUploaded; }})) {
     engine.KeepAcrossScenes(this);
+    shell->screenshots = new ScreenshotBar(
+        engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
+        shell);
+    app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
     WirePlayer(engine);
   }
@@ -129,6 +194,10 @@ class Services : public QObject {
                   (contacts->IsEditMailVerified || contacts->IsEditPhNumVerified);
          },
          [contacts] { contacts->ResendEditOTP(); }});
+    CompanionApps* companions = umc->companions();
+    QObject::connect(shell, &startscript::videoAppRequested, companions, &CompanionApps::OpenReelhavenApp);
+    QObject::connect(shell, &startscript::mentoringAppRequested, companions,
+                     &CompanionApps::OpenGuidewellApp);
     shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
@@ -138,7 +207,10 @@ class Services : public QObject {
     // The greeting that asks for a proven address or number is left only by its own buttons.
     shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
-                       [profile] { profile->HideEditProfilerPanel(); }});
+                       [profile] {
+                         profile->OnClickCloseBtnofEditProfile();
+                         profile->HideEditProfilerPanel();
+                       }});
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);
@@ -169,6 +241,9 @@ class Services : public QObject {
     shell->noInternet()->AddRetryRow(
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
+    WebSignOn* signOn = umc->webSignOn();
+    shell->AddBackRow(
+        {[signOn] { return signOn->MSLoginPanel->active(); }, [signOn] { signOn->DisableMSaccountPanel(); }});
     // Signing up goes back by its own back buttons only.
     Registration* registration = umc->registration();
     shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
@@ -189,6 +264,29 @@ class Services : public QObject {
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
   void WirePlayer(Engine& engine) {
+    // A new avatar shows at once wherever the player's picture does.
+    Profileupload* avatar = player->avatar;
+    QObject::connect(avatar, &Profileupload::uploaded, umc, [this](const QString& file) {
+      ServerPictures* pictures = umc->pictures();
+      pictures->IsProfileUploaded = true;
+      pictures->avatar->SetSource(QString());
+      pictures->avatar->SetSource(QUrl::fromLocalFile(file).toString());
+    });
+    gd->record().onScreenshotsHidden = [this] { shell->screenshots->ClickOnScreenShotHideButton(); };
+    // The pickers and the cropper lie over the upload panels, so the back key closes them first.
+    shell->AddBackRow({[this] { return gallery->pickerPanel->active(); }, [this] { gallery->Cancel(); }});
+    shell->AddBackRow({[this] { return camera->cameraPanel->active(); }, [this] { camera->Cancel(); }});
+    shell->AddBackRow({[this] { return cropper->cropPanel->active(); }, [this] { cropper->Cancel(); }});
+    shell->AddBackRow({[avatar] { return avatar->NoAccessCameraPanel->active(); },
+                       [avatar] { avatar->OpenIosCameraSettings(); }});
+    shell->AddBackRow({[avatar] { return avatar->uploadConfirmPanel->active(); },
+                       [avatar] { avatar->OnClickUploadConfirmPanel(); }});
+    shell->AddBackRow({[avatar] { return avatar->uploadImgPanel->active(); },
+                       [avatar] { avatar->OnClickUploadImgPanel(); }});
+    shell->AddBackRow({[avatar] { return avatar->SuggestedPicPanel->active(); },
+                       [avatar] { avatar->HideSuggestedUploadpnael(); }});
+    shell->AddBackRow(
+        {[this] { return share->shareNotice->active(); }, [this] { share->HideShareNotice(); }});
     QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
                      &UserManagementController::signOutClickYes);
     QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
@@ -214,8 +312,9 @@ class Services : public QObject {
     // A shell panel over a level holds its music as well as its timer.
     Panel* settings = shell->settings()->settingPanel;
     Panel* quit = shell->quitConfirmPanel;
-    gd->switches()->musicHeld = [settings, quit, card, board] {
-      return settings->active() || quit->active() || card->userDetailsPanel->active() ||
+    Panel* signOut = shell->levelSignOutPanel;
+    gd->switches()->musicHeld = [settings, quit, signOut, card, board] {
+      return settings->active() || quit->active() || signOut->active() || card->userDetailsPanel->active() ||
              board->leaderboardPanel->active();
     };
   }
@@ -228,6 +327,10 @@ class Services : public QObject {
   // Level downloads outlive the home scene, as the phone's own service does.
   DesktopDownloads downloads;
   Disk disk;
+  DesktopAppLauncher launcher;
+  GoogleEndpoints google;
+  DesktopGoogleSignIn* googleClient;  // null when Google is not configured
+  DesktopCloudAuth* cloudAuth;
   GameData* gd;
   startscript* shell;
   UserManagementController* umc;
@@ -236,6 +339,12 @@ class Services : public QObject {
   SoundManager* sounds;
   MusicController* music;
   QString password;  // the level archives'
+  DesktopGallery* gallery;
+  DesktopCamera* camera;
+  DesktopCropper* cropper;
+  DesktopShare* mail;
+  ScreenCapture* capture;
+  NativeScreenshotShareUsingFileProvider* share;
   PlayerPanels* player;
 };
 
@@ -256,24 +365,50 @@ void PlayVoyageSound(const QString& clip) {
       {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},
       {QStringLiteral("voyage_fail"), &SoundManager::VoyageFailSound},
       {QStringLiteral("game_clear"), &SoundManager::PlaySeGameClear},
-      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound}};
+      {QStringLiteral("volume_clear"), &SoundManager::GameClearSound},
+      {QStringLiteral("swipe"), &SoundManager::SwipeSound},
+      {QStringLiteral("ins_5"), &SoundManager::PlayIns5Sound},
+      {QStringLiteral("ins_6"), &SoundManager::PlayIns6Sound},
+      {QStringLiteral("ins_7"), &SoundManager::PlayIns7Sound},
+      {QStringLiteral("ins_8"), &SoundManager::PlayIns8Sound},
+      {QStringLiteral("ins_9"), &SoundManager::PlayIns9Sound},
+      {QStringLiteral("ins_v3_1"), &SoundManager::PlayInsSoundvoyage3_1},
+      {QStringLiteral("ins_v3_2"), &SoundManager::PlayInsSoundvoyage3_2},
+      {QStringLiteral("ins_v3_3"), &SoundManager::PlayInsSoundvoyage3_3},
+      {QStringLiteral("ins_v9"), &SoundManager::PlayInsSoundVoyage9Instruction},
+      {QStringLiteral("ins_mcq"), &SoundManager::PlayInsSoundMcqInstruction}};
   SoundManager* sounds = SoundManager::Instance();
   const auto it = kClips.find(clip);
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
 }
 
-/// A voyage scene: its parts over the central state, and the shell's panels it leans on.
+/// A voyage scene: its parts over the central state, its content loader, and the shell's panels it
+/// leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
   const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
                               gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
-  auto* scene =
-      new LevelScene(engine, context, [&gd, pictures](TargetObjectsController& toc, GameController& gc) {
-        toc.diagnostic_flag = gd.session.diagnostic_flag;
-        return LoadPrefab(pictures, gd.level, gd.tuning, toc, gc);
-      });
+  auto* scene = new LevelScene(engine, context);
+  scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
+  AssetDownloader::Hooks hooks;
+  hooks.LoadPrefab = [&gd, pictures, scene] {
+    scene->Reveal(LoadPrefab(pictures, gd.level, gd.tuning, *scene->questions(), *scene->controller()));
+  };
+  hooks.IntegratVol2AssetBundle = [&gd, scene](LoadedLevel& loaded) {
+    IntegratVol2AssetBundle(loaded, gd.level, gd.tuning, *scene->questions(), *scene->controller());
+    scene->Reveal(true);
+  };
+  hooks.leave = [scene] { scene->BackToLevels(); };
+  auto* content = new AssetDownloader(
+      engine, gd.level, services.files, app.options().dataDir,
+      app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
+  scene->content = content;
+  QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
+    if (content->ContentErrorPanel->active()) scene->Reveal(false);
+  });
   startscript* shell = services.shell;
   // The level draws its own top bar with the level's name; the home scene shows the header again.
   shell->headerValues()->header->SetActive(false);
@@ -282,18 +417,121 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameController* gc = scene->controller();
-  // The back key with no level panel open offers to leave, unless a shell panel took the press.
-  gc->onBackUnhandled = [scene, shell, settings] {
-    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active()) scene->Leave();
+  // The level's music button is the settings' switch, and its icon shows that switch.
+  gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+  gd.switches()->BackOfMusic = gc->BackOfMusic;
+  gd.switches()->ShowMusicIcons();
+  // The back key with no level panel open offers to leave, unless a shell panel took the press; on
+  // content that can't be used it goes back to the levels.
+  gc->onBackUnhandled = [scene, shell, settings, content] {
+    if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
+    if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
+        !shell->levelSignOutPanel->active())
+      scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
-  QObject::connect(settings, &Panel::changed, scene, [scene, settings] {
-    if (settings->active() && settings->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
-  });
-  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  for (Panel* held : {settings, shell->levelSignOutPanel}) {
+    QObject::connect(held, &Panel::changed, scene, [scene, held] {
+      if (held->active() && held->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
+    });
+    QObject::connect(held, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  }
   // The shell draws the quit confirmation; its answer is the level's to act on.
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
+  // Signing out inside the level books the attempt first; the logout notice waits for its upload.
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
+    const Session& s = gd.session;
+    const QString token = s.token, userId = s.userId, serial = s.serial;
+    const bool booking = gc->AttemptOpen();
+    if (booking) gd.upload()->iSsignoufromlevel = true;
+    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
+    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
+    services.umc->form()->Clear();
+    if (services.store.HasKey(QStringLiteral("tokenMentors")))
+      services.store.DeleteKey(QStringLiteral("tokenMentors"));
+  });
+  return scene;
+}
+
+/// The hatch-cover scene of every Volume 3 level: the course over the central state, its content
+/// through the level loader, and the shell's panels it leans on.
+HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& services) {
+  GameData& gd = *services.gd;
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
+                              gd.queue(),     gd.results(),  {},       PlayVoyageSound};
+  const QString dataDir = app.options().dataDir;
+  MusicController* music = services.music;
+  // The switches mute the music unless play runs; the course pauses it under its own panels.
+  HatchCoverPanels::Sounds sounds{PlayVoyageSound,
+                                  [] {
+                                    if (SoundManager* s = SoundManager::Instance()) s->audioSource->Stop();
+                                  },
+                                  [music](bool on) {
+                                    SoundSource* source = music->MusicaudioSource;
+                                    if (!on) return source->Pause();
+                                    if (source->Paused()) return source->UnPause();
+                                    source->Play();
+                                  }};
+  const QString pictures = SafePath(gd.Persistentpath() + QStringLiteral("/UserInfo"), gd.session.userName) +
+                           "/QuizDetail/QuizImages";
+  auto* scene = new HatchCoverScene(engine, {context, sounds,
+                                             [pictures](const QString& id) {
+                                               const QString file = SafePath(pictures, id + ".png");
+                                               return QFileInfo::exists(file) ? file : QString();
+                                             },
+                                             gd.session.diagnostic_flag});
+  const Encryption& files = services.files;
+  const int lev = gd.level.selectedLev;
+  auto* loader = new AssetDownloader(
+      engine, gd.level, files, dataDir,
+      app.settings().Text(QStringLiteral("content_package_key")).toStdString(),
+      {.IntegratVol3AssetBundle =
+           [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
+             // Each question's pictures are a list of their own, "QueImages_<question>".
+             QList<QStringList> sets;
+             for (int i = 1; loaded.lists.count(QStringLiteral("QueImages_%1").arg(i)); ++i) {
+               QStringList set;
+               for (const QString& name : loaded.lists.at(QStringLiteral("QueImages_%1").arg(i)))
+                 set.append(QStringLiteral("image://level/") + name);
+               sets.append(set);
+             }
+             const ContentNames names(dataDir, 3, lev);
+             const QString folder = QFileInfo(names.quizFile).absolutePath();
+             scene->SetUpDragLevel(std::move(loaded.levelObject), std::move(loaded.arrowObject), sets,
+                                   [&](HatchCoverQueData& data) {
+                                     data.GetSetFile(folder, 3, lev, files, gd.tuning.vol3Data.value(lev - 1),
+                                                     gd.session.diagnostic_flag);
+                                   });
+             scene->Reveal();
+           },
+       .LoadMCQQuestionsData =
+           [scene] {
+             scene->LoadMCQQuestionsData();
+             scene->Reveal();
+           },
+       .leave =
+           [&engine, &services] {
+             services.store.SetInt(QStringLiteral("PageNum"), 3);
+             engine.LoadScene(QStringLiteral("Home"));
+           }},
+      scene);
+  scene->SetLoader(loader);
+  startscript* shell = services.shell;
+  shell->headerValues()->header->SetActive(false);
+  Panel* settings = shell->settings()->settingPanel;
+  scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
+                   [shell] { shell->OnClickQuitReady(); },
+                   [shell] { shell->settings()->ShowSettingPanel(); }});
+  GameControls* gc = scene->gc();
+  scene->shellBusy = [shell, settings] {
+    return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
+           shell->quitConfirmPanel->active();
+  };
+  // Shell panels over the course hold its clock; closing them lets the course decide.
+  QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
+  QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &HatchCoverScene::QuitYes);
+  QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
   return scene;
 }
 
@@ -301,6 +539,8 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
 
 void AddScenes(Engine& engine, App& app) {
   auto* services = new Services(engine, app, engine.Persistent());
+  // A downloaded level's pictures, as "image://level/<name>".
+  app.qml().addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
@@ -316,6 +556,9 @@ void AddScenes(Engine& engine, App& app) {
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
+  engine.AddScene({QStringLiteral("HatchCover"), 3,
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverScene.qml")),
+                   [&engine, &app, services] { return BuildHatchCoverScene(engine, app, *services); }});
   // The swipe quiz has no place on the level map; it is started by name.
   engine.AddScene({QStringLiteral("Detainable"), 5,
                    QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/DetainableScene.qml")),
@@ -328,11 +571,14 @@ void AddScenes(Engine& engine, App& app) {
   // Back with the quit confirmation open over a level confirms it.
   services->shell->AddBackRow({[&engine, services] {
                                  return services->shell->quitConfirmPanel->active() &&
-                                        qobject_cast<LevelScene*>(engine.Scene());
+                                        (qobject_cast<LevelScene*>(engine.Scene()) ||
+                                         qobject_cast<HatchCoverScene*>(engine.Scene()));
                                },
                                [&engine] {
                                  if (auto* level = qobject_cast<LevelScene*>(engine.Scene()))
                                    level->QuitYes();
+                                 if (auto* course = qobject_cast<HatchCoverScene*>(engine.Scene()))
+                                   course->QuitYes();
                                }});
 }
 

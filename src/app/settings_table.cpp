@@ -1,12 +1,16 @@
 #include "app/settings_table.h"
 
 #include "content/content_defaults.h"
+#include "platform/desktop/desktop_app_launcher.h"
+#include "platform/desktop/desktop_gallery.h"
+#include "platform/desktop/desktop_share.h"
+#include "platform/desktop/google_endpoints.h"
 #include "state/ciphers.h"
 
 namespace km {
 
 std::vector<Settings::Entry> DefaultSettings() {
-  return {
+  std::vector<Settings::Entry> entries = {
       {QStringLiteral("server"), QStringLiteral("http://127.0.0.1:8470/"),
        QStringLiteral("base address of the learning server")},
       {QStringLiteral("content_password"), QString::fromLatin1(content_defaults::kArchivePassword),
@@ -25,7 +29,20 @@ std::vector<Settings::Entry> DefaultSettings() {
        QStringLiteral("16-character IV of that cipher")},
       {QStringLiteral("download_page"), QStringLiteral("https://keelmark.app/download"),
        QStringLiteral("short link to the app's download page, offered by the update prompts")},
+      {QStringLiteral("companion_video_app"), QStringLiteral("app.keelmark.reelhaven"),
+       QStringLiteral("package identifier of the companion video app")},
+      {QStringLiteral("companion_video_store"), QStringLiteral("https://keelmark.app/reelhaven"),
+       QStringLiteral("store page of the companion video app, opened when it is not installed")},
+      {QStringLiteral("companion_mentoring_app"), QStringLiteral("app.keelmark.guidewell"),
+       QStringLiteral("package identifier of the companion mentoring app")},
+      {QStringLiteral("companion_mentoring_store"), QStringLiteral("https://keelmark.app/guidewell"),
+       QStringLiteral("store page of the companion mentoring app, opened when it is not installed")},
+      DesktopAppLauncher::Setting(),
+      DesktopGallery::Setting(),
+      DesktopShare::Setting(),
   };
+  for (Settings::Entry& entry : GoogleEndpoints::Entries()) entries.push_back(std::move(entry));
+  return entries;
 }
 
 }  // namespace km

@@ -63,9 +63,12 @@ void AssetDownloader::Start() {
 void AssetDownloader::Load() {
   const int v = names_->volume, l = names_->level;
   if (v == 3 && l == 10) {
+    // Its questions come with the configuration: nothing to wait for.
     if (hooks_.LoadMCQQuestionsData) hooks_.LoadMCQQuestionsData();
+    loadingScn->SetActive(false);
   } else if (v == 1 && (l == 1 || l == 2)) {
     if (hooks_.LoadPrefab) hooks_.LoadPrefab();
+    loadingScn->SetActive(false);
   } else if (ContentNames::HasArchive(v, l)) {
     StartAssetBundleDescription();
   }

@@ -89,7 +89,11 @@ int DragBoard::Reset(const HatchCoverQueData& data, int index, bool diagnostic) 
   }
   if (const auto* q = std::get_if<HatchCoverQueData::SingleHotspotMultiText>(&current)) {
     singleImgMultiTextpanel->SetActive(true);
-    if (q->quesType == 8 && data.ArrowFor(q->ques_Id) >= 0) SetArrow(q->ques_Id);
+    if (const int a = q->quesType == 8 ? data.ArrowFor(q->ques_Id) : -1; a >= 0) {
+      arrowPlace->SetPosition(data.queArrows[a]->position);
+      arrowPlace->SetRotation(data.queArrows[a]->rotation);
+      SetArrow(q->ques_Id);
+    }
     Tags(q->TextAfterShuffle, true);
     const QString right = q->options.value(q->correctOption - 1);
     Slot(0, firstPicture, right, false);

@@ -94,6 +94,8 @@ class DragBoard : public QObject {
   KM_WIDGET(Label, shImageNum)
   /// The arrow of a type-8 question, by name; empty when none shows.
   KM_VALUE(QString, arrow, SetArrow, {})
+  /// Where the arrow points from on the picture, in world units, and its turn.
+  KM_WIDGET(Placement, arrowPlace)
   KM_VALUE(QString, hotspotGroup, SetHotspotGroup, {})
   Q_PROPERTY(QList<QObject*> tags READ tagObjects CONSTANT)
   Q_PROPERTY(QList<QObject*> slots READ slotObjects CONSTANT)

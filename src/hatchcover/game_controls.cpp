@@ -28,6 +28,7 @@ GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext&
       score_(context.level),
       board_(score_, this),
       mcq_(score_, this),
+      mcqReview_(new McqReview(engine, mcq_, this)),
       pictureFile_(std::move(pictureFile)) {
   instance = this;
   selectedlev = context.level.selectedLev;
@@ -80,6 +81,9 @@ void GameControls::StartGame() {
   }
   if (phase_ == Phase::Waiting) phase_ = Phase::Answering;
   timer_.StartTimer();
+  // The screen follows the device from the start of play; before it the goal panel kept its layout.
+  ModeChange(orientation_);
+  Q_EMIT questionChanged();
 }
 
 void GameControls::SetNewQuestion() {
@@ -143,12 +147,15 @@ void GameControls::QueReset() {
   const Volume3_Lev_question_type& s = Settings();
   timer_.limitedTimeSec = drags > s.max_question_timer_if_gt ? s.max_question_timer : s.question_timer;
   timer_._seconds = timer_.limitedTimeSec;
+  timer_.textTime->SetText(QString::number(timer_.limitedTimeSec));
   timer_.StartTimer();
+  Q_EMIT questionChanged();
 }
 
 void GameControls::EnableOrDisableSubmit(bool enable) {
   isSubmitEnabled = enable && phase_ != Phase::Judged && phase_ != Phase::Over;
   submitBtn->SetInteractable(isSubmitEnabled);
+  Q_EMIT questionChanged();
 }
 
 void GameControls::OnClkSubmit() {
@@ -287,8 +294,63 @@ void GameControls::ZoomOut() {
 }
 
 void GameControls::OnResolutionChange(int resolNum) {
-  ResolNum = resolNum;
   board_.CancelDrag();
+  if (resolNum < 1 || resolNum > 3 || resolNum == ResolNum) return;
+  ResolNum = resolNum;
+  // An open review shows the same page in its other twin, and its description once more.
+  mcqReview_->OnTurn();
+  Q_EMIT layoutChanged();
+}
+
+void GameControls::ModeChange(Device::Orientation orientation) {
+  orientation_ = orientation;
+  const int type = score_.quesType;
+  if (type < 5) return;  // the tap levels' photo follows the device by itself
+  const bool ended = ResultPanel->active() || FailPanel->active() || GameClearPanel->active();
+  if (!context_.level.IsGameStarted && !ended) return;
+  OnResolutionChange(orientation == Device::LandscapeLeft    ? 1
+                     : orientation == Device::LandscapeRight ? 2
+                                                             : 3);
+}
+
+bool GameControls::Counting() const {
+  return phase_ == Phase::Answering && !HintPanel->active() && !ZoomPanel->active();
+}
+
+void GameControls::ResumeTimer() {
+  if (phase_ == Phase::Answering) timer_.StartTimer();
+}
+
+bool GameControls::BackKey() {
+  if (ZoomPanel->active()) {
+    ZoomOut();
+    return true;
+  }
+  if (HintPanel->active()) {
+    hideHIntPanle();
+    return true;
+  }
+  if (TimeoutPanel->active()) {
+    OnEndTimeOutPanel();
+    return true;
+  }
+  if (SkipPanel->active()) {
+    HideSkipPanel();
+    return true;
+  }
+  return false;
+}
+
+void GameControls::SaveOnLeave() {
+  if (!context_.level.IsGameStarted || phase_ == Phase::Over || phase_ == Phase::Waiting) return;
+  board_.CancelDrag();
+  // The question on screen counts as skipped, unless its verdict or its skip is already recorded.
+  if (phase_ == Phase::Answering || (phase_ == Phase::Card && !SkipPanel->active())) {
+    ++QueNum;
+    score_.Unanswered(timer_.limitedTimeSec - timer_._seconds, false);
+    submitAns();
+  }
+  ShowLevelResult(false);
 }
 
 void GameControls::Streaks() {
@@ -385,13 +447,13 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
   } else {
     FailPanel->Show();
   }
-  context_.Play(pass ? QStringLiteral("voyage_passed") : QStringLiteral("voyage_failed"));
+  context_.Play(pass ? QStringLiteral("voyage_pass") : QStringLiteral("voyage_fail"));
 }
 
 void GameControls::OnClickReview() {
   if (!ReviewButton->visible()) return;
   if (score_.quesType == 10)
-    Q_EMIT mcqReview();
+    mcqReview_->ShowMCQReviewPanel();
   else
     Q_EMIT voyageReview();
 }

@@ -9,8 +9,10 @@
 #include "hatchcover/course_score.h"
 #include "hatchcover/drag_board.h"
 #include "hatchcover/mcq_question.h"
+#include "hatchcover/mcq_review.h"
 #include "hatchcover/question_data.h"
 #include "platform/behaviour.h"
+#include "platform/device.h"
 #include "state/attempt_queue.h"
 #include "voyage/voyage_context.h"
 
@@ -24,6 +26,15 @@ class GameControls : public Behaviour, public CourseResult {
   QML_UNCREATABLE("Owned by the hatch-cover scene")
   Q_PROPERTY(km::DragBoard* board READ board CONSTANT)
   Q_PROPERTY(km::McqQuestion* mcq READ mcq CONSTANT)
+  Q_PROPERTY(km::McqReview* review READ review CONSTANT)
+  /// 1 landscape left, 2 landscape right, 3 portrait; 0 until the first turn.
+  Q_PROPERTY(int ResolNum READ resolNum NOTIFY layoutChanged)
+  /// The type of the question on screen, 5 to 10; 0 on the tap levels.
+  Q_PROPERTY(int quesType READ quesType NOTIFY questionChanged)
+  Q_PROPERTY(int DragCount READ dragCount NOTIFY questionChanged)
+  Q_PROPERTY(int TotalDrags READ totalDrags NOTIFY questionChanged)
+  /// A question's result is on screen: its marks stay until the next question.
+  Q_PROPERTY(bool judged READ judged NOTIFY questionChanged)
   KM_WIDGET(Button, submitBtn)
   KM_WIDGET(Button, SkipBtn)
   KM_WIDGET(Button, HintBtn)
@@ -58,6 +69,7 @@ class GameControls : public Behaviour, public CourseResult {
 
   DragBoard* board() { return &board_; }
   McqQuestion* mcq() { return &mcq_; }
+  McqReview* review() const { return mcqReview_; }
   CourseScore& score() { return score_; }
   HatchCoverQueData& hcqd;
 
@@ -88,6 +100,22 @@ class GameControls : public Behaviour, public CourseResult {
   Q_INVOKABLE void ZoomOut();
   /// 1 landscape left, 2 landscape right, 3 portrait. A tag under the finger goes home.
   Q_INVOKABLE void OnResolutionChange(int resolNum);
+  /// The device turned: a drag or multiple-choice question takes the layout of its orientation once
+  /// play has begun, or while the level's result shows.
+  void ModeChange(Device::Orientation orientation);
+  int resolNum() const { return ResolNum; }
+  int quesType() const { return score_.quesType; }
+  int dragCount() const { return board_.DragCount; }
+  int totalDrags() const { return score_.TotalDrags; }
+  bool judged() const { return phase_ == Phase::Judged; }
+  /// Whether the clock may count: a question is being answered with no card of the course over it.
+  bool Counting() const;
+  /// Restarts the clock after a panel closed, unless the question is already decided.
+  Q_INVOKABLE void ResumeTimer();
+  /// The back key: closes the course's open card; false when none was open.
+  bool BackKey();
+  /// Leaving the level by quitting or signing out: a level in play books its attempt, once.
+  void SaveOnLeave();
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
   Q_INVOKABLE void OnClickReview();
@@ -104,8 +132,9 @@ class GameControls : public Behaviour, public CourseResult {
   /// Leave for the home scene at this page (2 home, 3 level map).
   void leave(int page);
   void replay();
-  void mcqReview();
   void voyageReview();
+  void layoutChanged();
+  void questionChanged();
 
  protected:
   void Start() override;
@@ -122,8 +151,10 @@ class GameControls : public Behaviour, public CourseResult {
   CourseScore score_;
   DragBoard board_;
   McqQuestion mcq_;
+  McqReview* mcqReview_;
   std::function<QString(const QString&)> pictureFile_;
   Phase phase_ = Phase::Waiting;
+  Device::Orientation orientation_ = Device::Unknown;
 };
 
 }  // namespace km

@@ -1,6 +1,7 @@
 #include "hatchcover/mcq_question.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "hatchcover/course_score.h"
 
@@ -22,7 +23,9 @@ void McqQuestion::ResetQuesOfMCQs(const Questions& question, int index, int coun
   QuestionText->SetText(question.question);
   const bool withPicture = !question.imgurl.isEmpty();
   QuestionImage->SetVisible(withPicture);
-  QuestionImage->SetSource(withPicture && QFileInfo::exists(picture) ? picture : QString());
+  // A picture missing from the device leaves the picture layout with an empty frame.
+  QuestionImage->SetSource(withPicture && QFileInfo::exists(picture) ? QUrl::fromLocalFile(picture).toString()
+                                                                     : QString());
   QList<QVariantMap> rows;
   for (const Option& o : question.options)
     rows.append({{"identifier", o.identifier}, {"text", o.text}, {"color", "blue"}});

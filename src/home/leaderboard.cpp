@@ -5,8 +5,10 @@
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
+#include "home/lead_orientation.h"
 #include "home/shell.h"
 #include "home/update_prompts.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -35,7 +37,7 @@ std::optional<int> Integer(const QString& text) {
 }  // namespace
 
 Leaderboard::Leaderboard(Engine& engine, GameData& gd, KeyValueStore& store, Http& http, startscript& shell,
-                         UpdatePrompts& prompts, QString pictureFolder, QObject* parent)
+                         UpdatePrompts& prompts, const Device& device, QString pictureFolder, QObject* parent)
     : Behaviour(engine, parent),
       rows(new Rows({"position", "name", "fullName", "credits", "attempts", "duration", "picture",
                      "pictureUrl", "badge", "own"},
@@ -47,9 +49,33 @@ Leaderboard::Leaderboard(Engine& engine, GameData& gd, KeyValueStore& store, Htt
       http_(http),
       shell_(shell),
       prompts_(prompts),
+      device_(device),
+      Lo(new LeadOrientation(engine, device, this)),
       pictureFolder_(std::move(pictureFolder)) {
   filter->SetActive(false);
   portRankFilter->SetActive(false);
+  connect(Lo, &LeadOrientation::OnOrientationChange, this, &Leaderboard::RotateLead);
+}
+
+void Leaderboard::RotateLead() {
+  switch (device_.orientationValue()) {
+    case Device::LandscapeLeft:
+      LeadRotateVal = 2;
+      SetLeadmodenum(2);
+      break;
+    case Device::LandscapeRight:
+      LeadRotateVal = 1;
+      SetLeadmodenum(2);
+      break;
+    case Device::Portrait:
+    case Device::PortraitUpsideDown:
+      LeadRotateVal = 0;
+      PortraitLead();
+      break;
+    default:
+      SetLeadmodenum(LeadRotateVal == 0 ? 1 : 2);
+      break;
+  }
 }
 
 QString Leaderboard::ShortName(const QString& name) {
@@ -80,6 +106,8 @@ void Leaderboard::ShowExistingVolInFilter() {
 }
 
 void Leaderboard::ShowLeaderboardPanel() {
+  Lo->StartDetection();
+  RotateLead();
   rows->Clear();
   const bool firm = gd_.session.Organization == kFirm;
   volume_filter = firm ? QStringLiteral("All") : QStringLiteral("1");
@@ -104,6 +132,8 @@ void Leaderboard::ShowLeaderboardPanel() {
 
 void Leaderboard::OnClickLeaderboardPanel() {
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  Lo->IsOrientationStarted = false;
+  PortraitLead();
   filter->SetActive(false);
   portRankFilter->SetActive(false);
   Q_EMIT levelTimerHeld(false);

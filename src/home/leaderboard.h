@@ -11,8 +11,10 @@
 
 namespace km {
 
+class Device;
 class GameData;
 class Http;
+class LeadOrientation;
 class KeyValueStore;
 class UpdatePrompts;
 class startscript;
@@ -33,6 +35,8 @@ class Leaderboard : public Behaviour {
   Q_PROPERTY(km::Rows* levelButtons MEMBER levelButtons CONSTANT)
   Q_PROPERTY(km::Rows* volumeOptions MEMBER volumeOptions CONSTANT)
   Q_PROPERTY(QStringList rankOptions READ rankOptions NOTIFY changed)
+  // 1 upright, 2 turned: the layout the rows are shown in while the panel is open.
+  KM_VALUE(int, leadmodenum, SetLeadmodenum, 1)
 
  public:
   /// Rows shown at most.
@@ -41,7 +45,7 @@ class Leaderboard : public Behaviour {
   static constexpr int kShortName = 15;
 
   Leaderboard(Engine& engine, GameData& gd, KeyValueStore& store, Http& http, startscript& shell,
-              UpdatePrompts& prompts, QString pictureFolder, QObject* parent);
+              UpdatePrompts& prompts, const Device& device, QString pictureFolder, QObject* parent);
 
   /// Opens the panel and asks for its opening filter, so it is never blank.
   Q_INVOKABLE void ShowLeaderboardPanel();
@@ -61,6 +65,11 @@ class Leaderboard : public Behaviour {
   /// The name of the narrow layout: whole up to `kShortName` characters, else cut there and "...".
   /// A character is what the reader sees as one, so a name is never cut inside one.
   static QString ShortName(const QString& name);
+
+  /// Follows a turn of the device; lying flat keeps the last layout.
+  void RotateLead();
+  void PortraitLead() { SetLeadmodenum(1); }
+  LeadOrientation* orientationWatch() const { return Lo; }
 
   bool Busy() const { return IfOnceLead; }
   QStringList rankOptions() const;
@@ -98,6 +107,10 @@ class Leaderboard : public Behaviour {
   Http& http_;
   startscript& shell_;
   UpdatePrompts& prompts_;
+  const Device& device_;
+  LeadOrientation* const Lo;
+  /// The last definite way the device was held: 0 upright, 1 turned right, 2 turned left.
+  int LeadRotateVal = 0;
   QString pictureFolder_;
   QString volume_filter = QStringLiteral("All");
   QString tempLevelval = QStringLiteral("All");

@@ -11,11 +11,16 @@ PlayerPanels::PlayerPanels(Needs n)
       profile(new UserProfile(n.engine, n.gd, n.store, n.shell, this)),
       earlier(new EarlierScorecard(n.engine, n.gd, n.http, n.disk, n.shell, *updates, this)),
       scorecard(new ScorecardPanel(n.gd, n.store, this)),
-      board(new Leaderboard(n.engine, n.gd, n.store, n.http, n.shell, *updates,
+      board(new Leaderboard(n.engine, n.gd, n.store, n.http, n.shell, *updates, n.device,
                             n.gd.Persistentpath() + QStringLiteral("/LeaderboardPictures"), this)),
-      feedback(new Feedback(n.engine, n.gd, n.http, n.shell, *updates, this)) {
+      feedback(new Feedback(n.engine, n.gd, n.http, n.shell, *updates, this)),
+      avatar(new Profileupload(n.engine,
+                               {n.gd, n.store, n.http, n.shell, *updates, n.gallery, n.camera, n.cropper,
+                                std::move(n.hasOwnPicture)},
+                               this)) {
   profile->SetEarlier(earlier);
   n.shell.player = this;
+  connect(profile, &UserProfile::suggestPictureAsked, avatar, &Profileupload::ShowSugPivUpload);
   connect(profile, &UserProfile::levelTimerHeld, this, &PlayerPanels::levelTimerHeld);
   connect(scorecard, &ScorecardPanel::levelTimerHeld, this, &PlayerPanels::levelTimerHeld);
   // Closing the leaderboard over the open scorecard leaves the level's timer held.

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "home/avatar_upload.h"
 #include "home/earlier_scorecard.h"
 #include "home/feedback.h"
 #include "home/leaderboard.h"
@@ -13,6 +14,7 @@
 
 namespace km {
 
+class Device;
 class Disk;
 class GameData;
 class Http;
@@ -30,6 +32,7 @@ class PlayerPanels : public QObject {
   Q_PROPERTY(km::ScorecardPanel* scorecard MEMBER scorecard CONSTANT)
   Q_PROPERTY(km::Leaderboard* board MEMBER board CONSTANT)
   Q_PROPERTY(km::Feedback* feedback MEMBER feedback CONSTANT)
+  Q_PROPERTY(km::Profileupload* avatar MEMBER avatar CONSTANT)
 
  public:
   struct Needs {
@@ -39,7 +42,12 @@ class PlayerPanels : public QObject {
     Http& http;
     Disk& disk;
     startscript& shell;
+    const Device& device;
     UpdatePrompts::World world;
+    Gallery& gallery;
+    Camera& camera;
+    Cropper& cropper;
+    std::function<bool()> hasOwnPicture;
   };
   explicit PlayerPanels(Needs needs);
 
@@ -52,6 +60,7 @@ class PlayerPanels : public QObject {
   ScorecardPanel* const scorecard;
   Leaderboard* const board;
   Feedback* const feedback;
+  Profileupload* const avatar;
 
  Q_SIGNALS:
   /// A panel that covers a level stops (true) or releases (false) the level's timer.

@@ -114,6 +114,22 @@ void startscript::onClickYesQuitButton() {
   Q_EMIT levelQuitConfirmed();
 }
 
+void startscript::ShowLevelSignOutPanel() {
+  CanSignOut = true;
+  levelSignOutPanel->Show();
+}
+
+void startscript::HideLevelSignOutPanel() {
+  if (levelSignOutPanel->active()) levelSignOutPanel->Hide();
+}
+
+void startscript::OnClickSignOutButton() {
+  if (!CanSignOut || !levelSignOutPanel->active()) return;
+  CanSignOut = false;
+  levelSignOutPanel->SetActive(false);
+  Q_EMIT levelSignOutConfirmed();
+}
+
 void startscript::OnClickQuitReady() {
   if (quitConfirmPanel->active()) quitConfirmPanel->Hide();
 }
@@ -139,6 +155,8 @@ void startscript::OnBackKey() {
   if (home && _lp && _lp->UpdateFunctionOfLoadingPanel()) return;
   if (settings_->settingPanel->active()) return settings_->OnClickSettingPanel();
   if (noInternet_->NoInternetPanel->active()) return noInternet_->OnClickNoInternetPanel();
+  // Back on the sign-out confirmation means no.
+  if (levelSignOutPanel->active()) return HideLevelSignOutPanel();
   for (const BackRow& row : backRows_) {
     if (row.open()) {
       row.action();

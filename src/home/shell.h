@@ -17,6 +17,7 @@ class GameData;
 class KeyValueStore;
 class LoadingPanel;
 class PlayerPanels;
+class ScreenshotBar;
 
 /// The no-internet panel and its retry: the first retry row whose condition holds decides.
 class NoInternet : public QObject {
@@ -106,6 +107,7 @@ class startscript : public Behaviour {
   KM_WIDGET(Panel, LoadingBar)
   KM_WIDGET(Panel, Loginpanel)
   KM_WIDGET(Panel, quitConfirmPanel)
+  KM_WIDGET(Panel, levelSignOutPanel)
   KM_WIDGET(Panel, QuizAttemptErrorPopup)
   KM_WIDGET(Label, QuizAttemptErrorPopupMessage)
   KM_WIDGET(Panel, CinfirmSyncProfile)
@@ -118,6 +120,8 @@ class startscript : public Behaviour {
   Q_PROPERTY(km::Header* headerValues READ headerValues CONSTANT)
   Q_PROPERTY(km::SettingSwitches* settings READ settings CONSTANT)
   Q_PROPERTY(km::PlayerPanels* player MEMBER player CONSTANT)
+  Q_PROPERTY(km::ScreenshotBar* screenshots MEMBER screenshots CONSTANT)
+  Q_MOC_INCLUDE("home/screenshot_bar.h")
 
  public:
   /// A row of the back key: when its panel is open, a press runs its action.
@@ -165,12 +169,21 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OnClickQuitReady();
   /// The quit confirmation's yes; it acts once per opening.
   Q_INVOKABLE void onClickYesQuitButton();
+  /// The settings' sign-out inside a level: it asks first, over the held level.
+  Q_INVOKABLE void ShowLevelSignOutPanel();
+  /// Its no, and the back key on it.
+  Q_INVOKABLE void HideLevelSignOutPanel();
+  /// Its yes: the level saves the attempt and the player is signed out; it acts once per opening.
+  Q_INVOKABLE void OnClickSignOutButton();
   /// The settings' change-password button; the accounts open their panel.
   Q_INVOKABLE void ShowChangePasswordPanel() { Q_EMIT changePasswordRequested(); }
   /// The settings' delete-account button; the accounts take it from there.
   Q_INVOKABLE void ShowDeleteAccount() { Q_EMIT deleteAccountRequested(); }
   /// The settings' edit-profile button; the accounts open their form.
   Q_INVOKABLE void ShowEditProfile() { Q_EMIT editProfileRequested(); }
+  /// The home page's companion-app buttons; the accounts open the app with the player's sign-in.
+  Q_INVOKABLE void OpenVideoApp() { Q_EMIT videoAppRequested(); }
+  Q_INVOKABLE void OpenMentoringApp() { Q_EMIT mentoringAppRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
 
@@ -183,16 +196,22 @@ class startscript : public Behaviour {
   QPointer<LoadingPanel> _lp;
   /// Profile, scorecards, leaderboard, feedback and update prompts; they write themselves in when made.
   PlayerPanels* player = nullptr;
+  /// The screenshot buttons over every scene; the app makes them with the device's gallery.
+  ScreenshotBar* screenshots = nullptr;
 
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.
   void quitRequested();
   /// The quit confirmation's yes in a level: the level scene saves the attempt and returns home.
   void levelQuitConfirmed();
+  /// The sign-out confirmation's yes in a level.
+  void levelSignOutConfirmed();
   void syncConfirmed();
   void changePasswordRequested();
   void deleteAccountRequested();
   void editProfileRequested();
+  void videoAppRequested();
+  void mentoringAppRequested();
 
  protected:
   void Awake() override;
@@ -212,6 +231,7 @@ class startscript : public Behaviour {
   std::vector<BackRow> backRows_;
   double lastBack_ = -1e9;
   bool CanQuit = true;
+  bool CanSignOut = true;
 };
 
 }  // namespace km

@@ -551,11 +551,15 @@ void GameController::submitYourAns() {
   ifTimerOver = false;
 }
 
-void GameController::SaveOnLeave() {
+bool GameController::AttemptOpen() const {
+  return !left_ && playStarted_ && !result_->Shown() && context_.level.IsGameStarted;
+}
+
+void GameController::SaveOnLeave(bool quitting) {
   LevelInPlay& level = context_.level;
-  if (left_ || !playStarted_ || result_->Shown() || !level.IsGameStarted) return;
+  if (!AttemptOpen()) return;
   left_ = true;
-  level.IsOnGAmeQuit = true;
+  if (quitting) level.IsOnGAmeQuit = true;
   CancelInvoke();
   timer_.StopTimer();
   if (pending_ == Pending::Right) {

@@ -59,6 +59,7 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, AttemptCount)
   KM_WIDGET(Picture, AttemptIcon)
   KM_WIDGET(Button, ButtonSkip)
+  KM_WIDGET(Picture, BackOfMusic)
   Q_PROPERTY(km::Hints* hints READ hints CONSTANT)
   Q_PROPERTY(km::VoyageResult* result READ result CONSTANT)
   Q_PROPERTY(km::ReviewScreen* reviewScreen READ reviewScreen CONSTANT)
@@ -95,6 +96,8 @@ class GameController : public Behaviour {
   /// True from the moment a question is set until it ends (found, lost, timed out or skipped).
   bool QuestionOpen() const { return questionOpen_; }
   bool PlayStarted() const { return playStarted_; }
+  /// Play has started and its attempt is not booked yet: leaving now books it.
+  bool AttemptOpen() const;
   /// The marks and penalties of the level's questions.
   QuestionMarks Marks() const;
   /// True while a panel covers the question, so that a restarted timer must wait.
@@ -130,14 +133,19 @@ class GameController : public Behaviour {
   Q_INVOKABLE void HideTimeOutPanel();
   Q_INVOKABLE void ShowAnswerPanel();
   Q_INVOKABLE void HideAnswerPanel();
+  /// The level's music button: the settings' music switch.
+  Q_INVOKABLE void OnClickGamplayMusic() {
+    if (onMusicClicked) onMusicClicked();
+  }
   /// The back key: closes the first open panel of the level, or hands over when none is open.
   Q_INVOKABLE void Back();
 
   /// Appends the current question's answer record.
   void submitYourAns();
   /// Leaving the level in its middle (quit or sign-out): the current question is recorded once,
-  /// with its real outcome when it has already ended, and the attempt is booked.
-  void SaveOnLeave();
+  /// with its real outcome when it has already ended, and the attempt is booked. Only a quit marks
+  /// the attempt as quit, which lets the upload's error show over the level map.
+  void SaveOnLeave(bool quitting = true);
 
   void OnPortraitMode();
   void OnLanscapeLeftMode();
@@ -145,6 +153,8 @@ class GameController : public Behaviour {
 
   /// The back key found no panel of the level open: the home shell's confirmation takes over.
   std::function<void()> onBackUnhandled;
+  /// The home shell's music switch.
+  std::function<void()> onMusicClicked;
 
  Q_SIGNALS:
   void layoutChanged();

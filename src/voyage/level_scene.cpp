@@ -7,10 +7,9 @@
 
 namespace km {
 
-LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader loader)
+LevelScene::LevelScene(Engine& engine, const VoyageContext& context)
     : Behaviour(engine, nullptr),
       context_(context),
-      loader_(std::move(loader)),
       timer_(new TimerController(engine, this, context_)),
       freezer_(new FreezTimerController(engine, this, context_, *timer_)),
       toc_(new TargetObjectsController(engine, this, context_, *timer_)),
@@ -25,6 +24,8 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, Loader load
       orientation(new OrientationChanging(engine, this, context.device, context.level.IsOrientationalive)) {
   loadingScn->SetActive(true);
   orientation->SetActive(false);
+  // The question sequence takes its first step only once its questions are in place.
+  toc_->SetActive(false);
   const auto layOut = [this] {
     if (toc_->SearchArea) toc_->RotateImage();
   };
@@ -58,19 +59,14 @@ void LevelScene::SetCanvasWidth(qreal width) {
   if (toc_->SearchArea) toc_->RotateImage();
 }
 
-void LevelScene::Start() {
-  bool loaded = false;
-  try {
-    loaded = loader_ && loader_(*toc_, *gc_);
-  } catch (const std::exception& error) {
-    LogException("loading the level", error);
-  }
+void LevelScene::Reveal(bool loaded) {
   if (!loaded) {
     // The play area stays behind the loading screen; the player can only go back.
     LoadingError->SetText(QStringLiteral("This voyage could not be loaded."));
     return;
   }
   // The reveal: the play area shows, the layout follows the device, and the briefing opens.
+  toc_->SetActive(true);
   orientation->SetActive(true);
   loadingScn->Hide();
   gc_->ShowReadyPanel();
@@ -101,6 +97,25 @@ void LevelScene::OpenSettings() {
 
 void LevelScene::Quit() {
   gc_->SaveOnLeave();
+  context_.level.IsGameStarted = false;
+  context_.store.SetInt(QStringLiteral("PageNum"), 3);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+void LevelScene::SignOut(const std::function<void()>& saveRecord) {
+  if (left_) return;
+  left_ = true;
+  // Booked before the record is saved, so that the record holds the attempt's progress.
+  gc_->SaveOnLeave(false);
+  context_.level.IsGameStarted = false;
+  if (saveRecord) saveRecord();
+  context_.store.SetInt(QStringLiteral("PageNum"), 4);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+void LevelScene::BackToLevels() {
+  if (left_) return;
+  left_ = true;
   context_.level.IsGameStarted = false;
   context_.store.SetInt(QStringLiteral("PageNum"), 3);
   engine().LoadScene(QStringLiteral("Home"));

@@ -1,6 +1,7 @@
 #pragma once
 // The root of a voyage scene ("Levels", "Vol2_Levels"): the question timer, the freeze lifeline, the
-// question sequence, the touch layer and the controller, and the reveal once the level is in place.
+// question sequence, the touch layer and the controller, and the reveal once the content loader has
+// put the level in place.
 
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -36,10 +37,7 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
 
  public:
-  /// Loads the level's questions into the sequence and the controller; false when it cannot.
-  using Loader = std::function<bool(TargetObjectsController&, GameController&)>;
-
-  LevelScene(Engine& engine, const VoyageContext& context, Loader loader);
+  LevelScene(Engine& engine, const VoyageContext& context);
   ~LevelScene() override;
 
   GameController* controller() const { return gc_; }
@@ -53,6 +51,14 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void SetCanvasWidth(qreal width);
   /// Leaves the level through the quit confirmation: the attempt is booked, then the level map.
   void Quit();
+  /// Signing out inside the level: the attempt is booked as on a quit, then the login page opens once
+  /// the caller has saved the player's record.
+  void SignOut(const std::function<void()>& saveRecord);
+  /// The content's way back when it can't be used: nothing was played, so nothing is booked.
+  void BackToLevels();
+  /// Called once the questions are in the sequence and the controller: the play area shows and the
+  /// briefing opens. False keeps the play area hidden and says so.
+  void Reveal(bool loaded);
 
   // What the home shell does for a level; the app connects them.
   struct Shell {
@@ -69,14 +75,10 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void QuitNo();
   Q_INVOKABLE void OpenSettings();
 
- protected:
-  void Start() override;
-
  private:
   void Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close);
 
   VoyageContext context_;
-  Loader loader_;
   Shell shell_;
   bool left_ = false;
   SwipeLatch latch_;
@@ -95,6 +97,8 @@ class LevelScene : public Behaviour {
   SwipeUp* const answerSwipe;
   /// Enabled once the level is in place; its turns and resizes lay the photo out again.
   OrientationChanging* const orientation;
+  /// The scene's content loader, which the app makes and draws over the level.
+  QObject* content = nullptr;
 };
 
 }  // namespace km

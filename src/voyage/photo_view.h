@@ -31,6 +31,12 @@ class PhotoView : public QObject {
   /// Rows of "kind" ("hit", "miss" or "last"), "x" and "y" in the photo's units.
   Rows* const markers = new Rows({QStringLiteral("kind"), QStringLiteral("x"), QStringLiteral("y")}, this);
 
+  /// The address of a question picture: a file path, or an address of a level's own pictures as is.
+  static QString PictureUrl(const QString& sprite) {
+    if (sprite.isEmpty() || sprite.contains(QStringLiteral("://"))) return sprite;
+    return QStringLiteral("file://") + sprite;
+  }
+
   /// Copies the node's picture and placement.
   void Follow(const Node& photo, const QString& pictureUrl) {
     SetSource(pictureUrl);

@@ -74,9 +74,9 @@ void ReviewScreen::LoadReviewImageNextandPrevButton() {
   shown.rotation = wide ? 90 : 0;
   const double fit = 0.882 * toc.canvasWidth / 1152;
   shown.scale = wide ? QPointF(fit, fit) : QPointF(1, 1);
-  const QString sprite =
-      toc.quesSpriteR.isEmpty() ? toc.quesSprite.value(index) : toc.quesSpriteR.value(index);
-  photo->Follow(shown, sprite.isEmpty() ? QString() : QStringLiteral("file://") + sprite);
+  // The second photo where the question has one, else the question's own.
+  const QString second = toc.quesSpriteR.value(index);
+  photo->Follow(shown, PhotoView::PictureUrl(second.isEmpty() ? toc.quesSprite.value(index) : second));
   photo->SetMarkerTurn(-shown.rotation);
 
   // Markers in the photo's own units, so that they sit on the spot that was tapped.
@@ -94,7 +94,8 @@ void ReviewScreen::LoadReviewImageNextandPrevButton() {
     for (QPointF at : marks.right) add("hit", at);
     for (QPointF at : marks.wrong) add("miss", at);
   }
-  if (toc.quesSpriteR.isEmpty())
+  // The places not found are marked on the question's own photo; a second photo shows them itself.
+  if (second.isEmpty())
     for (QPointF at : marks.unfound) add("unfound", at);
   RevIewErrorText->SetVisible(!unchanged);
 

@@ -247,8 +247,7 @@ QRectF TargetObjectsController::PhotoBounds() const {
 }
 
 void TargetObjectsController::Follow() {
-  photo->Follow(*SearchArea,
-                SearchArea->sprite.isEmpty() ? QString() : QStringLiteral("file://") + SearchArea->sprite);
+  photo->Follow(*SearchArea, PhotoView::PictureUrl(SearchArea->sprite));
   // Markers stand upright for the player whatever the photo's turn.
   const double turn = mode_ == Mode::Left ? -90 : mode_ == Mode::Right ? 90 : 0;
   photo->SetMarkerTurn(turn - SearchArea->rotation);

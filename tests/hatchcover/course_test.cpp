@@ -288,10 +288,32 @@ TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {
   EXPECT_EQ(c.state.level.TotalNumberMisclicksForReview, 2);
   c.Run(2.1);
   ASSERT_TRUE(c.gc->FailPanel->active());
-  int reviews = 0;
-  QObject::connect(c.gc, &GameControls::mcqReview, [&] { ++reviews; });
+  // The review: the right option green and the choice red; a right text that is none of the
+  // options leaves no green at all. Paging stays within the pages; a turn shows the description again.
+  McqReview* r = c.gc->review();
   c.gc->OnClickReview();
-  EXPECT_EQ(reviews, 1);
+  c.gc->OnClickReview();
+  ASSERT_TRUE(r->MCQGameReviewPanelsParent->active());
+  EXPECT_EQ(r->Counter->text(), "1/2");
+  EXPECT_EQ(r->options->get(0)["color"], "green");
+  EXPECT_EQ(r->options->get(1)["color"], "red");
+  EXPECT_FALSE(r->PrevButton->interactable());
+  EXPECT_TRUE(r->MCQDescriptionPanel->active());
+  c.Run(McqReview::kDescriptionSeconds + 0.5);
+  EXPECT_FALSE(r->MCQDescriptionPanel->active());
+  c.gc->OnResolutionChange(2);
+  EXPECT_TRUE(r->MCQDescriptionPanel->active());
+  EXPECT_EQ(r->Counter->text(), "1/2");
+  r->MCQReviewPanelOnClkNext();
+  r->MCQReviewPanelOnClkNext();
+  EXPECT_EQ(r->Counter->text(), "2/2");
+  EXPECT_EQ(r->options->get(0)["color"], "red");
+  EXPECT_EQ(r->options->get(1)["color"], "blue");
+  EXPECT_FALSE(r->NextButton->interactable());
+  EXPECT_FALSE(r->MCQDescriptionPanel->active());  // no description to show
+  r->HideMCQReviewPanel();
+  EXPECT_FALSE(r->MCQGameReviewPanelsParent->active());
+  EXPECT_TRUE(c.gc->FailPanel->active());
 }
 
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {

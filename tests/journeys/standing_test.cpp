@@ -53,6 +53,10 @@ TEST_F(StandingJourney, LeaderboardOnlineThenFromItsCacheInFlightMode) {
   const int levels = UserManagementController::Instance()->gd().tuning.LevelCountFromSerevr.value(0);
   EXPECT_GT(levels, 0);
   EXPECT_EQ(Player().profile->Dp->levels->count(), levels);
+  // A player without a picture of their own is offered to add one, once.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("suggestPictureLater"); }));
+  ASSERT_TRUE(game.Tap("suggestPictureLater"));
+  game.Advance(1);
   ASSERT_TRUE(game.Tap("profilePageBack"));
   game.Advance(1);
 

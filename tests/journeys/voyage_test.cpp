@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ namespace {
 
 class VoyageJourney : public PracticeJourney {
  protected:
+  VoyageJourney() { contentDir_ = QStringLiteral(KEELMARK_CONTENT_DIR); }
+
   /// Signs in, passes the tutorial and starts Volume 1 level 1 from the map.
   static void StartLevelOne(Game& game) {
     ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
@@ -42,10 +45,11 @@ class VoyageJourney : public PracticeJourney {
     return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
   }
 
-  /// Taps the middle of hit area `d` of the question in play.
+  /// Taps the middle of hit area `d` of the question in play; a question of one defect is its own.
   static void TapDefect(Game& game, int d) {
     TargetObjectsController& toc = *Level(game).questions();
-    Node* area = toc.Group()->children()[d].get();
+    Node* group = toc.Group();
+    Node* area = group->children().empty() ? group : group->children()[d].get();
     // An edge is tapped on one of its points, the other shapes at their centre.
     const HitShape& shape = area->shapes.front();
     const QPointF centre =
@@ -97,7 +101,7 @@ class VoyageJourney : public PracticeJourney {
     double credits;
     Json record;
   };
-  std::vector<Attempt> ServerAttempts() {
+  std::vector<Attempt> ServerAttempts(int volume = 1, int level = 1) {
     sqlite3* db = nullptr;
     std::vector<Attempt> rows;
     const QString path = serverDir_.path() + "/keelmark-server.sqlite";
@@ -105,8 +109,10 @@ class VoyageJourney : public PracticeJourney {
       return rows;
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(
-        db, "SELECT quizstatus, credits, record FROM attempts WHERE volume = 1 AND level = 1 ORDER BY id", -1,
+        db, "SELECT quizstatus, credits, record FROM attempts WHERE volume = ? AND level = ? ORDER BY id", -1,
         &statement, nullptr);
+    sqlite3_bind_int(statement, 1, volume);
+    sqlite3_bind_int(statement, 2, level);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
       rows.push_back(
           {reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
@@ -296,6 +302,167 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   EXPECT_EQ(attempts.back().status, "failed");
   EXPECT_EQ(attempts.back().record["questions"].size(), 1u);
   EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
+}
+
+/// Answers the question in play: its defects found, its answer closed.
+void FindAll(Game& game, GameController& gc, TargetObjectsController& toc) {
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] { return gc.QuestionOpen() && gc.timer().IsOn() && !game.Shows("defectPanel"); }));
+  const int defects = gc.Defects.value(toc._questionIndex);
+  for (int d = 0; d < defects; ++d) {
+    Node* group = toc.Group();
+    Node* area = group->children().empty() ? group : group->children()[std::size_t(d)].get();
+    // An edge is tapped on one of its points, a polygon at the middle of its corners.
+    const HitShape& shape = area->shapes.front();
+    QPointF centre = shape.offset;
+    if (shape.kind == HitShape::Kind::Edge) centre += shape.points[shape.points.size() / 2];
+    if (shape.kind == HitShape::Kind::Polygon) {
+      for (QPointF p : shape.points) centre += p / double(shape.points.size());
+    }
+    QQuickItem* image = game.Find("photoImage");
+    ASSERT_NE(image, nullptr);
+    const QPointF local = toc.SearchArea->ToLocal(area->WorldTransform().map(centre));
+    game.TapAt(
+        image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
+    game.Advance(1.0 / 60);
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose") || game.Shows("rightMissingClose"); }));
+  ASSERT_TRUE(game.Tap(game.Shows("rightClose") ? "rightClose" : "rightMissingClose"));
+  game.Advance(0.5);
+}
+
+TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchiveInFlightMode) {
+  QTemporaryDir data;
+  const size_t seeded = ServerAttempts(2, 1).size();
+  {
+    Game game(Setup(data.path()));
+    ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume2"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+    ASSERT_TRUE(game.Tap("level1"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
+    ASSERT_TRUE(game.Tap("confirmDownloadButton"));
+    // Its package is opened in the level scene, with the progress showing, and the briefing follows.
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "Vol2_Levels"; }, 300));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 30));
+    EXPECT_FALSE(game.Shows("contentLoading"));
+    EXPECT_FALSE(QFile::exists(game.dataDir() + "/AssetBundle/V2L1AssetBundle/Decrypted/QDRV2L01"));
+    GameController& gc = *Level(game).controller();
+    TargetObjectsController& toc = *Level(game).questions();
+    EXPECT_EQ(GameData::Instance()->level.numberOfQuestions, 7);
+    EXPECT_TRUE(toc.targetDataList.contains("KMKV2L1_Q07"));
+    ASSERT_TRUE(game.Tap("readyStart"));
+    // The level's own picture is drawn, decoded off the main thread.
+    ASSERT_TRUE(game.AdvanceUntil([&] {
+      QQuickItem* photo = game.Find("photoImage");
+      return photo && photo->property("status").toInt() == 1;
+    }));
+    game.Screenshot("voyage-download-play");
+    for (int q = 0; q < 7; ++q) {
+      SCOPED_TRACE(q);
+      ASSERT_NO_FATAL_FAILURE(FindAll(game, gc, toc));
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("clearNext"); }));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts(2, 1).size() > seeded; }, 20));
+    const auto attempts = ServerAttempts(2, 1);
+    ASSERT_EQ(attempts.size(), seeded + 1);
+    EXPECT_EQ(attempts.back().status, "completed");
+    const Json& questions = attempts.back().record["questions"];
+    ASSERT_EQ(questions.size(), 7u);
+    for (const Json& answer : questions) {
+      EXPECT_EQ(answer["graderight"], true);
+      EXPECT_TRUE(answer["name"].get<std::string>().rfind("KMKV2L1_Q0", 0) == 0) << answer.dump();
+    }
+    ASSERT_TRUE(game.Tap("clearHome"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 10));
+  }
+  // At sea: the remembered session, and the level from the archive already on the device.
+  Game game(Setup(data.path()));
+  game.SetFlightMode(true);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
+  ASSERT_TRUE(game.Tap("homePlay"));
+  ASSERT_TRUE(game.Tap("volume2"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
+  ASSERT_TRUE(game.Tap("level1"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 60));
+  EXPECT_EQ(game.app().engine()->SceneName(), "Vol2_Levels");
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_NO_FATAL_FAILURE(FindAll(game, *Level(game).controller(), *Level(game).questions()));
+  // The level's music button is the settings' switch, and its icon follows at once.
+  SoundSwitches& switches = *GameData::Instance()->switches();
+  EXPECT_EQ(Level(game).controller()->BackOfMusic->source(), SoundSwitches::MusicOn);
+  ASSERT_TRUE(game.Tap("MusicToggle"));
+  EXPECT_EQ(switches.isMusic(), 0);
+  EXPECT_EQ(Level(game).controller()->BackOfMusic->source(), SoundSwitches::MusicOff);
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingMusic"); }));
+  EXPECT_FALSE(game.Find("settingMusic")->property("checked").toBool());
+}
+
+TEST_F(VoyageJourney, SignsOutInsideALevelWithTheAttemptBookedOnceAndTheRecordKept) {
+  const size_t seeded = ServerAttempts().size();
+  Game game(Setup());
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  GameController& gc = *Level(game).controller();
+  ASSERT_NO_FATAL_FAILURE(FindAll(game, gc, *Level(game).questions()));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+  game.Advance(0.5);  // the panel's fade
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSignOut"); }));
+  ASSERT_TRUE(game.Tap("settingSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("levelSignOutYes"); }));
+  EXPECT_FALSE(gc.timer().IsOn());
+  game.Advance(0.5);
+  game.Screenshot("voyage-sign-out");
+  // The back key means no: the level goes on, no quit is offered.
+  game.Advance(2.1);
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("levelSignOutConfirm"); }));
+  game.Advance(0.5);
+  EXPECT_FALSE(game.Shows("quitConfirm"));
+  EXPECT_EQ(game.app().engine()->SceneName(), "Levels");
+  EXPECT_TRUE(gc.timer().IsOn());
+
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSignOut"); }));
+  ASSERT_TRUE(game.Tap("settingSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("levelSignOutYes"); }));
+  // The found question may already reach the pass mark, and then the attempt counts as cleared.
+  const LevelInPlay& level = GameData::Instance()->level;
+  const bool cleared = float(level.score) >= level.PassingScore;
+  ASSERT_TRUE(game.Tap("levelSignOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 10));
+  // The attempt reaches the server once: the question found and the one left as skipped.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() > seeded; }, 20));
+  game.Advance(2);
+  auto attempts = ServerAttempts();
+  ASSERT_EQ(attempts.size(), seeded + 1);
+  EXPECT_EQ(attempts.back().status, cleared ? "completed" : "failed");
+  const Json& questions = attempts.back().record["questions"];
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[0]["graderight"], true);
+  EXPECT_EQ(questions[1]["graderight"], "skip");
+  // The record written at the sign-out stays as it was while the next player signs in and plays.
+  const QString record = game.dataDir() + "/UserInfo/cadet/Playerdetail/PlayerData.txt";
+  QFile file(record);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  file.close();
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game, "mholt", "caldmoor"));
+  game.Advance(3);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), saved);
+  EXPECT_EQ(ServerAttempts().size(), seeded + 1);
 }
 
 /// On a phone and on a 3:4 tablet.

@@ -7,7 +7,9 @@
 
 #include "../content/content_fixture.h"
 #include "authoring.h"
+#include "hatchcover/question_data.h"
 #include "level_packer.h"
+#include "state/volume3.h"
 
 namespace km {
 namespace {
@@ -94,6 +96,131 @@ TEST_F(PackFixture, RefusesALevelThatWouldNotPlayNamingFileAndQuestion) {
     EXPECT_NE(result.error.find("level.json: question 2: "), std::string::npos) << result.error;
     EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
   }
+}
+
+/// A course level: pictures with named spots for hotspots and arrows.
+struct CoursePackFixture : PackFixture {
+  void SetUp() override {
+    PackFixture::SetUp();
+    for (const char* name : {"a", "b", "c"}) {
+      test::WriteFile(pictures() + "/kind/" + name + ".png", test::TinyPng(200));
+      test::WriteFile(pictures() + "/kind/" + name + ".json",
+                      R"({"width":200,"height":200,"view":0,"hits":[],"spots":[
+        {"name":"nut","x":100,"y":50,"radius":20},{"name":"rod","x":100,"y":150,"radius":20}]})");
+    }
+  }
+  pack::PackResult PackCourse(int level, const std::string& questions) {
+    test::WriteFile(source() + "/level.json",
+                    QByteArray::fromStdString(R"({"format":1,"volume":3,"level":)" + std::to_string(level) +
+                                              R"(,"questions":[)" + questions + "]}"));
+    return pack::PackLevel(source(), pictures(), dir.path() + "/out", pack::Secrets::Defaults());
+  }
+};
+
+constexpr const char* kSingle =
+    R"({"quesType":5,"textTobeDetect":"B","hint_1":"h","pictures":[{"area":"kind","variant":"a","img_text":"A"},
+        {"area":"kind","variant":"b","img_text":"B"},{"area":"kind","variant":"c","img_text":"C"}]})";
+constexpr const char* kSpots =
+    R"({"quesType":7,"picture":{"area":"kind","variant":"a"},"hotspots":[{"spot":"rod","text":"Rod"},{"spot":"nut","text":"Nut"}]})";
+constexpr const char* kArrow =
+    R"({"quesType":8,"picture":{"area":"kind","variant":"b"},"arrow":"nut","options":["Nut","Rod"],"Correct_Option":1,"Hint_1":"h"})";
+
+TEST_F(CoursePackFixture, ADragLevelPlaysInTheCourseReader) {
+  const auto result = PackCourse(2, std::string(kSingle) + "," + kSpots + "," + kArrow);
+  ASSERT_TRUE(result.Ok()) << result.error;
+  EXPECT_TRUE(result.inputs.contains(pictures() + "/kind/c.png"));  // for the build's depfile
+  const QString out = dir.path() + "/x";
+  ASSERT_FALSE(zip::ExtractAll(result.archive, out, std::string(content_defaults::kArchivePassword)));
+  ASSERT_FALSE(package_cipher::DecryptFile(out + "/V3L2AssetBundle/QDRV3L02", dir.path() + "/plain",
+                                           content_defaults::kPackageKeyText));
+  PackageReader package;
+  ASSERT_FALSE(package.Open(dir.path() + "/plain"));
+  const auto level = package.LoadObject("ColliderLevel_2");
+  const auto arrows = package.LoadObject("ArrowLevel_2");
+  ASSERT_TRUE(level && arrows);
+  HatchCoverQueData data;
+  for (int i = 1; i <= 3; ++i)
+    data.QueImages.append({level->lists.at(QStringLiteral("QueImages_%1").arg(i)), {}});
+  data.SetImagesAndHotspot(level->root.get(), 2);
+  data.SetArrows(arrows->root.get());
+  data.ReadEntries(ReadQuizFile(out + "/V3L2AssetBundle/EncquizDataVol3Lev2.txt", test::FileCipher()),
+                   Volume3_Lev{}, QStringLiteral("true"));
+  ASSERT_EQ(data.QueData.size(), 3);
+  EXPECT_EQ(std::get<HatchCoverQueData::SingleDragQueData>(data.QueData[0]).correctedSpritenum, 1);
+  const auto* group = data.HotspotFor("l2_q2");
+  ASSERT_TRUE(group);
+  // The circles in file order, at their spots in units about the picture's centre, y up.
+  ASSERT_EQ(group->hotspotParent->children().size(), 2u);
+  EXPECT_EQ(group->hotspotParent->children()[0]->position, QPointF(0, -0.5));
+  EXPECT_EQ(std::get<HatchCoverQueData::MultiHotspot>(data.QueData[1]).textTobeDetect,
+            QStringList({"Rod", "Nut"}));
+  ASSERT_EQ(data.ArrowFor("l2_q3"), 0);
+  EXPECT_EQ(data.queArrows[0]->position, QPointF(0, 0.5));
+}
+
+TEST_F(CoursePackFixture, RefusesWhatTheCourseCouldNotPlay) {
+  struct Case {
+    int level;
+    std::string second, says;
+  };
+  for (
+      const Case& c : {
+          Case{
+              2,
+              R"({"quesType":7,"picture":{"area":"kind","variant":"a"},"hotspots":[{"spot":"pin","text":"Pin"},{"spot":"nut","text":"Nut"}]})",
+              "hotspot \"pin\" is not a spot"},
+          Case{
+              2,
+              R"({"quesType":8,"picture":{"area":"kind","variant":"a"},"arrow":"pin","options":["A","B"],"Correct_Option":1})",
+              "arrow \"pin\" is not a spot"},
+          Case{1, kArrow, "only levels 2 and 3 carry arrows"},
+          Case{
+              2,
+              R"({"quesType":9,"picture":{"area":"kind","variant":"a"},"options":["A","B"],"Correct_Option":3})",
+              "\"Correct_Option\" 3 is none of its 2 options"},
+          Case{
+              2,
+              R"({"quesType":9,"picture":{"area":"kind","variant":"gone"},"options":["A","B"],"Correct_Option":1})",
+              "kind/gone.png is missing"},
+          Case{2,
+               R"({"quesType":5,"textTobeDetect":"D","pictures":[{"area":"kind","variant":"a","img_text":"A"},
+                {"area":"kind","variant":"b","img_text":"B"},{"area":"kind","variant":"c","img_text":"C"}]})",
+               "no picture is captioned \"D\""},
+          Case{
+              2,
+              R"({"quesType":5,"textTobeDetect":"A","pictures":[{"area":"kind","variant":"a","img_text":"A"}]})",
+              "three \"pictures\""},
+          Case{
+              2,
+              R"({"quesType":2,"area":"deck","variant":"rust+crack","defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "a drag level takes"},
+          Case{
+              4,
+              R"({"quesType":5,"area":"deck","variant":"rust+crack","defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "a tap level takes"},
+      }) {
+    const std::string first =
+        c.level == 4
+            ? R"({"quesType":3,"area":"deck","variant":"rust+crack","defects":["crack"],"FirstHint":"h","Answer":"a"})"
+            : kSingle;
+    const auto result = PackCourse(c.level, first + "," + c.second);
+    EXPECT_FALSE(result.Ok()) << c.says;
+    EXPECT_NE(result.error.find("level.json: question 2: "), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+  }
+}
+
+TEST(Authoring, TapListTakesTheSheetsBlankEndedKeys) {
+  const Json list = pack::TapListFromPlain(*ParseJson(
+      R"([{"ques_id ":"l4_q1","FirstHint ":"Look","quesType ":"1","totalDrags":"2","NameofImage ":"12"}])"));
+  const auto read = ReadQueDataOfDefects(list);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].ques_id, "l4_q1");
+  EXPECT_EQ(read[0].FirstHint, "Look");
+  EXPECT_EQ(read[0].totalDrags, 2);
+  EXPECT_EQ(read[0].View, 0);
+  EXPECT_THROW(pack::TapListFromPlain(*ParseJson(R"([{"quesType ":"one","totalDrags":"1"}])")),
+               std::runtime_error);
 }
 
 TEST(Authoring, SheetCompletesTheQuestionsMatchedByPicture) {

@@ -229,6 +229,13 @@ TEST_F(ServerTest, SignOnPageTicketSignsInAndAWrongPasswordStaysOnThePage) {
   body["sso_system"] = "microsoft";
   body["authenticationStatus"] = match[1].str();
   EXPECT_EQ(Post("/v1/vrls-login", body).status, 200);
+  // A reply that names nobody signs in its ticket's holder; a made-up ticket signs in nobody.
+  body["username"] = "";
+  Answer named = Post("/v1/vrls-login", body);
+  EXPECT_EQ(named.status, 200);
+  EXPECT_NE(named.body.find("\"username\":\"cadet\""), std::string::npos);
+  body["authenticationStatus"] = "success.0000";
+  EXPECT_EQ(Post("/v1/vrls-login", body).body.find("\"token\""), std::string::npos);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ Game::Game(GameSetup setup) {
   options.dataDir = dataDir_;
   options.scene = setup.scene;
   options.realTime = false;
+  options.launchExtras = TakeLaunchExtras();
   app_ = std::make_unique<App>(std::move(settings), options);
   if (!app_->Start()) {
     ADD_FAILURE() << "the game did not start";

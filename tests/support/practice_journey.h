@@ -18,6 +18,7 @@ class PracticeJourney : public ::testing::Test {
     options.port = 0;
     options.dataDir = serverDir_.path();
     options.deliver = [](const std::string&) {};
+    options.contentDir = contentDir_;
     server_ = std::make_unique<server::PracticeServer>(options);
     const auto problem = server_->Start();
     ASSERT_FALSE(problem) << *problem;
@@ -48,6 +49,8 @@ class PracticeJourney : public ::testing::Test {
   }
 
   QTemporaryDir serverDir_;
+  /// The level archives the server hands out; none unless a fixture sets it before the set-up.
+  QString contentDir_;
   std::unique_ptr<server::PracticeServer> server_;
 };
 

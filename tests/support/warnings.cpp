@@ -15,7 +15,14 @@ bool Ignored(const QString& text) {
   // Noise of the offscreen platform itself, not of the game.
   return text.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
          text.contains(QLatin1String("animation driver already installed")) ||
-         text.contains(QLatin1String("propagateSizeHints"));
+         text.contains(QLatin1String("propagateSizeHints")) ||
+         // The web engine's own start-up notes: no GPU offscreen, no sandbox as root, and Qt 6.4's
+         // remarks on the engine's value types.
+         text.contains(QLatin1String("No suitable graphics backend found")) ||
+         text.contains(QLatin1String("Sandboxing disabled by user")) ||
+         text.contains(QLatin1String("Init Parameters:")) ||
+         (text.startsWith(QLatin1String("QWebEngine")) &&
+          text.contains(QLatin1String("You should not use it as a QML type")));
 }
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -100,8 +100,34 @@ Rectangle {
             objectName: "loginSignIn"
             Layout.topMargin: Theme.gap
             text: qsTr("Sign In")
-            KeyNavigation.tab: signUp
+            KeyNavigation.tab: company
             onClicked: page.form.loginUser()
+        }
+        SecondaryButton {
+            id: company
+            objectName: "loginCompany"
+            onDark: true
+            text: qsTr("Company sign-in")
+            KeyNavigation.tab: google.visible ? google : apple.visible ? apple : signUp
+            onClicked: page.accounts.webSignOn.LoginwithMSAccount("LogInPannel")
+        }
+        SecondaryButton {
+            id: google
+            objectName: "loginGoogle"
+            visible: page.accounts.googleOffered
+            onDark: true
+            text: qsTr("Sign in with Google")
+            KeyNavigation.tab: apple.visible ? apple : signUp
+            onClicked: page.accounts.SignInWithGoogle()
+        }
+        SecondaryButton {
+            id: apple
+            objectName: "loginApple"
+            visible: page.accounts.appleOffered
+            onDark: true
+            text: qsTr("Sign in with Apple")
+            KeyNavigation.tab: signUp
+            onClicked: page.accounts.SignInWithApple()
         }
         TextButton {
             id: signUp

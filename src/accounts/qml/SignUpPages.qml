@@ -175,8 +175,16 @@ Item {
                     id: signUpSend
                     objectName: "signUpSendCode"
                     text: qsTr("Send Code")
-                    KeyNavigation.tab: signUpName
+                    KeyNavigation.tab: signUpCompany
                     onClicked: root.reg.GetOTP()
+                }
+                SecondaryButton {
+                    id: signUpCompany
+                    objectName: "signUpCompany"
+                    onDark: true
+                    text: qsTr("Use your company account")
+                    KeyNavigation.tab: signUpName
+                    onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
                 }
             }
         }

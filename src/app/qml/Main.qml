@@ -4,6 +4,9 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
+import Keelmark.State
+import Keelmark.Voyage
+import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -70,6 +73,13 @@ Window {
             }
         }
 
+        // A level's content loader: its progress and its message when the content can't be used.
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.fill: parent
+        }
+
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
         LoginPage {
             anchors.fill: parent
@@ -79,7 +89,8 @@ Window {
         Later {
             id: standing
             page: "qrc:/qt/qml/Keelmark/Home/qml/StandingPanels.qml"
-            properties: ({ player: window.app.shell.player })
+            properties: ({ player: window.app.shell.player, avatarPicture: window.app.accounts.pictures.avatar,
+                           share: window.app.share })
             Binding {
                 target: standing.item
                 property: "headerHeight"
@@ -92,6 +103,10 @@ Window {
             properties: ({ accounts: window.app.accounts })
         }
         Later {
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/WebSignOnPanel.qml"
+            properties: ({ signOn: window.app.accounts.webSignOn })
+        }
+        Later {
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/PasswordPages.qml"
             properties: ({ accounts: window.app.accounts })
         }
@@ -100,16 +115,26 @@ Window {
             properties: ({ accounts: window.app.accounts })
         }
         Later {
-            page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
             properties: ({ accounts: window.app.accounts })
         }
+        // Over the profile form, whose organisation list opens the verification.
         Later {
-            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
             properties: ({ accounts: window.app.accounts })
         }
         Later {
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
             properties: ({ accounts: window.app.accounts })
+        }
+        PictureServices {
+            anchors.fill: parent
+            avatar: window.app.shell.player.avatar
+            screenshots: window.app.shell.screenshots
+            gallery: window.app.gallery
+            camera: window.app.camera
+            cropper: window.app.cropper
+            share: window.app.share
         }
         Shell {
             anchors.fill: parent
@@ -136,11 +161,16 @@ Window {
         if (!window.drawn)
             return
         const engine = window.app.engine
+        // Set while the old scene still stands: it goes once this returns.
+        const loader = window.app.contentOf(engine.scene)
+        if (loader)
+            content.setSource("qrc:/qt/qml/Keelmark/Content/qml/LevelLoading.qml", { loader: loader })
+        else
+            content.source = ""
         if (!engine.scene) {
             scene.source = ""
             return
         }
         scene.setSource(engine.sceneQml, { scene: engine.scene })
     }
-
 }

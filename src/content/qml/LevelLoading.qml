@@ -14,7 +14,7 @@ Item {
     anchors.fill: parent
 
     Rectangle {
-        objectName: "levelLoading"
+        objectName: "contentLoading"
         anchors.fill: parent
         z: 90
         color: Theme.navyDeep

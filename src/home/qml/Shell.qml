@@ -93,6 +93,7 @@ Item {
                 SecondaryButton { objectName: "settingEditProfile"; visible: !root.shell.Loginpanel.active; text: qsTr("Edit Profile"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowEditProfile() } }
                 SecondaryButton { objectName: "settingChangePassword"; visible: !root.shell.Loginpanel.active; text: qsTr("Change Password"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowChangePasswordPanel() } }
                 SecondaryButton { objectName: "settingDeleteAccount"; visible: !root.shell.Loginpanel.active; text: qsTr("Delete Account"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowDeleteAccount() } }
+                SecondaryButton { objectName: "settingSignOut"; visible: root.inLevel && !root.shell.Loginpanel.active; text: qsTr("Sign Out"); onClicked: { root.shell.settings.OnClickSettingPanel(); root.shell.ShowLevelSignOutPanel() } }
                 actions: PrimaryButton { objectName: "settingClose"; text: qsTr("Done"); onClicked: root.shell.settings.OnClickSettingPanel() }
             }
         }
@@ -112,6 +113,24 @@ Item {
                 actions: [
                     SecondaryButton { objectName: "quitNo"; text: qsTr("Stay"); onClicked: root.shell.OnClickQuitReady() },
                     PrimaryButton { objectName: "quitYes"; text: qsTr("Leave"); onClicked: root.shell.onClickYesQuitButton() }
+                ]
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.levelSignOutPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "levelSignOutConfirm"
+                panel: root.shell.levelSignOutPanel
+                title: qsTr("Sign out?")
+                body: qsTr("The question in front of you counts as skipped and the voyage is saved as it stands before you are signed out.")
+                actions: [
+                    SecondaryButton { objectName: "levelSignOutNo"; text: qsTr("Stay"); onClicked: root.shell.HideLevelSignOutPanel() },
+                    PrimaryButton { objectName: "levelSignOutYes"; text: qsTr("Sign Out"); onClicked: root.shell.OnClickSignOutButton() }
                 ]
             }
         }
@@ -207,7 +226,7 @@ Item {
         visible: root.shell.LoadingBar.active
         color: Theme.scrim
         MouseArea { anchors.fill: parent }
-        // Made when the bar is first shown: the start of the app makes only what it shows.
+        // Made while the bar shows: the start of the app makes only what it shows.
         Loader {
             anchors.centerIn: parent
             active: parent.visible

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.State
 import Keelmark.Home
 
 // The player's standing over every scene: the profile page with its scorecards, the leaderboard,
@@ -12,7 +13,11 @@ Item {
     required property PlayerPanels player
     readonly property UserProfile profile: player.profile
     readonly property Leaderboard board: player.board
-    readonly property bool wide: width > height
+    // The leaderboard lays itself out as its watcher finds the device held.
+    readonly property bool wide: board.leadmodenum === 2
+    // The player's own picture, and the share of an invitation.
+    property Picture avatarPicture: null
+    property NativeScreenshotShareUsingFileProvider share: null
     // The shell's header stays above the pages.
     property real headerHeight: 0
 
@@ -73,6 +78,28 @@ Item {
                     Column {
                         width: parent.width
                         spacing: Theme.gapSmall
+                        Row {
+                            spacing: Theme.gap
+                            Rectangle {
+                                width: 200; height: 200; radius: 100; clip: true; color: Theme.skyPale
+                                Text { anchors.centerIn: parent; text: "person"; font.family: Theme.icons; font.pixelSize: 120; color: Theme.sky }
+                                Image {
+                                    objectName: "profilePicture"
+                                    anchors.fill: parent
+                                    visible: status === Image.Ready
+                                    source: root.avatarPicture ? root.avatarPicture.source : ""
+                                    fillMode: Image.PreserveAspectCrop
+                                    sourceSize.width: 200
+                                    cache: false
+                                }
+                            }
+                            SecondaryButton {
+                                objectName: "profileChangePicture"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Change picture")
+                                onClicked: root.player.avatar.ShowUploadImgPanel()
+                            }
+                        }
                         Heading { objectName: "profileName"; level: 2; label: root.profile.Name; visible: root.profile.Name.text.length > 0 }
                         BodyText { objectName: "profileRank"; label: root.profile.Rank; soft: true }
                         BodyText {
@@ -137,6 +164,13 @@ Item {
                     }
                 }
                 PrimaryButton { objectName: "profileLeaderboard"; Layout.fillWidth: true; text: qsTr("Leaderboard"); onClicked: root.board.ShowLeaderboardPanel() }
+                SecondaryButton {
+                    objectName: "profileInvite"
+                    visible: root.share !== null
+                    Layout.fillWidth: true
+                    text: qsTr("Invite a shipmate")
+                    onClicked: root.share.OnShareButtonClick()
+                }
                 SecondaryButton {
                     objectName: "profileEarlier"
                     visible: root.profile.OldUserBestScorePanel.active

@@ -131,7 +131,7 @@ Item {
         }
         Column {
             anchors.centerIn: parent
-            width: root.itemTurn !== 0 ? parent.height : parent.width - 2 * (Theme.touch + Theme.gap)
+            width: root.itemTurn !== 0 ? parent.height : parent.width - 2 * (2 * Theme.touch + Theme.gap)
             rotation: root.itemTurn
             Text {
                 width: parent.width
@@ -156,6 +156,16 @@ Item {
             }
         }
         IconButton {
+            objectName: "MusicToggle"
+            anchors.right: settingsButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            onDark: true
+            rotation: root.itemTurn
+            iconName: root.gc.BackOfMusic.source === "music_off" ? "music_off" : "music_note"
+            onClicked: root.gc.OnClickGamplayMusic()
+        }
+        IconButton {
+            id: settingsButton
             objectName: "levelSettings"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gapSmall

@@ -1,0 +1,96 @@
+#include "content/level_set_up.h"
+
+#include <stdexcept>
+
+#include "state/level_play.h"
+#include "state/tuning.h"
+#include "voyage/built_in_levels.h"
+#include "voyage/game_controller.h"
+#include "voyage/target_objects_controller.h"
+
+namespace km {
+namespace {
+
+/// Where a player would tap a shape: a box's, capsule's or circle's centre, the middle of a line's or
+/// polygon's points.
+QPointF Middle(const HitShape& shape) {
+  if (shape.points.empty()) return shape.offset;
+  QPointF sum;
+  for (QPointF p : shape.points) sum += p;
+  return shape.offset + sum / double(shape.points.size());
+}
+
+/// Scales a package node into the photo's units. A hit area without children of its own is moved to
+/// its first shape's middle, as the built-in levels place theirs: the review record keeps where each
+/// hit area stands.
+void ToPhotoUnits(Node& node, double k) {
+  node.position *= k;
+  node.spriteSize *= k;
+  QPointF anchor;
+  if (node.children().empty() && !node.shapes.empty() && node.rotation == 0 && node.scale == QPointF(1, 1))
+    anchor = Middle(node.shapes.front());
+  node.position += anchor * k;
+  for (HitShape& shape : node.shapes) {
+    shape.offset = (shape.offset - anchor) * k;
+    shape.size *= k;
+    shape.radius *= k;
+    for (QPointF& p : shape.points) p *= k;
+  }
+  for (const auto& child : node.children()) ToPhotoUnits(*child, k);
+}
+
+}  // namespace
+
+QString QuestionKey(int volume, int level, int n) {
+  const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  return volume == 2 ? QStringLiteral("KMKV2L%1_Q%2").arg(level).arg(number)
+                     : QStringLiteral("QDRL0%1Q_Q%2").arg(level).arg(number);
+}
+
+void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
+                             TargetObjectsController& toc, GameController& gc) {
+  if (!loaded.levelObject) throw std::runtime_error("the package has no level object");
+  const QStringList sprites = loaded.lists[QStringLiteral("quesSprite")];
+  const QStringList review = loaded.lists[QStringLiteral("quesSpriteR")];
+  toc.SearchArea = std::make_unique<Node>(QStringLiteral("SearchArea"));
+  toc.SearchArea->spriteSize = QSizeF(kPhotoWidth, kPhotoHeight);
+  std::unique_ptr<Node> object = std::move(loaded.levelObject);
+  object->name = QStringLiteral("level_%1").arg(loaded.level);
+  object->position = {};
+  object->rotation = 0;
+  Node* levelObject = toc.SearchArea->Add(std::move(object));
+  const int n = int(levelObject->children().size());
+  for (int i = 0; i < n; ++i) {
+    Node& group = *levelObject->children()[std::size_t(i)];
+    const QString sprite = sprites.value(i);
+    if (sprite.isEmpty() || !loaded.pictures || !loaded.pictures->Has(sprite))
+      throw std::runtime_error("question " + std::to_string(i + 1) + " has no picture");
+    // The package keeps its pictures at 100 pixels a unit; the photo is a fixed size in world units.
+    const QSizeF pixels = loaded.pictures->Size(sprite);
+    ToPhotoUnits(group, kPhotoWidth / (pixels.width() / 100.0));
+    group.name = QuestionKey(loaded.volume, loaded.level, i + 1);
+    const QueData& q = loaded.questions[std::size_t(i)];
+    toc.ansCol.push_back(&group);
+    toc.quesSprite.append(QStringLiteral("image://level/") + sprite);
+    if (!review.isEmpty())
+      toc.quesSpriteR.append(review.value(i).isEmpty() ? QString()
+                                                       : QStringLiteral("image://level/") + review[i]);
+    toc.targetDataList.append(group.name);
+    toc.View.append(q.View);
+    gc.Defects.append(q.Defects);
+    gc.GameType.append(q.GameType);
+    gc.Titles.append(q.quesTitle);
+    gc.FirstHint.append(q.FirstHint);
+    gc.SecondHint.append(q.SecondHint);
+    gc.Answer.append(q.Answer);
+  }
+  // Every entry of the file counts towards the marks, also those beyond the level's questions.
+  int defects = 0;
+  for (const QueData& q : loaded.questions) defects += q.Defects;
+  const int g = tuning.GlobalIndex(loaded.volume, loaded.level);
+  level.numberOfQuestions = n;
+  level.TotalScore = float(defects * tuning.max_mark_question.value(g));
+  level.PassingScore = level.TotalScore * float(tuning.PassingPercentage.value(g)) / 100.0f;
+}
+
+}  // namespace km

@@ -1,0 +1,121 @@
+#include "hatchcover/hatch_cover_scene.h"
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "state/level_play.h"
+#include "state/tuning.h"
+
+namespace km {
+
+HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
+    : Behaviour(engine, nullptr),
+      setup_(std::move(setup)),
+      timer_(new TimerController(engine, this, setup_.context)),
+      gc_(new GameControls(engine, this, setup_.context, *timer_, hcqd_, setup_.pictureFile)),
+      panels_(new HatchCoverPanels(engine, this, *gc_, *timer_, setup_.context.level, setup_.context.tuning,
+                                   setup_.sounds)),
+      orientation_(new OrientationChanging(engine, this, setup_.context.device,
+                                           setup_.context.level.IsOrientationalive)) {
+  gc_->diagnostic_Flag = setup_.diagnosticFlag == QStringLiteral("true");
+  // Nothing plays until the content is in place.
+  gc_->SetActive(false);
+  panels_->SetActive(false);
+  orientation_->SetActive(false);
+  // The course's clock counts only while a question is being answered with nothing over it.
+  timer_->mayCount = [this] {
+    return gc_->Counting() && !panels_->levInstructionPanel->active() && !panels_->DummyImage->active() &&
+           !panels_->InstructionPanel->active() && !panels_->InstructionPanel_Voyage_3->active() &&
+           !(shell_.quitPanel && shell_.quitPanel->active());
+  };
+  connect(orientation_, &OrientationChanging::OnOrientationChange, this, [this] {
+    gc_->ModeChange(orientation_->orientation());
+    Q_EMIT turnChanged();
+  });
+  connect(gc_, &GameControls::layoutChanged, this, &HatchCoverScene::turnChanged);
+  connect(gc_, &GameControls::leave, this, [this](int page) { Quit(page); });
+  connect(gc_, &GameControls::replay, this, [this] {
+    left_ = true;
+    setup_.context.level.IsGameStarted = false;
+    this->engine().LoadScene(QStringLiteral("HatchCover"));
+  });
+}
+
+HatchCoverScene::~HatchCoverScene() = default;
+
+int HatchCoverScene::turn() const {
+  if (gc_->ResolNum == 1 || gc_->ResolNum == 2) return 0;  // the canvas itself is landscape
+  const int o = setup_.context.device.orientation();
+  return o == Device::LandscapeLeft ? 90 : o == Device::LandscapeRight ? -90 : 0;
+}
+
+void HatchCoverScene::SetUpDragLevel(std::unique_ptr<Node> hotspots, std::unique_ptr<Node> arrows,
+                                     const QList<QStringList>& pictureSets,
+                                     const std::function<void(HatchCoverQueData&)>& readQuestions) {
+  hotspots_ = std::move(hotspots);
+  arrows_ = std::move(arrows);
+  hcqd_ = {};
+  for (const QStringList& set : pictureSets) hcqd_.QueImages.append({set, {}});
+  hcqd_.SetImagesAndHotspot(hotspots_.get(), setup_.context.level.selectedLev);
+  hcqd_.SetArrows(arrows_.get());
+  setup_.context.level.numberOfQuestions = hcqd_.totalQue;
+  if (readQuestions) readQuestions(hcqd_);
+}
+
+void HatchCoverScene::LoadMCQQuestionsData() {
+  hcqd_ = {};
+  hcqd_.SetQuizDetails(setup_.context.tuning.vol3Data.value(9));
+  setup_.context.level.TotalNumberMisclicksForReview = 0;
+  setup_.context.level.numberOfQuestions = hcqd_.totalQue;
+}
+
+void HatchCoverScene::Reveal() {
+  if (revealed_) return;
+  revealed_ = true;
+  setup_.context.level.IsOrientationalive = true;
+  gc_->SetActive(true);
+  panels_->SetActive(true);
+  orientation_->SetActive(true);
+  Q_EMIT revealedChanged();
+}
+
+void HatchCoverScene::Leave() {
+  if (!shell_.showQuit || (shell_.quitPanel && shell_.quitPanel->active()) || left_) return;
+  shell_.showQuit();
+}
+
+void HatchCoverScene::QuitYes() {
+  if (!shell_.quitPanel || !shell_.quitPanel->active() || left_) return;
+  shell_.quitPanel->SetActive(false);
+  Quit(3);
+}
+
+void HatchCoverScene::QuitNo() {
+  if (!shell_.quitPanel || !shell_.quitPanel->active()) return;
+  if (shell_.hideQuit) shell_.hideQuit();
+}
+
+void HatchCoverScene::OpenSettings() {
+  if (shell_.showSettings) shell_.showSettings();
+}
+
+void HatchCoverScene::Update() {
+  if (setup_.context.device.BackPressed()) BackKey();
+}
+
+void HatchCoverScene::BackKey() {
+  if (left_ || (shellBusy && shellBusy())) return;
+  if (gc_->BackKey() || panels_->BackKey()) return;
+  Leave();
+}
+
+void HatchCoverScene::Quit(int page) {
+  if (left_) return;
+  left_ = true;
+  gc_->SaveOnLeave();
+  setup_.context.level.IsGameStarted = false;
+  setup_.context.store.SetInt(QStringLiteral("PageNum"), page);
+  engine().LoadScene(QStringLiteral("Home"));
+}
+
+}  // namespace km

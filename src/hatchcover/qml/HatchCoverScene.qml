@@ -1,0 +1,116 @@
+import QtQuick
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.Voyage
+import Keelmark.Hatchcover
+
+// The hatch-cover course on the canvas. A drag or multiple-choice question in a device held sideways
+// takes a landscape canvas and its landscape tree; otherwise the canvas stays portrait, and the window
+// turns it with the device while the cards turn back to read upright. Each screen is a file of its own.
+Item {
+    id: root
+    objectName: "courseCanvas"
+
+    required property HatchCoverScene scene
+    readonly property GameControls gc: scene.gc
+    readonly property HatchCoverPanels panels: scene.panels
+    readonly property bool landscape: gc.ResolNum === 1 || gc.ResolNum === 2
+    // The window keeps this canvas portrait and turns it, except in the landscape layout.
+    readonly property bool portraitCanvas: !landscape
+    // The landscape tree is laid out at the portrait tree's scale: the canvas's height is its width.
+    readonly property real landsScale: landscape ? Math.sqrt(Math.max(1, width) / 886) : 1
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.navy }
+            GradientStop { position: 1.0; color: Theme.navyDeep }
+        }
+    }
+
+    // The play screens, twice: each tree shows only in its own orientation.
+    Item {
+        id: portraitTree
+        objectName: "PortraitModePanels"
+        anchors.fill: parent
+        visible: root.scene.revealed && !root.landscape
+        DragQuestion {
+            gc: root.gc
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
+        McqQuestionView {
+            mcq: root.gc.mcq
+            y: portraitBars.topHeight
+            width: parent.width
+            height: parent.height - portraitBars.topHeight - portraitBars.bottomHeight
+        }
+        CourseBars { id: portraitBars; anchors.fill: parent; scene: root.scene }
+    }
+    Item {
+        id: landsTree
+        objectName: "LandsModePanels"
+        width: root.width / root.landsScale
+        height: root.height / root.landsScale
+        scale: root.landsScale
+        transformOrigin: Item.TopLeft
+        visible: root.scene.revealed && root.landscape
+        DragQuestion {
+            gc: root.gc
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        McqQuestionView {
+            mcq: root.gc.mcq
+            landscape: true
+            y: landsBars.topHeight
+            width: parent.width
+            height: parent.height - landsBars.topHeight
+        }
+        CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
+    }
+
+    // The cards of a question, in whichever canvas is shown.
+    CoursePanels {
+        anchors.fill: parent
+        z: 90
+        gc: root.gc
+    }
+
+    // The cards before and around play, upright whichever way the device is held.
+    Item {
+        id: cards
+        anchors.centerIn: parent
+        width: root.scene.turn !== 0 ? parent.height : parent.width
+        height: root.scene.turn !== 0 ? parent.width : parent.height
+        rotation: root.scene.turn
+        z: 100
+
+        GoalPanel {
+            anchors.fill: parent
+            panels: root.panels
+        }
+        CourseIntro {
+            anchors.fill: parent
+            panels: root.panels
+        }
+        CourseResult {
+            anchors.fill: parent
+            gc: root.gc
+        }
+    }
+
+    // The review of wrong answers, over the level's result, at the scale of the tree shown.
+    McqReviewView {
+        width: root.width / root.landsScale
+        height: root.height / root.landsScale
+        scale: root.landsScale
+        transformOrigin: Item.TopLeft
+        z: 150
+        review: root.gc.review
+        landscape: root.landscape
+    }
+}

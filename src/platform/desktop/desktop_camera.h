@@ -1,0 +1,47 @@
+#pragma once
+// The camera on the desktop, through Qt Multimedia: a view of the default camera with a button
+// that takes the picture into a file of `folder`. Without a camera it does not open.
+
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "platform/camera.h"
+#include "platform/widgets.h"
+
+class QCamera;
+class QImageCapture;
+class QMediaCaptureSession;
+
+namespace km {
+
+class DesktopCamera : public Camera {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the app")
+  KM_WIDGET(Panel, cameraPanel)
+  Q_PROPERTY(QObject* session READ session NOTIFY changed)
+
+ public:
+  DesktopCamera(QString folder, QObject* parent);
+  ~DesktopCamera() override;
+
+  bool Open() override;
+  Q_INVOKABLE void Capture();
+  Q_INVOKABLE void Cancel();
+
+  /// What the view shows; null while the camera is closed.
+  QObject* session() const;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  void Close();
+
+  QString folder_;
+  std::unique_ptr<QMediaCaptureSession> session_;
+  std::unique_ptr<QCamera> camera_;
+  std::unique_ptr<QImageCapture> capture_;
+};
+
+}  // namespace km

@@ -127,14 +127,11 @@ Window {
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
             properties: ({ accounts: window.app.accounts })
         }
-        PictureServices {
-            anchors.fill: parent
-            avatar: window.app.shell.player.avatar
-            screenshots: window.app.shell.screenshots
-            gallery: window.app.gallery
-            camera: window.app.camera
-            cropper: window.app.cropper
-            share: window.app.share
+        Later {
+            page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
+            properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
+                           gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
+                           share: window.app.share })
         }
         Shell {
             anchors.fill: parent

@@ -81,10 +81,16 @@ Window {
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
-        LoginPage {
+        // Made while it shows, so that a signed-in player carries none of it.
+        Loader {
             anchors.fill: parent
-            accounts: window.app.accounts
-            shell: window.app.shell
+            active: window.app.shell.Loginpanel.active
+            sourceComponent: Component {
+                LoginPage {
+                    accounts: window.app.accounts
+                    shell: window.app.shell
+                }
+            }
         }
         Later {
             id: standing

@@ -1,20 +1,28 @@
 // The home road against an empty Qt Quick window in the same run: the first frame of the login page,
-// the memory the home page adds, and what a still page costs while the frame loop runs.
+// from a cold start and in a warm process, the memory the home page adds, and what a still page costs
+// while the frame loop runs.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <httplib.h>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "accounts/login_form.h"
@@ -67,6 +75,90 @@ constexpr double kStillCorePercent = 3;  // a still page's share of a core, at m
 
 double emptyWindowMs = 0;  // the baseline of this run
 
+// A copy of this program started with this flag and a data folder draws the game's first frame, on
+// the login page of a fresh data folder, reports it and ends.
+constexpr char kChildFlag[] = "--first-frame-of-login";
+
+void LoadEmptyWindow(QQmlApplicationEngine& qml) {
+  qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
+}
+
+int DrawFirstFrame(const QString& dataDir) {
+  auto app = StartGame(dataDir, "http://127.0.0.1:9/", false);
+  app->frames().Advance(1.0 / 60);
+  if (!app->window()) return 1;
+  benchmark::DoNotOptimize(app->window()->grabWindow());
+  std::fputs("drawn\n", stdout);
+  std::fflush(stdout);
+  // What comes after the first frame is not measured: the process ends without closing down.
+  ::_exit(0);
+}
+
+// A copy of this program started with this flag and a data folder is the practice server: it prints
+// its address and serves until its input closes.
+constexpr char kServerFlag[] = "--practice-server";
+
+int ServePractice(const QString& dataDir) {
+  server::ServerOptions options;
+  options.port = 0;
+  options.dataDir = dataDir;
+  options.deliver = [](const std::string&) {};
+  server::PracticeServer server(options);
+  if (server.Start()) return 1;
+  std::printf("%s\n", server.BaseAddress().c_str());
+  std::fflush(stdout);
+  while (std::getchar() != EOF) {
+  }
+  server.Stop();
+  return 0;
+}
+
+// Milliseconds from starting a program to its report of the first frame; -1 when none came.
+double ColdStartMs(const QString& program, const QStringList& arguments) {
+  QProcess child;
+  QElapsedTimer clock;
+  clock.start();
+  child.start(program, arguments);
+  bool drawn = false;
+  while (!drawn && child.waitForReadyRead(20000)) drawn = child.readAllStandardOutput().contains("drawn");
+  const double ms = double(clock.nsecsElapsed()) / 1e6;
+  child.waitForFinished(20000);
+  return drawn ? ms : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A player's first frame: from starting the program to the login page drawn, against a program of
+// Qt Quick alone that opens an empty window, in turns so that both meet the same load on the machine.
+// The game's side is this program, which carries the benchmark and the practice server as well.
+void BM_ColdStartFirstFrame(benchmark::State& state) {
+  const QString self = QCoreApplication::applicationFilePath();
+  const QString emptyWindow = QFileInfo(self).dir().filePath(QStringLiteral("bench-baseline-window"));
+  std::vector<double> empty, login;
+  for (auto _ : state) {
+    for (int i = 0; i < 15; ++i) {
+      QTemporaryDir data;
+      empty.push_back(ColdStartMs(emptyWindow, {}));
+      login.push_back(ColdStartMs(self, {QString::fromLatin1(kChildFlag), data.path()}));
+    }
+  }
+  if (std::count(empty.begin(), empty.end(), -1.0) || std::count(login.begin(), login.end(), -1.0))
+    return state.SkipWithError("a started program did not draw its first frame");
+  const double emptyMs = Median(empty), loginMs = Median(login);
+  state.counters["ms"] = loginMs;
+  state.counters["baseline_empty_ms"] = emptyMs;
+  state.counters["ratio"] = loginMs / emptyMs;
+  state.counters["target_ratio_max"] = kFirstFrameRatio;
+  if (loginMs > kFirstFrameRatio * emptyMs)
+    state.SkipWithError(("first frame " + std::to_string(loginMs) + " ms from a cold start, empty window " +
+                         std::to_string(emptyMs) + " ms: more than the target of twice")
+                            .c_str());
+}
+BENCHMARK(BM_ColdStartFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The baseline: an empty window loaded from QML by its own engine, to its first frame.
 void BM_EmptyWindowFirstFrame(benchmark::State& state) {
   QElapsedTimer total;
@@ -74,7 +166,7 @@ void BM_EmptyWindowFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     total.start();
     auto qml = std::make_unique<QQmlApplicationEngine>();
-    qml->loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
+    LoadEmptyWindow(*qml);
     auto* window = qobject_cast<QQuickWindow*>(qml->rootObjects().value(0));
     if (!window) return state.SkipWithError("the empty window did not load");
     benchmark::DoNotOptimize(window->grabWindow());
@@ -123,13 +215,14 @@ BENCHMARK(BM_LoginPageFirstFrame)->Iterations(40)->Unit(benchmark::kMillisecond)
 // Signs in on the practice server, then reports the home page's memory above an empty window's and
 // the share of a core a still home page takes with frames running in real time.
 void BM_StillHomePage(benchmark::State& state) {
+  // The practice server runs in a copy of this program, so that its threads and its memory are not
+  // counted as the game's.
   QTemporaryDir serverDir, data;
-  server::ServerOptions options;
-  options.port = 0;
-  options.dataDir = serverDir.path();
-  options.deliver = [](const std::string&) {};
-  server::PracticeServer server(options);
-  if (server.Start()) {
+  QProcess server;
+  server.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kServerFlag), serverDir.path()});
+  QByteArray address;
+  while (!address.endsWith('\n') && server.waitForReadyRead(10000)) address += server.readAllStandardOutput();
+  if (!address.startsWith("http")) {
     state.SkipWithError("the practice server did not start");
     return;
   }
@@ -139,7 +232,7 @@ void BM_StillHomePage(benchmark::State& state) {
     if (auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0))) window->grabWindow();
   }
   const long empty = PeakKilobytes();
-  auto app = StartGame(data.path(), server.BaseAddress(), true);
+  auto app = StartGame(data.path(), address.trimmed().toStdString(), true);
   RunFor(300);
   UserManagementController* accounts = app->accounts();
   accounts->form()->usernameInputBox->SetText(QStringLiteral("cadet"));
@@ -161,15 +254,18 @@ void BM_StillHomePage(benchmark::State& state) {
     wall.start();
     RunFor(2000);
     core = 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
-    state.counters["still_core_percent"] = core;
   }
+  state.counters["still_core_percent"] = core;
+  app.reset();
+  server.closeWriteChannel();
+  server.waitForFinished(10000);
+  std::string missed;
   if (extra > kHomeExtraMB)
-    state.SkipWithError(("home page " + std::to_string(extra) + " MB above an empty window of " +
-                         std::to_string(double(empty) / 1024.0) + " MB: more than the target of 30")
-                            .c_str());
-  else if (core > kStillCorePercent)
-    state.SkipWithError(
-        ("still page " + std::to_string(core) + "% of a core: more than the target of 3").c_str());
+    missed += "home page " + std::to_string(extra) + " MB above an empty window of " +
+              std::to_string(double(empty) / 1024.0) + " MB, more than the target of 30; ";
+  if (core > kStillCorePercent)
+    missed += "still page " + std::to_string(core) + "% of a core, more than the target of 3; ";
+  if (!missed.empty()) state.SkipWithError(missed.c_str());
 }
 BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -228,3 +324,20 @@ BENCHMARK(BM_LeaderboardRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace km
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  if (argc == 3 && std::string(argv[1]) == km::kServerFlag) {
+    QCoreApplication application(argc, argv);
+    return km::ServePractice(QString::fromLocal8Bit(argv[2]));
+  }
+  QGuiApplication application(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == km::kChildFlag)
+    return km::DrawFirstFrame(QString::fromLocal8Bit(argv[2]));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -35,6 +35,8 @@ Game::Game(GameSetup setup) {
   Window().resize(setup.window);
   touch_.reset(QTest::createTouchDevice());
   Advance(0.1);
+  // The scene is made once the first frame has been drawn, as it is in the window of the game.
+  Advance(1.0 / 60);
 }
 
 Game::~Game() {

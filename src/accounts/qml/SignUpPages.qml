@@ -112,269 +112,291 @@ Item {
         font.pixelSize: Theme.iconSmall
     }
 
-    FormPage {
-        objectName: "signUpPage"
-        panel: root.reg.MoblieNoPanel
-        lift: root.reg.signUpLift
-        title: qsTr("Sign up")
-        onBack: root.reg.OnClickEnterMobileNoPanel()
-        onVisibleChanged: if (visible) signUpName.forceActiveFocus()
+    // Each page is made when it opens, so that none of them weighs on the pages behind.
+    Loader {
+        anchors.fill: parent
+        active: root.reg.MoblieNoPanel.active
+        sourceComponent: Component {
+            FormPage {
+                objectName: "signUpPage"
+                panel: root.reg.MoblieNoPanel
+                lift: root.reg.signUpLift
+                title: qsTr("Sign up")
+                onBack: root.reg.OnClickEnterMobileNoPanel()
+                onVisibleChanged: if (visible) signUpName.forceActiveFocus()
+                Component.onCompleted: if (visible) signUpName.forceActiveFocus()
 
-        BodyText {
-            Layout.fillWidth: true
-            onDark: true
-            text: qsTr("We send a one-time password to your e-mail address and, when you give one, to your mobile number.")
-        }
-        FormField {
-            id: signUpName
-            objectName: "signUpUserName"
-            onDark: true
-            title: qsTr("User name")
-            field: root.reg.UsernameOtpInputBox
-            KeyNavigation.tab: signUpEmail
-            onAccepted: root.reg.GetOTP()
-        }
-        FormField {
-            id: signUpEmail
-            objectName: "signUpEmail"
-            onDark: true
-            title: qsTr("Email address")
-            field: root.reg.EmailOtpInputBox
-            KeyNavigation.tab: signUpCode
-            onAccepted: root.reg.GetOTP()
-        }
-        DropDown {
-            id: signUpCode
-            objectName: "signUpCountryCode"
-            onDark: true
-            title: qsTr("Country code")
-            choice: root.countries.dropdown
-            // A letter jumps to the next country of that name, past the dial code.
-            matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
-            KeyNavigation.tab: signUpMobile
-            onActivated: function(index) { root.countries.OnSelectCountryCode(index) }
-        }
-        FormField {
-            id: signUpMobile
-            objectName: "signUpMobile"
-            onDark: true
-            title: root.countries.LabelText.text.length > 0
-                   ? qsTr("Mobile number (%1)").arg(root.countries.LabelText.text) : qsTr("Mobile number")
-            field: root.reg.mobileNumberOtpInputBox
-            KeyNavigation.tab: signUpSend
-            onAccepted: root.reg.GetOTP()
-        }
-        ErrorLine { objectName: "signUpError"; label: root.reg.errorphonenumtext }
-        PrimaryButton {
-            id: signUpSend
-            objectName: "signUpSendCode"
-            text: qsTr("Send Code")
-            KeyNavigation.tab: signUpCompany
-            onClicked: root.reg.GetOTP()
-        }
-        SecondaryButton {
-            id: signUpCompany
-            objectName: "signUpCompany"
-            onDark: true
-            text: qsTr("Use your company account")
-            KeyNavigation.tab: signUpName
-            onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
+                BodyText {
+                    Layout.fillWidth: true
+                    onDark: true
+                    text: qsTr("We send a one-time password to your e-mail address and, when you give one, to your mobile number.")
+                }
+                FormField {
+                    id: signUpName
+                    objectName: "signUpUserName"
+                    onDark: true
+                    title: qsTr("User name")
+                    field: root.reg.UsernameOtpInputBox
+                    KeyNavigation.tab: signUpEmail
+                    onAccepted: root.reg.GetOTP()
+                }
+                FormField {
+                    id: signUpEmail
+                    objectName: "signUpEmail"
+                    onDark: true
+                    title: qsTr("Email address")
+                    field: root.reg.EmailOtpInputBox
+                    KeyNavigation.tab: signUpCode
+                    onAccepted: root.reg.GetOTP()
+                }
+                DropDown {
+                    id: signUpCode
+                    objectName: "signUpCountryCode"
+                    onDark: true
+                    title: qsTr("Country code")
+                    choice: root.countries.dropdown
+                    // A letter jumps to the next country of that name, past the dial code.
+                    matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
+                    KeyNavigation.tab: signUpMobile
+                    onActivated: function(index) { root.countries.OnSelectCountryCode(index) }
+                }
+                FormField {
+                    id: signUpMobile
+                    objectName: "signUpMobile"
+                    onDark: true
+                    title: root.countries.LabelText.text.length > 0
+                           ? qsTr("Mobile number (%1)").arg(root.countries.LabelText.text) : qsTr("Mobile number")
+                    field: root.reg.mobileNumberOtpInputBox
+                    KeyNavigation.tab: signUpSend
+                    onAccepted: root.reg.GetOTP()
+                }
+                ErrorLine { objectName: "signUpError"; label: root.reg.errorphonenumtext }
+                PrimaryButton {
+                    id: signUpSend
+                    objectName: "signUpSendCode"
+                    text: qsTr("Send Code")
+                    KeyNavigation.tab: signUpCompany
+                    onClicked: root.reg.GetOTP()
+                }
+                SecondaryButton {
+                    id: signUpCompany
+                    objectName: "signUpCompany"
+                    onDark: true
+                    text: qsTr("Use your company account")
+                    KeyNavigation.tab: signUpName
+                    onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
+                }
+            }
         }
     }
 
-    FormPage {
-        id: codePage
-        objectName: "codePage"
-        readonly property bool both: root.reg.DoubleOtpPanel.active
-        panel: root.reg.DoubleOtpPanel.active ? root.reg.DoubleOtpPanel : root.reg.SingleOtpPanel
-        lift: root.reg.codeLift
-        title: qsTr("Enter the codes")
-        onBack: root.reg.OnClickOTPPanel()
-        onVisibleChanged: if (visible) mailCode.forceActiveFocus()
+    Loader {
+        anchors.fill: parent
+        active: root.reg.DoubleOtpPanel.active || root.reg.SingleOtpPanel.active
+        sourceComponent: Component {
+            FormPage {
+                id: codePage
+                objectName: "codePage"
+                readonly property bool both: root.reg.DoubleOtpPanel.active
+                panel: root.reg.DoubleOtpPanel.active ? root.reg.DoubleOtpPanel : root.reg.SingleOtpPanel
+                lift: root.reg.codeLift
+                title: qsTr("Enter the codes")
+                onBack: root.reg.OnClickOTPPanel()
+                onVisibleChanged: if (visible) mailCode.forceActiveFocus()
+                Component.onCompleted: if (visible) mailCode.forceActiveFocus()
 
-        BodyText { objectName: "codePrompt"; Layout.fillWidth: true; onDark: true; label: root.reg.otpPrompt }
-        BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.otpEmailText }
-        BodyText {
-            Layout.fillWidth: true
-            visible: codePage.both
-            onDark: true
-            soft: true
-            label: root.reg.otpMobileText
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            FormField {
-                id: mailCode
-                objectName: "codeEmail"
-                onDark: true
-                title: qsTr("Email code")
-                field: root.reg.OTPMailINputBox
-                KeyNavigation.tab: codePage.both ? phoneCode : verify
-                onAccepted: root.reg.verifyOTP()
+                BodyText { objectName: "codePrompt"; Layout.fillWidth: true; onDark: true; label: root.reg.otpPrompt }
+                BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.otpEmailText }
+                BodyText {
+                    Layout.fillWidth: true
+                    visible: codePage.both
+                    onDark: true
+                    soft: true
+                    label: root.reg.otpMobileText
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    FormField {
+                        id: mailCode
+                        objectName: "codeEmail"
+                        onDark: true
+                        title: qsTr("Email code")
+                        field: root.reg.OTPMailINputBox
+                        KeyNavigation.tab: codePage.both ? phoneCode : verify
+                        onAccepted: root.reg.verifyOTP()
+                    }
+                    Mark { picture: root.reg.MailVerifiedMark; objectName: "codeEmailVerified" }
+                    Mark { picture: root.reg.MailNotVerifiedMark; good: false }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: codePage.both
+                    FormField {
+                        id: phoneCode
+                        objectName: "codePhone"
+                        onDark: true
+                        title: qsTr("Mobile code")
+                        field: root.reg.OTPInputBox
+                        KeyNavigation.tab: verify
+                        onAccepted: root.reg.verifyOTP()
+                    }
+                    Mark { picture: root.reg.PhoneVerifiedMark; objectName: "codePhoneVerified" }
+                    Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
+                }
+                ErrorLine { objectName: "codeError"; label: root.reg.otpErrormessage }
+                CodeCountdown {
+                    group: root.reg.OTPTimer
+                    ring: root.reg.imageProgress
+                    seconds: root.reg.textTime
+                    resend: root.reg.resendButton
+                    onDark: true
+                    ringName: "codeCountdown"
+                    resendName: "codeResend"
+                    waitText: qsTr("seconds before you can ask for new codes")
+                    resendText: qsTr("Send new codes")
+                    onResendClicked: root.reg.GetOTP()
+                }
+                PrimaryButton {
+                    id: verify
+                    objectName: "codeVerify"
+                    visible: root.reg.verifyButton.visible
+                    text: qsTr("Verify")
+                    onClicked: root.reg.verifyOTP()
+                }
+                PrimaryButton {
+                    objectName: "codeContinue"
+                    visible: root.reg.continueButton.visible
+                    text: qsTr("Continue")
+                    onClicked: root.reg.ShowRegistrationPanel()
+                }
             }
-            Mark { picture: root.reg.MailVerifiedMark; objectName: "codeEmailVerified" }
-            Mark { picture: root.reg.MailNotVerifiedMark; good: false }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            visible: codePage.both
-            FormField {
-                id: phoneCode
-                objectName: "codePhone"
-                onDark: true
-                title: qsTr("Mobile code")
-                field: root.reg.OTPInputBox
-                KeyNavigation.tab: verify
-                onAccepted: root.reg.verifyOTP()
-            }
-            Mark { picture: root.reg.PhoneVerifiedMark; objectName: "codePhoneVerified" }
-            Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
-        }
-        ErrorLine { objectName: "codeError"; label: root.reg.otpErrormessage }
-        CodeCountdown {
-            group: root.reg.OTPTimer
-            ring: root.reg.imageProgress
-            seconds: root.reg.textTime
-            resend: root.reg.resendButton
-            onDark: true
-            ringName: "codeCountdown"
-            resendName: "codeResend"
-            waitText: qsTr("seconds before you can ask for new codes")
-            resendText: qsTr("Send new codes")
-            onResendClicked: root.reg.GetOTP()
-        }
-        PrimaryButton {
-            id: verify
-            objectName: "codeVerify"
-            visible: root.reg.verifyButton.visible
-            text: qsTr("Verify")
-            onClicked: root.reg.verifyOTP()
-        }
-        PrimaryButton {
-            objectName: "codeContinue"
-            visible: root.reg.continueButton.visible
-            text: qsTr("Continue")
-            onClicked: root.reg.ShowRegistrationPanel()
         }
     }
 
-    FormPage {
-        objectName: "registerPage"
-        panel: root.reg.RegistrationPanel
-        lift: root.reg.registerLift
-        title: qsTr("Your details")
-        onBack: root.reg.OnClickRegistrationPanel()
-        onVisibleChanged: if (visible) fullName.forceActiveFocus()
+    Loader {
+        anchors.fill: parent
+        active: root.reg.RegistrationPanel.active
+        sourceComponent: Component {
+            FormPage {
+                objectName: "registerPage"
+                panel: root.reg.RegistrationPanel
+                lift: root.reg.registerLift
+                title: qsTr("Your details")
+                onBack: root.reg.OnClickRegistrationPanel()
+                onVisibleChanged: if (visible) fullName.forceActiveFocus()
+                Component.onCompleted: if (visible) fullName.forceActiveFocus()
 
-        BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.UserNameRegInputBox }
-        RowLayout {
-            Layout.fillWidth: true
-            BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.EmailRegInputBox }
-            Mark { picture: root.reg.MailVerifiedMark }
-            Mark { picture: root.reg.MailNotVerifiedMark; good: false }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            visible: root.reg.MobileRegInputBox.text.length > 0
-            BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.MobileRegInputBox }
-            Mark { picture: root.reg.PhoneVerifiedMark }
-            Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
-        }
-        FormField {
-            id: fullName
-            objectName: "registerFullName"
-            onDark: true
-            title: qsTr("Full name")
-            field: root.reg.firstnameInputBox
-            KeyNavigation.tab: organisation
-            onAccepted: root.reg.RegisterUser()
-        }
-        DropDown {
-            id: organisation
-            objectName: "registerOrganisation"
-            onDark: true
-            title: qsTr("Organisation")
-            choice: root.reg.SelectOrganisation
-            KeyNavigation.tab: rank.visible ? rank : day
-            onActivated: function(index) { root.reg.onSelectOrganistaion(index) }
-        }
-        DropDown {
-            id: rank
-            objectName: "registerRank"
-            onDark: true
-            title: qsTr("Rank")
-            choice: root.reg.RegisterRankDropdown
-            KeyNavigation.tab: password
-            onActivated: function(index) { root.reg.OnSelectRank(index) }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            visible: root.reg.DynamicUI.visible
-            spacing: Theme.gap
-            Heading { level: 3; onDark: true; text: qsTr("Date of birth") }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.gap
-                FormField {
-                    id: day
-                    objectName: "registerDay"
-                    onDark: true
-                    field: root.reg.DDInputField
-                    KeyNavigation.tab: month
-                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.reg.DDInputField)
+                BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.UserNameRegInputBox }
+                RowLayout {
+                    Layout.fillWidth: true
+                    BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.EmailRegInputBox }
+                    Mark { picture: root.reg.MailVerifiedMark }
+                    Mark { picture: root.reg.MailNotVerifiedMark; good: false }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: root.reg.MobileRegInputBox.text.length > 0
+                    BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.MobileRegInputBox }
+                    Mark { picture: root.reg.PhoneVerifiedMark }
+                    Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
                 }
                 FormField {
-                    id: month
-                    objectName: "registerMonth"
+                    id: fullName
+                    objectName: "registerFullName"
                     onDark: true
-                    field: root.reg.MMInputField
-                    KeyNavigation.tab: year
-                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.reg.MMInputField)
+                    title: qsTr("Full name")
+                    field: root.reg.firstnameInputBox
+                    KeyNavigation.tab: organisation
+                    onAccepted: root.reg.RegisterUser()
+                }
+                DropDown {
+                    id: organisation
+                    objectName: "registerOrganisation"
+                    onDark: true
+                    title: qsTr("Organisation")
+                    choice: root.reg.SelectOrganisation
+                    KeyNavigation.tab: rank.visible ? rank : day
+                    onActivated: function(index) { root.reg.onSelectOrganistaion(index) }
+                }
+                DropDown {
+                    id: rank
+                    objectName: "registerRank"
+                    onDark: true
+                    title: qsTr("Rank")
+                    choice: root.reg.RegisterRankDropdown
+                    KeyNavigation.tab: password
+                    onActivated: function(index) { root.reg.OnSelectRank(index) }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: root.reg.DynamicUI.visible
+                    spacing: Theme.gap
+                    Heading { level: 3; onDark: true; text: qsTr("Date of birth") }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap
+                        FormField {
+                            id: day
+                            objectName: "registerDay"
+                            onDark: true
+                            field: root.reg.DDInputField
+                            KeyNavigation.tab: month
+                            onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.reg.DDInputField)
+                        }
+                        FormField {
+                            id: month
+                            objectName: "registerMonth"
+                            onDark: true
+                            field: root.reg.MMInputField
+                            KeyNavigation.tab: year
+                            onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.reg.MMInputField)
+                        }
+                        FormField {
+                            id: year
+                            objectName: "registerYear"
+                            onDark: true
+                            field: root.reg.YYYYInputField
+                            KeyNavigation.tab: crewId
+                            onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.reg.YYYYInputField)
+                        }
+                    }
+                    FormField {
+                        id: crewId
+                        objectName: "registerCrewId"
+                        onDark: true
+                        title: qsTr("Crew id")
+                        field: root.reg.crewIdInputField
+                        KeyNavigation.tab: password
+                        onAccepted: root.reg.RegisterUser()
+                    }
                 }
                 FormField {
-                    id: year
-                    objectName: "registerYear"
+                    id: password
+                    objectName: "registerPassword"
                     onDark: true
-                    field: root.reg.YYYYInputField
-                    KeyNavigation.tab: crewId
-                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.reg.YYYYInputField)
+                    title: qsTr("Password")
+                    field: root.reg.passwordRegisterInputBox
+                    KeyNavigation.tab: confirm
+                    onAccepted: root.reg.RegisterUser()
+                }
+                FormField {
+                    id: confirm
+                    objectName: "registerConfirm"
+                    onDark: true
+                    title: qsTr("Confirm password")
+                    field: root.reg.confirmPasswordInputBox
+                    KeyNavigation.tab: register
+                    onAccepted: root.reg.RegisterUser()
+                }
+                ErrorLine { objectName: "registerError"; label: root.reg.registerErorMessage }
+                PrimaryButton {
+                    id: register
+                    objectName: "registerSubmit"
+                    text: qsTr("Register")
+                    KeyNavigation.tab: fullName
+                    onClicked: root.reg.RegisterUser()
                 }
             }
-            FormField {
-                id: crewId
-                objectName: "registerCrewId"
-                onDark: true
-                title: qsTr("Crew id")
-                field: root.reg.crewIdInputField
-                KeyNavigation.tab: password
-                onAccepted: root.reg.RegisterUser()
-            }
-        }
-        FormField {
-            id: password
-            objectName: "registerPassword"
-            onDark: true
-            title: qsTr("Password")
-            field: root.reg.passwordRegisterInputBox
-            KeyNavigation.tab: confirm
-            onAccepted: root.reg.RegisterUser()
-        }
-        FormField {
-            id: confirm
-            objectName: "registerConfirm"
-            onDark: true
-            title: qsTr("Confirm password")
-            field: root.reg.confirmPasswordInputBox
-            KeyNavigation.tab: register
-            onAccepted: root.reg.RegisterUser()
-        }
-        ErrorLine { objectName: "registerError"; label: root.reg.registerErorMessage }
-        PrimaryButton {
-            id: register
-            objectName: "registerSubmit"
-            text: qsTr("Register")
-            KeyNavigation.tab: fullName
-            onClicked: root.reg.RegisterUser()
         }
     }
 }

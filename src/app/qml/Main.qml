@@ -25,12 +25,16 @@ Window {
     title: qsTr("Keelmark")
 
     // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
+    // They are named by file rather than written in here, so that even their types are loaded then.
     property bool drawn: false
     onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
 
     component Later: Loader {
+        required property string page
+        property var properties: ({})
         anchors.fill: parent
         active: window.drawn
+        onActiveChanged: if (active) setSource(page, properties)
     }
 
     Item {
@@ -77,85 +81,65 @@ Window {
         }
 
         // The shell outlives every scene, so it is drawn over whichever scene is loaded.
-        LoginPage {
+        // Made while it shows, so that a signed-in player carries none of it.
+        Loader {
             anchors.fill: parent
-            accounts: window.app.accounts
-            shell: window.app.shell
-        }
-        Later {
+            active: window.app.shell.Loginpanel.active
             sourceComponent: Component {
-                StandingPanels {
-                    anchors.fill: parent
-                    player: window.app.shell.player
-                    headerHeight: window.app.shell.headerValues.header.active ? 190 : 0
-                    avatarPicture: window.app.accounts.pictures.avatar
-                    share: window.app.share
-                }
-            }
-        }
-        Later {
-            sourceComponent: Component {
-                SignUpPages {
-                    anchors.fill: parent
+                LoginPage {
                     accounts: window.app.accounts
+                    shell: window.app.shell
                 }
             }
         }
         Later {
-            sourceComponent: Component {
-                WebSignOnPanel {
-                    anchors.fill: parent
-                    signOn: window.app.accounts.webSignOn
-                }
+            id: standing
+            page: "qrc:/qt/qml/Keelmark/Home/qml/StandingPanels.qml"
+            properties: ({ player: window.app.shell.player, avatarPicture: window.app.accounts.pictures.avatar,
+                           share: window.app.share })
+            Binding {
+                target: standing.item
+                property: "headerHeight"
+                value: window.app.shell.headerValues.header.active ? 190 : 0
+                when: standing.item !== null
             }
         }
         Later {
-            sourceComponent: Component {
-                PasswordPages {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/SignUpPages.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         Later {
-            sourceComponent: Component {
-                DeletionNotices {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/WebSignOnPanel.qml"
+            properties: ({ signOn: window.app.accounts.webSignOn })
         }
         Later {
-            sourceComponent: Component {
-                ProfileForm {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/PasswordPages.qml"
+            properties: ({ accounts: window.app.accounts })
+        }
+        Later {
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/DeletionNotices.qml"
+            properties: ({ accounts: window.app.accounts })
+        }
+        Later {
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
+            properties: ({ accounts: window.app.accounts })
         }
         // Over the profile form, whose organisation list opens the verification.
         Later {
-            sourceComponent: Component {
-                OrganisationNotices {
-                    anchors.fill: parent
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
+            properties: ({ accounts: window.app.accounts })
         }
-        ContactPanels {
-            anchors.fill: parent
-            accounts: window.app.accounts
+        Later {
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
+            properties: ({ accounts: window.app.accounts })
         }
-        PictureServices {
-            id: pictures
-            anchors.fill: parent
-            z: pictures.covering ? 2 : 0
-            avatar: window.app.shell.player.avatar
-            screenshots: window.app.shell.screenshots
-            gallery: window.app.gallery
-            camera: window.app.camera
-            cropper: window.app.cropper
-            share: window.app.share
+        Later {
+            // The picker, the camera and the cropper cover the shell's header too.
+            z: item && item.covering ? 2 : 0
+            page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
+            properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
+                           gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
+                           share: window.app.share })
         }
         Shell {
             anchors.fill: parent
@@ -165,14 +149,8 @@ Window {
             inLevel: window.app.engine.sceneName !== "Home"
         }
         Later {
-            sourceComponent: Component {
-                AccountNotices {
-                    anchors.fill: parent
-                    popups: window.app.accounts.popups
-                    form: window.app.accounts.form
-                    accounts: window.app.accounts
-                }
-            }
+            page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
+            properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
         }
     }
 
@@ -181,7 +159,12 @@ Window {
         function onSceneChanged() { window.showScene() }
     }
 
+    // The first frame shows the shell alone; the scene is made for the next one.
+    onDrawnChanged: showScene()
+
     function showScene() {
+        if (!window.drawn)
+            return
         const engine = window.app.engine
         // Set while the old scene still stands: it goes once this returns.
         const loader = window.app.contentOf(engine.scene)
@@ -195,6 +178,4 @@ Window {
         }
         scene.setSource(engine.sceneQml, { scene: engine.scene })
     }
-
-    Component.onCompleted: showScene()
 }

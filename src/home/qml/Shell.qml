@@ -261,10 +261,16 @@ Item {
         visible: root.shell.LoadingBar.active
         color: Theme.scrim
         MouseArea { anchors.fill: parent }
-        Spinner {
+        // Made while the bar shows: the start of the app makes only what it shows.
+        Loader {
             anchors.centerIn: parent
-            width: 140
-            height: 140
+            active: parent.visible
+            sourceComponent: Component {
+                Spinner {
+                    width: 140
+                    height: 140
+                }
+            }
         }
     }
 }

@@ -534,6 +534,8 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
                    [shell] { shell->OnClickQuitReady(); },
                    [shell] { shell->settings()->ShowSettingPanel(); }});
   GameControls* gc = scene->gc();
+  gc->capture = services.capture;
+  gc->screenshotsAllowed = gd.session.IsAbletoTakeScreenShot;
   // The course's music button is the settings' switch, and its icon shows that switch.
   gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
   gd.switches()->hatchportmusic = gc->HatchmusicToggleport;

@@ -305,6 +305,11 @@ void GameControls::OnResolutionChange(int resolNum) {
 void GameControls::ModeChange(Device::Orientation orientation) {
   if (profileShown && profileShown()) return;
   orientation_ = orientation;
+  // The tap levels' photo carries the shell's turned group instead.
+  const int lev = context_.level.selectedLev;
+  const bool ownGroup = lev == 1 || lev == 2 || lev == 3 || lev == 8 || lev == 10;
+  landScreenShot->SetShown(screenshotsAllowed && ownGroup &&
+                           (orientation == Device::LandscapeLeft || orientation == Device::LandscapeRight));
   const int type = score_.quesType;
   if (type < 5) return;  // the tap levels' photo follows the device by itself
   const bool ended = ResultPanel->active() || FailPanel->active() || GameClearPanel->active();

@@ -14,6 +14,7 @@
 #include "platform/behaviour.h"
 #include "platform/device.h"
 #include "state/attempt_queue.h"
+#include "state/screenshots.h"
 #include "voyage/voyage_context.h"
 
 namespace km {
@@ -35,6 +36,7 @@ class GameControls : public Behaviour, public CourseResult {
   Q_PROPERTY(int TotalDrags READ totalDrags NOTIFY questionChanged)
   /// A question's result is on screen: its marks stay until the next question.
   Q_PROPERTY(bool judged READ judged NOTIFY questionChanged)
+  KM_WIDGET(ScreenshotButtons, landScreenShot)
   KM_WIDGET(Button, submitBtn)
   KM_WIDGET(Button, SkipBtn)
   KM_WIDGET(Button, HintBtn)
@@ -134,6 +136,15 @@ class GameControls : public Behaviour, public CourseResult {
   Q_INVOKABLE void HomeBtn();
   Q_INVOKABLE void NextLevelPlayBtn();
   Q_INVOKABLE void ReplayBtn();
+  /// The turned tree's screenshot buttons; upright, and on the tap levels, the shell's serve.
+  Q_INVOKABLE void ClickOnScreenShotShowButton() { landScreenShot->Expand(true); }
+  Q_INVOKABLE void ClickOnScreenShotHideButton() { landScreenShot->Expand(false); }
+  Q_INVOKABLE void OnClickScreenCaptureButton() {
+    if (capture) capture->OnClickScreenCaptureButton();
+  }
+  /// What saves a screenshot, and whether this player may take one.
+  ScreenCapture* capture = nullptr;
+  bool screenshotsAllowed = false;
   /// The music button: the settings' music switch.
   Q_INVOKABLE void OnClickGamplayMusic() {
     if (onMusicClicked) onMusicClicked();

@@ -72,6 +72,19 @@ Item {
             height: parent.height - landsBars.topHeight
         }
         CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
+        ScreenshotGroup {
+            name: "courseScreenshot"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.gap
+            visible: root.gc.landScreenShot.shown
+            opener: root.gc.landScreenShot.opener
+            capture: root.gc.landScreenShot.capture
+            close: root.gc.landScreenShot.close
+            onOpenClicked: root.gc.ClickOnScreenShotShowButton()
+            onCaptureClicked: root.gc.OnClickScreenCaptureButton()
+            onCloseClicked: root.gc.ClickOnScreenShotHideButton()
+        }
     }
 
     // The cards before, around and after play: upright whichever way the device is held, at the

@@ -37,7 +37,9 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
 
  public:
-  LevelScene(Engine& engine, const VoyageContext& context);
+  /// A scene of its own, or inside the hatch-cover scene (`parent`) on that scene's clock (`timer`).
+  LevelScene(Engine& engine, const VoyageContext& context, QObject* parent = nullptr,
+             TimerController* timer = nullptr);
   ~LevelScene() override;
 
   GameController* controller() const { return gc_; }

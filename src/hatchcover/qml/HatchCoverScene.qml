@@ -33,7 +33,7 @@ Item {
         id: portraitTree
         objectName: "PortraitModePanels"
         anchors.fill: parent
-        visible: root.scene.revealed && !root.landscape
+        visible: root.scene.revealed && !root.landscape && !root.scene.voyage
         DragQuestion {
             gc: root.gc
             y: portraitBars.topHeight
@@ -55,7 +55,7 @@ Item {
         height: root.height / root.landsScale
         scale: root.landsScale
         transformOrigin: Item.TopLeft
-        visible: root.scene.revealed && root.landscape
+        visible: root.scene.revealed && root.landscape && !root.scene.voyage
         DragQuestion {
             gc: root.gc
             landscape: true
@@ -73,6 +73,15 @@ Item {
         CourseBars { id: landsBars; anchors.fill: parent; scene: root.scene; landscape: true }
     }
 
+    // A tap level is the voyage's own screen; its end shows on the course's result cards.
+    Loader {
+        objectName: "courseVoyage"
+        anchors.fill: parent
+        z: 50
+        active: root.scene.voyage !== null
+        sourceComponent: VoyageView { scene: root.scene.voyage }
+    }
+
     // The cards of a question, in whichever canvas is shown.
     CoursePanels {
         anchors.fill: parent
@@ -88,6 +97,8 @@ Item {
         height: root.scene.turn !== 0 ? parent.width : parent.height
         rotation: root.scene.turn
         z: 100
+        // The voyage's review of a tap level opens from the result card, which waits beneath it.
+        visible: !root.scene.voyage || !root.scene.voyage.controller.reviewScreen.ReviewCanvas.active
 
         GoalPanel {
             anchors.fill: parent

@@ -16,7 +16,8 @@ Json UserDetail(const Account& a) {
           {"id", std::to_string(a.id)},
           {"username", a.username},
           {"email", a.email},
-          {"phone1", a.phone},
+          // The game keeps the number with its dial code in front and cuts the code off to edit it.
+          {"phone1", a.phone.empty() ? std::string() : a.countrycode + a.phone},
           {"phone2", a.countrycode},
           {"description", a.description},
           {"profile",

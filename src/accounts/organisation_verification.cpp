@@ -48,6 +48,7 @@ OrganisationVerification::OrganisationVerification(UserManagementController& umc
 
 bool OrganisationVerification::VerifyOrgOnLogIn() {
   umc_.registration()->isFromRegVerification = false;
+  IsfromChangeOrg = false;
   const Session& s = umc_.gd().session;
   const bool firmMail = umc_.GetIfCLDMDom();
   if (s.isFromProceedBtnLogin || umc_.DisableCLDMVeri || s.isCrewIdVerified ||
@@ -63,6 +64,21 @@ bool OrganisationVerification::VerifyOrgOnLogIn() {
                                            ? s.userFirstName
                                            : s.userFirstName + QLatin1Char(' ') + s.userSecondName);
   verifyOrgCrewIdInputfield->SetText(s.CrewId);
+  return true;
+}
+
+bool OrganisationVerification::OnchnageUpdateOrg() {
+  const Session& s = umc_.gd().session;
+  const ProfileEdit& profile = *umc_.profile();
+  if (profile.EditOrgText->text() != QLatin1String("Caldmoor") || s.Organization == QLatin1String("Caldmoor"))
+    return false;
+  verifyOrgFullnameInputfiled->SetText(profile.EditFullName->text());
+  verifyOrgDDInputfiled->SetText(profile.EditDDInput->text());
+  verifyOrgMMInputfiled->SetText(profile.EditMMInput->text());
+  verifyOrgYYYInputfiled->SetText(profile.EditYYYYInput->text());
+  IsfromChangeOrg = true;
+  verifyOrgCrewIdInputfield->SetText(profile.EditCrewId->text());
+  if (umc_.GetIfCLDMDom()) cldmMail->SetText(s.userEmailAddress);
   return true;
 }
 
@@ -99,7 +115,12 @@ void OrganisationVerification::HideVerifyOrganisationPopUp() {
 
 void OrganisationVerification::OnClickCloseofVerOrgPanel() {
   HideVerifyOrganisationPopUp();
-  // Right after a registration nobody is signed in yet; otherwise leaving means signing out.
+  // Asked from the profile form, the form keeps the stored organisation. Right after a registration
+  // nobody is signed in yet; otherwise leaving means signing out.
+  if (IsfromChangeOrg) {
+    IsfromChangeOrg = false;
+    return umc_.profile()->SetOrgInDropDown();
+  }
   if (!umc_.registration()->isFromRegVerification) umc_.signOutClickYes();
 }
 

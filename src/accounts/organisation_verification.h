@@ -41,12 +41,17 @@ class OrganisationVerification : public QObject {
 
   /// Fills the pop-up at a sign-in of a firm member who is not yet verified. True when it was filled.
   bool VerifyOrgOnLogIn();
+  /// Fills the pop-up from the profile form when the firm was picked there. True when it was filled.
+  bool OnchnageUpdateOrg();
   Q_INVOKABLE void showVerifyOrganisationPopUp();
   Q_INVOKABLE void HideVerifyOrganisationPopUp();
   Q_INVOKABLE void onVerifyOrganisationClick();
   Q_INVOKABLE void onProceedClick();
   Q_INVOKABLE void OnClickCloseofVerOrgPanel();
   Q_INVOKABLE void HideRegWithoutCrewId();
+
+  /// The pop-up was filled from the profile form, which closing it puts back.
+  bool IsfromChangeOrg = false;
 
  private:
   VerifyOrganisationJSONAPI Body(const QString& organisation, const QString& rank) const;

@@ -6,6 +6,7 @@
 #include "accounts/country_codes.h"
 #include "accounts/form_checks.h"
 #include "accounts/login_form.h"
+#include "accounts/organisation_verification.h"
 #include "accounts/user_management_controller.h"
 #include "home/shell.h"
 #include "platform/engine.h"
@@ -50,12 +51,15 @@ ProfileEdit::ProfileEdit(UserManagementController& umc, QObject* parent)
     f->SetMaxLength(f == EditYYYYInput ? 4 : 2);
   }
   EditError->SetVisible(false);
+  EditOrganisationDd->SetOptions(EditOrgDdlist);
 }
 
 void ProfileEdit::ShowEditProfilerPanel() {
   ContactVerification& contacts = *umc_.contacts();
   contacts.noMailVerify = contacts.noNumVerify = false;
   const Session& s = umc_.gd().session;
+  TempMailVerified = s.isMailVerified;
+  TempPhVerified = s.isPhVerified;
   Domain->SetText(s.Domain);
   Click();
   EditFullName->SetText(s.userFirstName + QLatin1Char(' ') + s.userSecondName);
@@ -65,12 +69,13 @@ void ProfileEdit::ShowEditProfilerPanel() {
                              : s.userPhoneNumber.mid(s.countryCode.size());
   umc_.gd().session.UserPhoneNum = number;
   EditPhoneNum->SetText(number);
-  umc_.countries()->editCodeLabelText->SetText(s.countryCode);
+  umc_.countries()->EditCountryCode(s.countryCode);
   EditCrewId->SetText(s.CrewId);
   EditError->SetText(QString());
   EditError->SetVisible(false);
   // What the server verified is locked.
   EditEmailId->SetInteractable(!s.isMailVerified);
+  MailOnce = s.isMailVerified;
   MailVerified->SetVisible(s.isMailVerified);
   PhoneVerified->SetVisible(s.isPhVerified);
   const bool crew = s.isCrewIdVerified;
@@ -78,9 +83,12 @@ void ProfileEdit::ShowEditProfilerPanel() {
   for (Field* f : {EditCrewId, EditFullName, EditDDInput, EditMMInput, EditYYYYInput})
     f->SetInteractable(!crew);
   EditRankDd->SetInteractable(!crew);
+  // A verified crew id, or a proven firm address, settles the organisation.
+  EditOrganisationDd->SetInteractable(!crew && !umc_.DisableCLDMVeri);
   EditRankDd->SetOptions(s.RankList);
   EditRankDd->SetIndex(int(s.RankList.indexOf(s.rank)));
   EditRankText->SetText(s.rank);
+  SetOrgInDropDown();
   const QStringList dob = s.userDOB.split(QLatin1Char('/'));
   const bool dated = dob.size() == 3;
   EditDDInput->SetText(dated ? dob[1] : QString());
@@ -92,7 +100,68 @@ void ProfileEdit::ShowEditProfilerPanel() {
 void ProfileEdit::HideEditProfilerPanel() {
   if (!EditUserDetailPanel->active()) return;
   Click();
+  EditProfileEndValueChange();
   EditUserDetailPanel->Hide();
+}
+
+void ProfileEdit::OnSelectOrganisation(int index) {
+  EditOrganisationDd->SetIndex(index);
+  EditOrgText->SetText(EditOrganisationDd->Current());
+  OrganisationVerification& organisation = *umc_.organisation();
+  if (organisation.OnchnageUpdateOrg()) return organisation.showVerifyOrganisationPopUp();
+  // The list is not sent with the profile: a pick that starts nothing shows the stored organisation again.
+  SetOrgInDropDown();
+}
+
+void ProfileEdit::SetOrgInDropDown() {
+  const qsizetype at = EditOrgDdlist.indexOf(umc_.gd().session.Organization);
+  if (at < 0) return;
+  EditOrganisationDd->SetIndex(int(at));
+  EditOrgText->SetText(EditOrgDdlist[at]);
+}
+
+void ProfileEdit::EditProfileValueChange() {
+  if (PhoneNumOnce) return;
+  PhoneNumOnce = true;
+  PhoneVerified->SetVisible(false);
+  umc_.gd().session.isPhVerified = false;
+  umc_.store().SetString("IsMobileNumVerified", Flag(false));
+}
+
+void ProfileEdit::EditProfileEndValueChange() {
+  PhoneNumOnce = false;
+  Session& s = umc_.gd().session;
+  if (!TempPhVerified || EditPhoneNum->text() != s.UserPhoneNum) return;
+  s.isPhVerified = true;
+  umc_.store().SetString("IsMobileNumVerified", Flag(true));
+  PhoneVerified->SetVisible(true);
+}
+
+void ProfileEdit::EditProfileMailValueChange() {
+  if (MailOnce) return;
+  MailOnce = true;
+  MailVerified->SetVisible(false);
+  EditEmailId->SetInteractable(true);
+  umc_.gd().session.isMailVerified = false;
+  umc_.store().SetString("IsmailVerified", Flag(false));
+}
+
+void ProfileEdit::EditProfileMailEndValueChange() {
+  MailOnce = false;
+  Session& s = umc_.gd().session;
+  if (!TempMailVerified || EditEmailId->text() != s.userEmailAddress) return;
+  s.isMailVerified = true;
+  umc_.store().SetString("IsmailVerified", Flag(true));
+  MailVerified->SetVisible(true);
+  EditEmailId->SetInteractable(false);
+}
+
+void ProfileEdit::OnClickCloseBtnofEditProfile() {
+  Session& s = umc_.gd().session;
+  s.isPhVerified = TempPhVerified;
+  s.isMailVerified = TempMailVerified;
+  umc_.store().SetString("IsMobileNumVerified", Flag(s.isPhVerified));
+  umc_.store().SetString("IsmailVerified", Flag(s.isMailVerified));
 }
 
 void ProfileEdit::OnSelectRank(int index) {

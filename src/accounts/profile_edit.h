@@ -28,6 +28,8 @@ class ProfileEdit : public QObject {
   KM_WIDGET(Field, EditPhoneNum)
   KM_WIDGET(Choice, EditRankDd)
   KM_WIDGET(Label, EditRankText)
+  KM_WIDGET(Choice, EditOrganisationDd)
+  KM_WIDGET(Label, EditOrgText)
   KM_WIDGET(Field, EditCrewId)
   KM_WIDGET(Field, EditDDInput)
   KM_WIDGET(Field, EditMMInput)
@@ -47,6 +49,17 @@ class ProfileEdit : public QObject {
   Q_INVOKABLE void ShowEditProfilerPanel();
   Q_INVOKABLE void HideEditProfilerPanel();
   Q_INVOKABLE void OnSelectRank(int index);
+  /// A firm picked in the list asks the player to prove it; any other pick changes nothing.
+  Q_INVOKABLE void OnSelectOrganisation(int index);
+  /// Selects the stored organisation in the list.
+  Q_INVOKABLE void SetOrgInDropDown();
+  // While a verified number or address is typed it counts as unverified; typed back, it is verified again.
+  Q_INVOKABLE void EditProfileValueChange();
+  Q_INVOKABLE void EditProfileEndValueChange();
+  Q_INVOKABLE void EditProfileMailValueChange();
+  Q_INVOKABLE void EditProfileMailEndValueChange();
+  /// Puts back the verification flags the form found when it opened.
+  Q_INVOKABLE void OnClickCloseBtnofEditProfile();
   Q_INVOKABLE void EditProfile();
   Q_INVOKABLE void onclickconfirmprofilaupdationpanel();
   /// The profile-updated confirmation with `text`; it closes by itself 4 seconds later.
@@ -58,6 +71,8 @@ class ProfileEdit : public QObject {
   KeyboardLift* const lift;
 
   bool isFromOtpPanel = false;
+  bool TempMailVerified = false, TempPhVerified = false, MailOnce = false, PhoneNumOnce = false;
+  const QStringList EditOrgDdlist{QStringLiteral("Caldmoor"), QStringLiteral("Others")};
   QString tempeditrank, tempCrewId, tempeditfullname, tempEdit_dob, tempEditCC, TempMobilenum;
 
  private:

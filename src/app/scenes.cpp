@@ -147,6 +147,8 @@ class Services : public QObject {
     AccountPopups* popups = umc->popups();
     // The attempt upload speaks through the shell's bar and panels.
     AttemptUpload* upload = gd->upload();
+    // A merged score card shows in the header at once.
+    QObject::connect(&gd->scores(), &ScoreCard::levelDataChanged, shell, &startscript::UpdateLevelData);
     QObject::connect(upload, &AttemptUpload::loadingBarShown, shell, &startscript::ActivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::loadingBarHidden, shell, &startscript::DeactivateLoadingBar);
     QObject::connect(upload, &AttemptUpload::noInternetPanelShown, shell, &startscript::ShowNoInternetPanel);
@@ -208,7 +210,10 @@ class Services : public QObject {
     // The greeting that asks for a proven address or number is left only by its own buttons.
     shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
     shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
-                       [profile] { profile->HideEditProfilerPanel(); }});
+                       [profile] {
+                         profile->OnClickCloseBtnofEditProfile();
+                         profile->HideEditProfilerPanel();
+                       }});
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);
@@ -404,6 +409,7 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
       engine, gd.level, services.files, app.options().dataDir,
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(), std::move(hooks), scene);
   scene->content = content;
+  scene->share = app.share();
   QObject::connect(content->ContentErrorPanel, &Panel::changed, scene, [scene, content] {
     if (content->ContentErrorPanel->active()) scene->Reveal(false);
   });

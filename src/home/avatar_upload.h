@@ -58,7 +58,7 @@ class Profileupload : public Behaviour {
   Q_INVOKABLE void PickImage(int maxSize);
   Q_INVOKABLE void TakePicture(int maxSize);
   /// Opens the cropper over the upload confirmation.
-  Q_INVOKABLE void Crop();
+  void Crop();
   Q_INVOKABLE void startUplaod();
   /// The camera notice's button.
   Q_INVOKABLE void OpenIosCameraSettings() { NoAccessCameraPanel->Hide(); }

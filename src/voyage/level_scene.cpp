@@ -68,6 +68,8 @@ void LevelScene::Reveal(bool loaded) {
   // The reveal: the play area shows, the layout follows the device, and the briefing opens.
   toc_->SetActive(true);
   orientation->SetActive(true);
+  // The question number is for those who check the content, on the server's diagnostic switch.
+  toc_->QuesimgNum->SetVisible(toc_->diagnostic_flag == QStringLiteral("true"));
   loadingScn->Hide();
   gc_->ShowReadyPanel();
 }

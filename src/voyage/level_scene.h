@@ -8,6 +8,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
+#include "state/screenshots.h"
 #include "voyage/game_controller.h"
 #include "voyage/orientation_changing.h"
 #include "voyage/swipe_up.h"
@@ -35,6 +36,7 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::SwipeUp* skipSwipe MEMBER skipSwipe CONSTANT)
   Q_PROPERTY(km::SwipeUp* timeOutSwipe MEMBER timeOutSwipe CONSTANT)
   Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
+  Q_PROPERTY(km::NativeScreenshotShareUsingFileProvider* share MEMBER share CONSTANT)
 
  public:
   /// A scene of its own, or inside the hatch-cover scene (`parent`) on that scene's clock (`timer`).
@@ -101,6 +103,8 @@ class LevelScene : public Behaviour {
   OrientationChanging* const orientation;
   /// The scene's content loader, which the app makes and draws over the level.
   QObject* content = nullptr;
+  /// The app's share of a captured screen, for the cleared level's challenge; none in a bare scene.
+  NativeScreenshotShareUsingFileProvider* share = nullptr;
 };
 
 }  // namespace km

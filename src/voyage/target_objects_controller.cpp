@@ -13,7 +13,9 @@ namespace km {
 
 TargetObjectsController::TargetObjectsController(Engine& engine, QObject* parent,
                                                  const VoyageContext& context, TimerController& timer)
-    : Behaviour(engine, parent), context_(context), timer_(timer) {}
+    : Behaviour(engine, parent), context_(context), timer_(timer) {
+  QuesimgNum->SetVisible(false);
+}
 
 TargetObjectsController::~TargetObjectsController() = default;
 
@@ -201,8 +203,20 @@ Routine TargetObjectsController::NextQuestion() {
 }
 
 QSizeF TargetObjectsController::TouchSize() const {
-  // The full-screen panel leaves a margin at the sides; the normal one spans the canvas.
-  return IsFullscrn ? QSizeF(canvasWidth * 0.88, 1728) : QSizeF(canvasWidth, 1306);
+  if (!IsFullscrn) return {canvasWidth, 1306};
+  // The full-screen panel takes the shape under which the table's scale keeps the photo's own
+  // proportions, as large as lets the photo stand whole above the play bar. A photo fitted to the
+  // width needs the canvas's width alone.
+  const bool wide = View.value(_questionIndex) == 1;
+  if ((mode_ == Mode::Portrait) == wide) return {canvasWidth, 1728};
+  const double bx = mode_ == Mode::Portrait ? 1.5 : 1.323, by = 1.323;
+  const QSizeF photo =
+      SearchArea && !SearchArea->spriteSize.isEmpty() ? SearchArea->spriteSize * kUnits : QSizeF(816, 1306);
+  const double heightPerWidth = bx * 1727.12 / (1080 * by);
+  const double byWidth = canvasWidth * 1080 / (bx * photo.width());
+  const double byHeight = 1728 * 1727.12 / (by * photo.height()) / heightPerWidth;
+  const double width = std::min(byWidth, byHeight);
+  return {width, width * heightPerWidth};
 }
 
 void TargetObjectsController::PlacePhoto() {

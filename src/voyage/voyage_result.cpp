@@ -136,6 +136,9 @@ void VoyageResult::OnClearHomeButton() {
 
 void VoyageResult::OnClickExit() {
   gc_.context().Play(QStringLiteral("button_2"));
+  // The page is named here: the one stored since the level began opens nothing, and the home
+  // scene would stay on its splash.
+  gc_.context().store.SetInt(QStringLiteral("PageNum"), 2);
   gc_.engine().LoadScene(QStringLiteral("Home"));
   gc_.context().level.score = 0;
 }

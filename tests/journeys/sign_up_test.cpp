@@ -36,6 +36,25 @@ class SignUpJourney : public PracticeJourney {
     ASSERT_TRUE(game.Tap(field)) << field.toStdString();
     game.Type(text);
   }
+  static void OpenProfile(Game& game) {
+    ASSERT_TRUE(game.Tap("headerSettings"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
+    ASSERT_TRUE(game.Tap("settingEditProfile"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave") && !game.Shows("settingPanel"); }));
+  }
+  static void SignOut(Game& game) {
+    ASSERT_TRUE(game.Tap("homeSignOut"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
+    ASSERT_TRUE(game.Tap("signOutYes"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 30));
+  }
+  /// Types the code the server sent to `to` into the contact code panel and waits for its answer.
+  void EnterContactCode(Game& game, const QString& to) const {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("contactCodeVerify"); }, 30));
+    Fill(game, "contactCodeField", CodeFor(to));
+    game.Key(Qt::Key_Return);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileUpdated"); }, 30));
+  }
 };
 
 TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
@@ -298,7 +317,76 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   game.Type("abcd");
   game.Key(Qt::Key_Return);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
-  EXPECT_EQ(game.app().accounts()->gd().session.rank, "Bosun");
+  const Session& session = game.app().accounts()->gd().session;
+  KeyValueStore& store = game.app().accounts()->store();
+  EXPECT_EQ(session.rank, "Bosun");
+  if (game.Shows("tutorialPageClose")) {
+    ASSERT_TRUE(game.Tap("tutorialPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  // A number typed on the form is proven by the code sent to it.
+  OpenProfile(game);
+  EXPECT_EQ(game.app().accounts()->countries()->editCodeLabelText->text(), "+91");
+  Fill(game, "editPhone", "98450123");
+  ASSERT_TRUE(game.Tap("editPhoneVerify"));
+  EnterContactCode(game, "+9198450123");
+  EXPECT_EQ(profile->confirmprofiledataupdationText->text(), "Your phone number is verified.");
+  EXPECT_TRUE(session.isPhVerified);
+  EXPECT_EQ(session.userPhoneNumber, "+9198450123");
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return !game.Shows("profileUpdated") && !game.Shows("editProfile"); }, 6));
+
+  // A proven number typed over is unproven until it reads as before; closing the form puts the flag back.
+  OpenProfile(game);
+  EXPECT_EQ(profile->EditPhoneNum->text(), "98450123");
+  EXPECT_TRUE(game.Shows("editPhoneVerified"));
+  ASSERT_TRUE(game.Tap("editPhone"));
+  game.Key(Qt::Key_End);
+  game.Type("7");
+  EXPECT_FALSE(game.Shows("editPhoneVerified"));
+  EXPECT_TRUE(game.Shows("editPhoneVerify"));
+  EXPECT_EQ(store.GetString("IsMobileNumVerified"), "false");
+  game.Key(Qt::Key_Backspace);
+  game.Key(Qt::Key_Tab);
+  EXPECT_TRUE(game.Shows("editPhoneVerified"));
+  EXPECT_TRUE(session.isPhVerified);
+  ASSERT_TRUE(game.Tap("editPhone"));
+  game.Key(Qt::Key_End);
+  game.Type("7");
+  game.Key(Qt::Key_Tab);
+  EXPECT_FALSE(session.isPhVerified);
+  ASSERT_TRUE(game.Tap("editClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("editProfile"); }));
+  EXPECT_TRUE(session.isPhVerified);
+  EXPECT_EQ(store.GetString("IsMobileNumVerified"), "true");
+
+  // Picking the firm asks for its proof; closing that keeps the stored organisation and the session.
+  OpenProfile(game);
+  OrganisationVerification* org = game.app().accounts()->organisation();
+  EXPECT_EQ(profile->EditOrgText->text(), "Others");
+  auto pickFirm = [&] {
+    ASSERT_TRUE(game.Tap("editOrganisation"));
+    game.Type("C");
+    game.Key(Qt::Key_Return);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("verifyOrgSubmit"); }));
+  };
+  pickFirm();
+  EXPECT_EQ(org->verifyOrgFullnameInputfiled->text(), "Dana Keel");
+  game.Screenshot("profile-firm");
+  ASSERT_TRUE(game.Tap("verifyOrgClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("verifyOrganisation"); }));
+  EXPECT_EQ(profile->EditOrgText->text(), "Others");
+  EXPECT_TRUE(game.Shows("editSave"));
+  // Going on with another organisation refreshes the game data with a sign-in in the background.
+  pickFirm();
+  ASSERT_TRUE(game.Tap("verifyOrgProceed"));
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] { return !game.Shows("editProfile") && !game.Shows("loadingBar") && game.Shows("homePlay"); },
+      600));
+  EXPECT_TRUE(session.isFromProceedBtnLogin);
+  EXPECT_EQ(session.Organization, "Others");
+  EXPECT_FALSE(game.Shows("verifyOrganisation"));
 }
 
 TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
@@ -393,14 +481,47 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
   }
 
+  // A new number saved without its code is unproven; with nothing proven, the next sign-in asks for it.
+  OpenProfile(game);
+  ProfileEdit* profile = game.app().accounts()->profile();
+  const Session& session = game.app().accounts()->gd().session;
+  EXPECT_EQ(profile->EditPhoneNum->text(), "91234567");
+  EXPECT_EQ(game.app().accounts()->countries()->editCodeLabelText->text(), "+47");
+  EXPECT_EQ(session.userPhoneNumber, "+4791234567");
+  ASSERT_TRUE(game.Tap("editPhone"));
+  game.Key(Qt::Key_Backspace);
+  game.Type("8");
+  ASSERT_TRUE(game.Tap("editSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileUpdated"); }, 30));
+  EXPECT_EQ(profile->confirmprofiledataupdationText->text(), "Your profile data updated successfully!");
+  EXPECT_FALSE(session.isPhVerified);
+  EXPECT_EQ(session.userPhoneNumber, "+4791234568");
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }));
+  SignOut(game);
+  Fill(game, "loginUserName", "maren.holt");
+  game.Key(Qt::Key_Tab);
+  game.Type("holt");
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("verifyContactPhoneSend"); }, 600));
+  EXPECT_TRUE(game.Shows("verifyContactSignOut"));
+  game.Screenshot("verify-contact");
+  EXPECT_EQ(game.app().accounts()->countries()->noNumDropdownLabelText->text(), "+47");
+  Fill(game, "verifyContactPhone", "91234568");
+  ASSERT_TRUE(game.Tap("verifyContactPhoneSend"));
+  EnterContactCode(game, "+4791234568");
+  EXPECT_EQ(profile->confirmprofiledataupdationText->text(), "Your phone number is verified.");
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("verifyContact"); }, 2));
+  EXPECT_TRUE(session.isPhVerified);
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }));
+
   // Her address was never proven: the profile offers to, with the keyboard up over the form.
-  ASSERT_TRUE(game.Tap("headerSettings"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
-  ASSERT_TRUE(game.Tap("settingEditProfile"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave") && !game.Shows("settingPanel"); }));
+  OpenProfile(game);
   EXPECT_FALSE(game.Shows("editEmailVerified"));
   EXPECT_TRUE(game.Shows("editPhoneVerified"));
-  ProfileEdit* profile = game.app().accounts()->profile();
+  // Her firm settled when her crew id was verified.
+  EXPECT_FALSE(profile->EditOrganisationDd->interactable());
   game.app().device()->SetKeyboard(true);
   ASSERT_TRUE(game.Tap("editEmail"));
   EXPECT_EQ(profile->lift->Raised(), 396);

@@ -39,7 +39,7 @@ TEST_F(ProfileTest, UpdateKeepsAVerifiedContactOnlyWhileItStaysTheSame) {
   EXPECT_EQ(same.json["IsEmailVarified"], "true");
   Json profile = Profile();
   EXPECT_EQ(profile["profile"]["rank"], "Third Officer");
-  EXPECT_EQ(profile["phone1"], "7700900123");
+  EXPECT_EQ(profile["phone1"], "+447700900123");
   EXPECT_EQ(profile["profile"]["dob"], "951782400");
 
   Answer moved = Post(kUpdate, Update("kit@keelmark.example", ""));
@@ -99,7 +99,7 @@ TEST_F(ProfileTest, AContactIsVerifiedByTheCodeSentToIt) {
     EXPECT_EQ(Post(kCheckCode, check).json["status"], "fail") << c.what << ": a code is used once";
   }
   Json profile = Profile();
-  EXPECT_EQ(profile["phone1"], "17612345");
+  EXPECT_EQ(profile["phone1"], "+4917612345");
   EXPECT_EQ(profile["phone2"], "+49");
   EXPECT_EQ(profile["email"], "kit.marlow@caldmoor.example");
 

@@ -30,50 +30,72 @@ Item {
         active: root.contacts.NoNumMailVerifyPanel.active
         sourceComponent: Component {
             PopUp {
+                id: verifyContactPopup
                 objectName: "verifyContact"
+                maxCardWidth: width > height ? 1800 : 900
                 panel: root.contacts.NoNumMailVerifyPanel
                 titleLabel: root.contacts.message
                 Component.onCompleted: verifyMail.forceActiveFocus()
-                FormField {
-                    id: verifyMail
-                    objectName: "verifyContactEmail"
-                    title: qsTr("Email address")
-                    field: root.contacts.verifyEmailId
-                    KeyNavigation.tab: verifyMailSend
-                    onAccepted: root.contacts.ToVerifyEditMAilOtp()
-                }
-                SecondaryButton {
-                    id: verifyMailSend
-                    objectName: "verifyContactEmailSend"
+                // Held sideways the address and the number stand side by side, so the card fits the height.
+                GridLayout {
                     Layout.fillWidth: true
-                    text: qsTr("Send a code to this address")
-                    KeyNavigation.tab: verifyCode
-                    onClicked: root.contacts.ToVerifyEditMAilOtp()
-                }
-                DropDown {
-                    id: verifyCode
-                    objectName: "verifyContactCountryCode"
-                    title: qsTr("Country code")
-                    choice: root.countries.noNumDropdown
-                    matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
-                    KeyNavigation.tab: verifyPhone
-                    onActivated: function(index) { root.countries.OnSelectNoNumCountryCode(index) }
-                }
-                FormField {
-                    id: verifyPhone
-                    objectName: "verifyContactPhone"
-                    title: qsTr("Mobile number (%1)").arg(root.countries.noNumDropdownLabelText.text)
-                    field: root.contacts.verifyPhoneNum
-                    KeyNavigation.tab: verifyPhoneSend
-                    onAccepted: root.contacts.ToVerifyPhoneOtp()
-                }
-                SecondaryButton {
-                    id: verifyPhoneSend
-                    objectName: "verifyContactPhoneSend"
-                    Layout.fillWidth: true
-                    text: qsTr("Send a code to this number")
-                    KeyNavigation.tab: verifyMail
-                    onClicked: root.contacts.ToVerifyPhoneOtp()
+                    columns: verifyContactPopup.width > verifyContactPopup.height ? 2 : 1
+                    columnSpacing: Theme.margin
+                    rowSpacing: Theme.gap
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        // The two halves share the width evenly.
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        spacing: Theme.gap
+                        FormField {
+                            id: verifyMail
+                            objectName: "verifyContactEmail"
+                            title: qsTr("Email address")
+                            field: root.contacts.verifyEmailId
+                            KeyNavigation.tab: verifyMailSend
+                            onAccepted: root.contacts.ToVerifyEditMAilOtp()
+                        }
+                        SecondaryButton {
+                            id: verifyMailSend
+                            objectName: "verifyContactEmailSend"
+                            Layout.fillWidth: true
+                            text: qsTr("Send a code to this address")
+                            KeyNavigation.tab: verifyCode
+                            onClicked: root.contacts.ToVerifyEditMAilOtp()
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        spacing: Theme.gap
+                        DropDown {
+                            id: verifyCode
+                            objectName: "verifyContactCountryCode"
+                            title: qsTr("Country code")
+                            choice: root.countries.noNumDropdown
+                            matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
+                            KeyNavigation.tab: verifyPhone
+                            onActivated: function(index) { root.countries.OnSelectNoNumCountryCode(index) }
+                        }
+                        FormField {
+                            id: verifyPhone
+                            objectName: "verifyContactPhone"
+                            title: qsTr("Mobile number (%1)").arg(root.countries.noNumDropdownLabelText.text)
+                            field: root.contacts.verifyPhoneNum
+                            KeyNavigation.tab: verifyPhoneSend
+                            onAccepted: root.contacts.ToVerifyPhoneOtp()
+                        }
+                        SecondaryButton {
+                            id: verifyPhoneSend
+                            objectName: "verifyContactPhoneSend"
+                            Layout.fillWidth: true
+                            text: qsTr("Send a code to this number")
+                            KeyNavigation.tab: verifyMail
+                            onClicked: root.contacts.ToVerifyPhoneOtp()
+                        }
+                    }
                 }
                 ErrorLine { objectName: "verifyContactError"; label: root.contacts.verifyEditError }
                 actions: [

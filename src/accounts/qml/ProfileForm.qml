@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
@@ -27,112 +28,185 @@ Item {
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
+                // Held sideways, or on a tablet, the fields pair up.
+                readonly property bool paired: width > height || width >= 1300
                 objectName: "editProfile"
+                maxCardWidth: paired ? 1800 : 900
                 panel: root.profile.EditUserDetailPanel
                 LiftBinding { popup: liftedPopup; lift: root.profile.lift }
                 title: qsTr("Your profile")
                 Component.onCompleted: editName.forceActiveFocus()
-                FormField {
-                    id: editName
-                    objectName: "editFullName"
-                    title: qsTr("Full name")
-                    field: root.profile.EditFullName
-                    KeyNavigation.tab: editEmail
-                    onAccepted: root.profile.EditProfile()
-                }
-                RowLayout {
+                // On a phone held upright the fields outgrow the screen: they scroll between the title and the
+                // buttons, below the header bar (190 high), and the one being typed in is kept in view.
+                Flickable {
+                    id: editScroll
+                    readonly property Item focused: Window.activeFocusItem
                     Layout.fillWidth: true
-                    FormField {
-                        id: editEmail
-                        objectName: "editEmail"
-                        // The row leaves room for the mark and the verify button.
-                        Layout.preferredWidth: 1
-                        title: qsTr("Email address")
-                        field: root.profile.EditEmailId
-                        KeyNavigation.tab: editCode
-                        onAccepted: root.profile.EditProfile()
+                    Layout.preferredHeight: Math.min(editGrid.implicitHeight,
+                                                     liftedPopup.height - 2 * (190 + Theme.margin) - 440)
+                    contentHeight: editGrid.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    onFocusedChanged: {
+                        for (let p = focused; p; p = p.parent) {
+                            if (p !== editGrid)
+                                continue
+                            const top = focused.mapToItem(editGrid, 0, 0).y
+                            if (top < contentY || top + focused.height > contentY + height)
+                                contentY = Math.max(0, Math.min(top - Theme.gap, contentHeight - height))
+                            return
+                        }
                     }
-                    Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
-                    TextButton {
-                        objectName: "editEmailVerify"
-                        visible: !root.profile.MailVerified.visible
-                        text: qsTr("Verify")
-                        onClicked: root.accounts.contacts.VeriEditMail()
-                    }
-                }
-                DropDown {
-                    id: editCode
-                    objectName: "editCountryCode"
-                    title: qsTr("Country code")
-                    choice: root.countries.editCodeDropdown
-                    matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
-                    KeyNavigation.tab: editPhone
-                    onActivated: function(index) { root.countries.OnSelectEditCountryCode(index) }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    FormField {
-                        id: editPhone
-                        objectName: "editPhone"
-                        // The row leaves room for the mark and the verify button.
-                        Layout.preferredWidth: 1
-                        title: qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text)
-                        field: root.profile.EditPhoneNum
-                        KeyNavigation.tab: editRank
-                        onAccepted: root.profile.EditProfile()
-                    }
-                    Verified { objectName: "editPhoneVerified"; picture: root.profile.PhoneVerified }
-                    TextButton {
-                        objectName: "editPhoneVerify"
-                        visible: !root.profile.PhoneVerified.visible
-                        text: qsTr("Verify")
-                        onClicked: root.accounts.contacts.VeriEditPhoneNum()
-                    }
-                }
-                DropDown {
-                    id: editRank
-                    objectName: "editRank"
-                    title: qsTr("Rank")
-                    choice: root.profile.EditRankDd
-                    KeyNavigation.tab: editCrew
-                    onActivated: function(index) { root.profile.OnSelectRank(index) }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    FormField {
-                        id: editCrew
-                        objectName: "editCrewId"
-                        title: qsTr("Crew id")
-                        field: root.profile.EditCrewId
-                        KeyNavigation.tab: editDay
-                        onAccepted: root.profile.EditProfile()
-                    }
-                    Verified { picture: root.profile.CrewIdVerified }
-                }
-                Heading { level: 3; text: qsTr("Date of birth") }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-                    FormField {
-                        id: editDay
-                        objectName: "editDay"
-                        field: root.profile.EditDDInput
-                        KeyNavigation.tab: editMonth
-                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.profile.EditDDInput)
-                    }
-                    FormField {
-                        id: editMonth
-                        objectName: "editMonth"
-                        field: root.profile.EditMMInput
-                        KeyNavigation.tab: editYear
-                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.profile.EditMMInput)
-                    }
-                    FormField {
-                        id: editYear
-                        objectName: "editYear"
-                        field: root.profile.EditYYYYInput
-                        KeyNavigation.tab: editSave
-                        onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.profile.EditYYYYInput)
+                    // Upright the fields stand one under the other; held sideways they pair up, so the form fits.
+                    GridLayout {
+                        id: editGrid
+                        width: editScroll.width
+                        columns: liftedPopup.paired ? 2 : 1
+                        columnSpacing: Theme.margin
+                        rowSpacing: Theme.gap
+                        FormField {
+                            id: editName
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            objectName: "editFullName"
+                            title: qsTr("Full name")
+                            field: root.profile.EditFullName
+                            KeyNavigation.tab: editEmail
+                            onAccepted: root.profile.EditProfile()
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            FormField {
+                                id: editEmail
+                                objectName: "editEmail"
+                                // The row leaves room for the mark and the verify button.
+                                Layout.preferredWidth: 1
+                                title: qsTr("Email address")
+                                field: root.profile.EditEmailId
+                                KeyNavigation.tab: editCode
+                                onAccepted: root.profile.EditProfile()
+                                onActiveFocusChanged: if (!activeFocus) root.profile.EditProfileMailEndValueChange()
+                                Connections {
+                                    target: editEmail.input
+                                    function onTextEdited() { root.profile.EditProfileMailValueChange() }
+                                }
+                            }
+                            Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
+                            TextButton {
+                                objectName: "editEmailVerify"
+                                visible: !root.profile.MailVerified.visible
+                                text: qsTr("Verify")
+                                onClicked: root.accounts.contacts.VeriEditMail()
+                            }
+                        }
+                        DropDown {
+                            id: editCode
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            objectName: "editCountryCode"
+                            title: qsTr("Country code")
+                            choice: root.countries.editCodeDropdown
+                            matchText: function(option) { return String(option).replace(/^\+[\d ]*/, "") }
+                            KeyNavigation.tab: editPhone
+                            onActivated: function(index) { root.countries.OnSelectEditCountryCode(index) }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            FormField {
+                                id: editPhone
+                                objectName: "editPhone"
+                                // The row leaves room for the mark and the verify button.
+                                Layout.preferredWidth: 1
+                                title: qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text)
+                                field: root.profile.EditPhoneNum
+                                KeyNavigation.tab: editRank
+                                onAccepted: root.profile.EditProfile()
+                                onActiveFocusChanged: if (!activeFocus) root.profile.EditProfileEndValueChange()
+                                Connections {
+                                    target: editPhone.input
+                                    function onTextEdited() { root.profile.EditProfileValueChange() }
+                                }
+                            }
+                            Verified { objectName: "editPhoneVerified"; picture: root.profile.PhoneVerified }
+                            TextButton {
+                                objectName: "editPhoneVerify"
+                                visible: !root.profile.PhoneVerified.visible
+                                text: qsTr("Verify")
+                                onClicked: root.accounts.contacts.VeriEditPhoneNum()
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            spacing: Theme.gap
+                            DropDown {
+                                id: editRank
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                objectName: "editRank"
+                                title: qsTr("Rank")
+                                choice: root.profile.EditRankDd
+                                KeyNavigation.tab: editOrganisation
+                                onActivated: function(index) { root.profile.OnSelectRank(index) }
+                            }
+                            DropDown {
+                                id: editOrganisation
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                objectName: "editOrganisation"
+                                title: qsTr("Organisation")
+                                choice: root.profile.EditOrganisationDd
+                                KeyNavigation.tab: editCrew
+                                onActivated: function(index) { root.profile.OnSelectOrganisation(index) }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            FormField {
+                                id: editCrew
+                                objectName: "editCrewId"
+                                title: qsTr("Crew id")
+                                field: root.profile.EditCrewId
+                                KeyNavigation.tab: editDay
+                                onAccepted: root.profile.EditProfile()
+                            }
+                            Verified { picture: root.profile.CrewIdVerified }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            spacing: Theme.gapSmall
+                            // One line: a wrapping caption would be measured at the cell's starting width.
+                        Heading { level: 3; wrapMode: Text.NoWrap; elide: Text.ElideRight; text: qsTr("Date of birth") }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: Theme.gap
+                                FormField {
+                                    id: editDay
+                                    objectName: "editDay"
+                                    field: root.profile.EditDDInput
+                                    KeyNavigation.tab: editMonth
+                                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.profile.EditDDInput)
+                                }
+                                FormField {
+                                    id: editMonth
+                                    objectName: "editMonth"
+                                    field: root.profile.EditMMInput
+                                    KeyNavigation.tab: editYear
+                                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.profile.EditMMInput)
+                                }
+                                FormField {
+                                    id: editYear
+                                    objectName: "editYear"
+                                    field: root.profile.EditYYYYInput
+                                    KeyNavigation.tab: editSave
+                                    onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.profile.EditYYYYInput)
+                                }
+                            }
+                        }
                     }
                 }
                 Text {
@@ -150,7 +224,10 @@ Item {
                     SecondaryButton {
                         objectName: "editClose"
                         text: qsTr("Close")
-                        onClicked: root.profile.HideEditProfilerPanel()
+                        onClicked: {
+                            root.profile.OnClickCloseBtnofEditProfile()
+                            root.profile.HideEditProfilerPanel()
+                        }
                     },
                     PrimaryButton {
                         id: editSave

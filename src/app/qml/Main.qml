@@ -127,15 +127,16 @@ Window {
         }
         Later {
             sourceComponent: Component {
-                OrganisationNotices {
+                ProfileForm {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }
             }
         }
+        // Over the profile form, whose organisation list opens the verification.
         Later {
             sourceComponent: Component {
-                ProfileForm {
+                OrganisationNotices {
                     anchors.fill: parent
                     accounts: window.app.accounts
                 }
@@ -146,7 +147,9 @@ Window {
             accounts: window.app.accounts
         }
         PictureServices {
+            id: pictures
             anchors.fill: parent
+            z: pictures.covering ? 2 : 0
             avatar: window.app.shell.player.avatar
             screenshots: window.app.shell.screenshots
             gallery: window.app.gallery

@@ -35,43 +35,53 @@ Item {
                     GradientStop { position: 0.0; color: Theme.navy }
                     GradientStop { position: 1.0; color: Theme.navyDeep }
                 }
-                Column {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width - 2 * Theme.margin, 820)
-                    spacing: Theme.gap
-                    Image {
+                // Below the header; the menu scrolls when a short window can't hold it.
+                Flickable {
+                    anchors.fill: parent
+                    anchors.topMargin: 190
+                    contentHeight: Math.max(height, menu.height + 2 * Theme.gap)
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Column {
+                        id: menu
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 300; height: 300
-                        source: "../assets/mark.png"
-                        sourceSize: Qt.size(300, 300)
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "KEELMARK"
-                        color: Theme.paper
-                        font.family: Theme.font
-                        font.pixelSize: Theme.textHero
-                        font.weight: Font.Bold
-                        font.letterSpacing: 16
-                    }
-                    Item { width: 1; height: Theme.gap }
-                    PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
-                    Grid {
-                        columns: 2
+                        y: Math.max(Theme.gap, (parent.height - height) / 2)
+                        width: Math.min(home.width - 2 * Theme.margin, 820)
                         spacing: Theme.gap
-                        width: parent.width
-                        SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
-                        SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
-                        SecondaryButton { onDark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
-                        SecondaryButton { onDark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
-                        SecondaryButton { onDark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
-                        SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 240; height: 240
+                            source: "../assets/mark.png"
+                            sourceSize: Qt.size(240, 240)
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "KEELMARK"
+                            color: Theme.paper
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textHero
+                            font.weight: Font.Bold
+                            font.letterSpacing: 16
+                        }
+                        Item { width: 1; height: Theme.gap }
+                        PrimaryButton { objectName: "homePlay"; width: parent.width; text: qsTr("Play"); onClicked: root.panel.OnClickPlayVol() }
+                        Grid {
+                            columns: 2
+                            spacing: Theme.gap
+                            width: parent.width
+                            SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
+                            SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
+                            SecondaryButton { onDark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
+                            SecondaryButton { onDark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
+                            SecondaryButton { onDark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
+                            SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
+                        }
                     }
                 }
             }

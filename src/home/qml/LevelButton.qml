@@ -73,7 +73,9 @@ Item {
                 width: parent.width
                 text: button.caption.length ? button.caption : qsTr("Voyage %1").arg(button.levnum)
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                // A long name takes a second line rather than losing its end.
+                wrapMode: Text.Wrap
+                lineHeight: 0.9
                 color: Theme.ink
                 font.family: Theme.font
                 font.pixelSize: Theme.textBody
@@ -86,7 +88,7 @@ Item {
                       : button.attempted ? (button.attempts === 1 ? qsTr("%1 credits · 1 try").arg(button.credits)
                                             : qsTr("%1 credits · %2 tries").arg(button.credits).arg(button.attempts))
                       : qsTr("Not yet sailed")
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 color: Theme.inkSoft
                 font.family: Theme.font
                 font.pixelSize: Theme.textSmall

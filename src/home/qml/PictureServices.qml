@@ -21,6 +21,13 @@ Item {
     required property NativeScreenshotShareUsingFileProvider share
     // The largest side a picked picture is read at.
     readonly property int pickSize: 1024
+    // The picker, the camera and the cropper take the whole screen, the shell's header included.
+    readonly property bool covering: gallery.pickerPanel.active || camera.cameraPanel.active || cropper.cropPanel.active
+    // The screenshot buttons sit in a bottom corner, above a level's bar of aids and below the
+    // middle, where pop-up cards stand.
+    readonly property real clearOfBars: 190
+    // Each of the two buttons under the cropper and the camera.
+    readonly property real pairWidth: (width - 2 * Theme.margin - Theme.gap) / 2
 
     Item {
         anchors.fill: parent
@@ -29,7 +36,8 @@ Item {
         ScreenshotGroup {
             name: "screenshot"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.ScreenSS.shown
             opener: root.screenshots.ScreenSS.opener
             capture: root.screenshots.ScreenSS.capture
@@ -41,7 +49,8 @@ Item {
         ScreenshotGroup {
             name: "landScreenshot"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.landScreenShot.shown
             opener: root.screenshots.landScreenShot.opener
             capture: root.screenshots.landScreenShot.capture
@@ -102,11 +111,9 @@ Item {
                     label: root.avatar.errorMsg
                     color: Theme.red
                 }
-                actions: [
-                    SecondaryButton { objectName: "uploadClose"; text: qsTr("Close"); onClicked: root.avatar.OnClickUploadImgPanel() },
-                    SecondaryButton { objectName: "uploadCamera"; text: qsTr("Camera"); onClicked: root.avatar.TakePicture(root.pickSize) },
-                    PrimaryButton { objectName: "uploadGallery"; text: qsTr("Gallery"); onClicked: root.avatar.PickImage(root.pickSize) }
-                ]
+                PrimaryButton { objectName: "uploadGallery"; Layout.fillWidth: true; text: qsTr("Gallery"); onClicked: root.avatar.PickImage(root.pickSize) }
+                SecondaryButton { objectName: "uploadCamera"; Layout.fillWidth: true; text: qsTr("Camera"); onClicked: root.avatar.TakePicture(root.pickSize) }
+                actions: SecondaryButton { objectName: "uploadClose"; text: qsTr("Close"); onClicked: root.avatar.OnClickUploadImgPanel() }
             }
         }
     }
@@ -134,7 +141,6 @@ Item {
                         cache: false
                     }
                 }
-                SecondaryButton { objectName: "uploadConfirmCrop"; Layout.fillWidth: true; text: qsTr("Crop again"); onClicked: root.avatar.Crop() }
                 actions: [
                     SecondaryButton { objectName: "uploadConfirmCancel"; text: qsTr("Cancel"); onClicked: root.avatar.OnClickUploadConfirmPanel() },
                     PrimaryButton { objectName: "uploadConfirmSend"; text: qsTr("Upload"); onClicked: root.avatar.startUplaod() }
@@ -309,8 +315,8 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cropCancel"; width: 340; onDark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
-                    PrimaryButton { objectName: "cropDone"; width: 340; text: qsTr("Use this part"); onClicked: root.cropper.Done() }
+                    SecondaryButton { objectName: "cropCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
+                    PrimaryButton { objectName: "cropDone"; width: root.pairWidth; text: qsTr("Use this part"); onClicked: root.cropper.Done() }
                 }
             }
         }
@@ -336,8 +342,8 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cameraCancel"; width: 340; onDark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
-                    PrimaryButton { objectName: "cameraTake"; width: 340; text: qsTr("Take picture"); onClicked: root.camera.Capture() }
+                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
+                    PrimaryButton { objectName: "cameraTake"; width: root.pairWidth; text: qsTr("Take picture"); onClicked: root.camera.Capture() }
                 }
             }
         }

@@ -49,10 +49,10 @@ Item {
                 font.pixelSize: Theme.iconSmall
             }
             Text { Layout.fillWidth: true; text: scoreRow.rowLevel; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold }
-            Text { Layout.preferredWidth: 130; text: scoreRow.rowCredits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 110; text: scoreRow.rowBonus; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 130; text: scoreRow.rowTime; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 80; text: scoreRow.rowAttempts; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 100; text: scoreRow.rowCredits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 80; text: scoreRow.rowBonus; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 120; text: scoreRow.rowTime; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text { Layout.preferredWidth: 50; text: scoreRow.rowAttempts; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
             Text {
                 Layout.preferredWidth: Theme.iconSmall
                 text: scoreRow.rowUnsent ? "cloud_upload" : ""
@@ -79,6 +79,7 @@ Item {
                         width: parent.width
                         spacing: Theme.gapSmall
                         Row {
+                            width: parent.width
                             spacing: Theme.gap
                             Rectangle {
                                 width: 200; height: 200; radius: 100; clip: true; color: Theme.skyPale
@@ -95,19 +96,22 @@ Item {
                             }
                             SecondaryButton {
                                 objectName: "profileChangePicture"
+                                width: parent.width - 200 - Theme.gap
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Change picture")
                                 onClicked: root.player.avatar.ShowUploadImgPanel()
                             }
                         }
                         Heading { objectName: "profileName"; level: 2; label: root.profile.Name; visible: root.profile.Name.text.length > 0 }
-                        BodyText { objectName: "profileRank"; label: root.profile.Rank; soft: true }
+                        BodyText { objectName: "profileRank"; width: parent.width; label: root.profile.Rank; soft: true }
                         BodyText {
                             objectName: "profileTotal"
+                            width: parent.width
                             text: qsTr("Credits: %1    Volumes cleared: %2").arg(root.profile.TotalCredits.text).arg(root.profile.VolumesCleared.text)
                         }
                         BodyText {
                             objectName: "profileBest"
+                            width: parent.width
                             text: qsTr("Best: %1 credits, %2 bonus, level %3 of %4").arg(root.profile.BestScore.text)
                                   .arg(root.profile.Bestbonus.text).arg(root.profile.BestLevel.text).arg(root.profile.BestVolname.text)
                         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.State
 import Keelmark.Voyage
 
 // The end of a voyage: cleared (with confetti), failed, and the volume cleared after its
@@ -11,8 +12,11 @@ Item {
 
     required property VoyageResult result
     required property ReviewScreen review
+    // The challenge of a cleared level goes out through it; without one there is no share button.
+    property NativeScreenshotShareUsingFileProvider share: null
 
     PopUp {
+        id: clearPopup
         objectName: "clearPanel"
         panel: results.result.ClearLevelPanel
         mark: "right"
@@ -26,6 +30,17 @@ Item {
         CreditLine { label: results.result.SkippedQuestions }
         CreditLine { label: results.result.TotalQuesClearText }
         SecondaryButton { objectName: "clearReview"; Layout.fillWidth: true; text: qsTr("Review missed questions"); button: results.result.ReviewButton; onClicked: results.review.enableReviewPanel() }
+        // The challenge sits in the card's corner, so the card keeps its height.
+        IconButton {
+            objectName: "clearShare"
+            parent: clearPopup.card
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.gapSmall
+            visible: results.share !== null
+            iconName: "share"
+            onClicked: results.share.OnCongoShareButtonClick()
+        }
         actions: [
             SecondaryButton { objectName: "clearHome"; text: qsTr("Level map"); onClicked: results.result.OnClearHomeButton() },
             PrimaryButton { objectName: "clearNext"; text: qsTr("Play again"); onClicked: results.result.OnClickNextLevel() }

@@ -167,6 +167,7 @@ Item {
         ResultPanels {
             anchors.fill: parent
             result: panels.result
+            share: panels.scene.share
             review: panels.gc.reviewScreen
         }
 

@@ -110,6 +110,31 @@ Item {
         }
     }
 
+    // The picture's number, for those who check the content: over the photo, clear of the bars.
+    Rectangle {
+        objectName: "questionNumber"
+        visible: root.toc.QuesimgNum.visible && play.visible
+        x: Theme.margin
+        y: pinchArea.y + Theme.gap
+        width: number.implicitWidth + 2 * Theme.gap
+        height: 72
+        radius: height / 2
+        rotation: root.itemTurn
+        color: "#CC021C39"
+        border.width: 2
+        border.color: Theme.amber
+        Text {
+            id: number
+            anchors.centerIn: parent
+            text: qsTr("No. %1").arg(root.toc.QuesimgNum.text)
+            textFormat: Text.PlainText
+            color: Theme.amber
+            font.family: Theme.font
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.Bold
+        }
+    }
+
     // The level's name and the way out.
     Rectangle {
         id: top

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <map>
+#include <stdexcept>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
@@ -496,7 +497,16 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   auto* loader = new AssetDownloader(
       engine, gd.level, files, dataDir,
       app.settings().Text(QStringLiteral("content_package_key")).toStdString(),
-      {.IntegratVol3AssetBundle =
+      {.IntegrateVol3SameQueType =
+           [scene, &gd](LoadedLevel& loaded) {
+             LevelScene* voyage = scene->voyage();
+             if (!voyage) throw std::runtime_error("a tap level's content for a course level");
+             voyage->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+             IntegrateVol3SameQueType(loaded, gd.level, gd.tuning, *voyage->questions(),
+                                      *voyage->controller());
+             scene->Reveal();
+           },
+       .IntegratVol3AssetBundle =
            [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
              // Each question's pictures are a list of their own, "QueImages_<question>".
              QList<QStringList> sets;
@@ -567,6 +577,13 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
     if (services.store.HasKey(QStringLiteral("tokenMentors")))
       services.store.DeleteKey(QStringLiteral("tokenMentors"));
   });
+  // A tap level's voyage decides for itself whether its clock restarts.
+  if (LevelScene* voyage = scene->voyage()) {
+    GameController* tap = voyage->controller();
+    tap->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
+    for (Panel* held : {settings, shell->quitConfirmPanel})
+      QObject::connect(held, &Panel::hidden, scene, [tap] { tap->StartTimer(); });
+  }
   return scene;
 }
 

@@ -1,5 +1,6 @@
 #include "content/level_set_up.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "state/level_play.h"
@@ -47,11 +48,14 @@ QString QuestionKey(int volume, int level, int n) {
                      : QStringLiteral("QDRL0%1Q_Q%2").arg(level).arg(number);
 }
 
-void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
-                             TargetObjectsController& toc, GameController& gc) {
+namespace {
+
+/// The common start of both set-ups: the level object on the photo as "level_<l>" in the photo's
+/// units, and each question's group, photo and second photo. `sprite(i)` names question i's photo.
+/// Returns the number of questions.
+int PlaceLevelObject(LoadedLevel& loaded, TargetObjectsController& toc, const QStringList& review,
+                     const std::function<QString(int)>& sprite) {
   if (!loaded.levelObject) throw std::runtime_error("the package has no level object");
-  const QStringList sprites = loaded.lists[QStringLiteral("quesSprite")];
-  const QStringList review = loaded.lists[QStringLiteral("quesSpriteR")];
   toc.SearchArea = std::make_unique<Node>(QStringLiteral("SearchArea"));
   toc.SearchArea->spriteSize = QSizeF(kPhotoWidth, kPhotoHeight);
   std::unique_ptr<Node> object = std::move(loaded.levelObject);
@@ -62,19 +66,32 @@ void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuni
   const int n = int(levelObject->children().size());
   for (int i = 0; i < n; ++i) {
     Node& group = *levelObject->children()[std::size_t(i)];
-    const QString sprite = sprites.value(i);
-    if (sprite.isEmpty() || !loaded.pictures || !loaded.pictures->Has(sprite))
+    const QString name = sprite(i);
+    if (name.isEmpty() || !loaded.pictures || !loaded.pictures->Has(name))
       throw std::runtime_error("question " + std::to_string(i + 1) + " has no picture");
     // The package keeps its pictures at 100 pixels a unit; the photo is a fixed size in world units.
-    const QSizeF pixels = loaded.pictures->Size(sprite);
+    const QSizeF pixels = loaded.pictures->Size(name);
     ToPhotoUnits(group, kPhotoWidth / (pixels.width() / 100.0));
-    group.name = QuestionKey(loaded.volume, loaded.level, i + 1);
-    const QueData& q = loaded.questions[std::size_t(i)];
     toc.ansCol.push_back(&group);
-    toc.quesSprite.append(QStringLiteral("image://level/") + sprite);
+    toc.quesSprite.append(QStringLiteral("image://level/") + name);
     if (!review.isEmpty())
       toc.quesSpriteR.append(review.value(i).isEmpty() ? QString()
                                                        : QStringLiteral("image://level/") + review[i]);
+  }
+  return n;
+}
+
+}  // namespace
+
+void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
+                             TargetObjectsController& toc, GameController& gc) {
+  const QStringList sprites = loaded.lists[QStringLiteral("quesSprite")];
+  const int n = PlaceLevelObject(loaded, toc, loaded.lists[QStringLiteral("quesSpriteR")],
+                                 [&](int i) { return sprites.value(i); });
+  for (int i = 0; i < n; ++i) {
+    Node& group = *toc.ansCol[std::size_t(i)];
+    group.name = QuestionKey(loaded.volume, loaded.level, i + 1);
+    const QueData& q = loaded.questions[std::size_t(i)];
     toc.targetDataList.append(group.name);
     toc.View.append(q.View);
     gc.Defects.append(q.Defects);
@@ -91,6 +108,37 @@ void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuni
   level.numberOfQuestions = n;
   level.TotalScore = float(defects * tuning.max_mark_question.value(g));
   level.PassingScore = level.TotalScore * float(tuning.PassingPercentage.value(g)) / 100.0f;
+}
+
+void IntegrateVol3SameQueType(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
+                              TargetObjectsController& toc, GameController& gc) {
+  // Each question's pictures are a list of their own; the photo is the first.
+  const auto set = [&](int i) { return loaded.lists[QStringLiteral("QueImages_%1").arg(i + 1)]; };
+  const int n = PlaceLevelObject(loaded, toc, loaded.lists[QStringLiteral("quesSpriteR")],
+                                 [&](int i) { return set(i).value(0); });
+  const Volume3_Lev* record = tuning.Vol3Level(loaded.level);
+  level.TotalScore = 0;
+  for (int i = 0; i < n; ++i) {
+    Node& group = *toc.ansCol[std::size_t(i)];
+    const QueDataOfDefects& q = loaded.defectQuestions[std::size_t(i)];
+    // The question's id is its key in the answer records and the key of its hit areas.
+    group.name = q.ques_id;
+    toc.targetDataList.append(q.ques_id);
+    toc.View.append(q.View);
+    gc.Defects.append(q.totalDrags);
+    gc.GameType.append(q.quesType);
+    gc.Titles.append(q.quesTitle);
+    gc.FirstHint.append(q.FirstHint);
+    gc.SecondHint.append(q.SecondHint);
+    gc.Answer.append(q.Answer);
+    // Only the tap types carry marks.
+    if (q.quesType >= 1 && q.quesType <= 4) {
+      const Volume3_Lev_question_type* type = tuning.Vol3Type(loaded.level, q.quesType);
+      level.TotalScore += float(q.totalDrags * (type ? type->max_mark_per_defect : 0));
+    }
+  }
+  level.numberOfQuestions = n;
+  level.PassingScore = level.TotalScore * float(record ? record->pass_percentage : 0) / 100.0f;
 }
 
 }  // namespace km

@@ -23,4 +23,10 @@ QString QuestionKey(int volume, int level, int n);
 void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
                              TargetObjectsController& toc, GameController& gc);
 
+/// Volume 3 tap levels 4 to 7 and 9: the same placement; each question's photo is the first of its
+/// picture set, its key is its "ques_id", and its marks are those of its type in the level's Volume 3
+/// record. Throws std::runtime_error when a question has no picture.
+void IntegrateVol3SameQueType(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
+                              TargetObjectsController& toc, GameController& gc);
+
 }  // namespace km

@@ -471,6 +471,38 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
   context_.Play(pass ? QStringLiteral("voyage_pass") : QStringLiteral("voyage_fail"));
 }
 
+void GameControls::showResultPanel(int tc, int ec, int ebc) {
+  if (phase_ == Phase::Over) return;
+  phase_ = Phase::Over;
+  const auto dash = [](const QString& head, int value) {
+    return value == 0 ? head + "-" : head + QString::number(value);
+  };
+  queResultBg->SetActive(false);
+  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), ec));
+  totalQueResultText->SetText(ec == 0 ? QStringLiteral("Voyage Credits: -")
+                                      : QStringLiteral("Voyage Credits: %1").arg(tc));
+  bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), ebc));
+  ReviewButton->SetVisible(context_.level.TotalNumberMisclicksForReview != 0);
+  if (context_.progress.isVol3Clear) {
+    GameClearPanel->Show();
+  } else {
+    replayBtn->SetVisible(context_.tuning.vol3Data.value(selectedlev - 1).canPlayAfterFinishLvl);
+    ResultPanel->Show();
+  }
+}
+
+void GameControls::showFailPanel(int tc, int ec) {
+  if (phase_ == Phase::Over) return;
+  phase_ = Phase::Over;
+  queResultBg->SetActive(false);
+  resultCreditsText->SetText(ec == 0 ? QStringLiteral("Credits Earned: -")
+                                     : QStringLiteral("Credits Earned: %1").arg(ec));
+  totalQueResultText->SetText(ec == 0 ? QStringLiteral("Voyage Credits: -")
+                                      : QStringLiteral("Voyage Credits: %1").arg(tc));
+  ReviewButton->SetVisible(context_.level.TotalNumberMisclicksForReview != 0);
+  FailPanel->Show();
+}
+
 void GameControls::OnClickReview() {
   if (!ReviewButton->visible()) return;
   if (score_.quesType == 10)

@@ -132,6 +132,9 @@ class GameControls : public Behaviour, public CourseResult {
   bool AttemptOpen() const;
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
+  /// A tap level's end, decided and booked by the voyage: its numbers on the course's panels.
+  void showResultPanel(int tc, int ec, int ebc);
+  void showFailPanel(int tc, int ec);
   Q_INVOKABLE void OnClickReview();
   Q_INVOKABLE void HomeBtn();
   Q_INVOKABLE void NextLevelPlayBtn();

@@ -5,6 +5,7 @@
 #include "platform/store.h"
 #include "state/level_play.h"
 #include "state/tuning.h"
+#include "voyage/review_screen.h"
 
 namespace km {
 
@@ -43,6 +44,24 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
     setup_.context.level.IsGameStarted = false;
     this->engine().LoadScene(QStringLiteral("HatchCover"));
   });
+  if (!gc_->IsCourseLevel()) PlayTapLevel();
+}
+
+void HatchCoverScene::PlayTapLevel() {
+  // The voyage's own parts play it, on the course's clock; its end shows on the course's panels.
+  voyage_ = new LevelScene(engine(), setup_.context, this, timer_);
+  GameController* voyage = voyage_->controller();
+  voyage->result()->courseResult = [this](bool passed, int total, int credits, int bonus) {
+    if (passed)
+      gc_->showResultPanel(total, credits, bonus);
+    else
+      gc_->showFailPanel(total, credits);
+  };
+  connect(gc_, &GameControls::voyageReview, voyage->reviewScreen(), &ReviewScreen::enableReviewPanel);
+  // The voyage's controller takes the back key; with none of its panels open it offers to leave.
+  voyage->onBackUnhandled = [this] {
+    if (!shellBusy || !shellBusy()) Leave();
+  };
 }
 
 HatchCoverScene::~HatchCoverScene() = default;
@@ -76,6 +95,7 @@ void HatchCoverScene::LoadMCQQuestionsData() {
 void HatchCoverScene::Reveal() {
   if (revealed_) return;
   revealed_ = true;
+  if (voyage_) voyage_->Reveal(true);
   setup_.context.level.IsOrientationalive = true;
   gc_->SetActive(true);
   panels_->SetActive(true);
@@ -108,7 +128,7 @@ void HatchCoverScene::Update() {
 }
 
 void HatchCoverScene::BackKey() {
-  if (left_ || (shellBusy && shellBusy())) return;
+  if (left_ || voyage_ || (shellBusy && shellBusy())) return;
   if (gc_->BackKey() || panels_->BackKey()) return;
   Leave();
 }
@@ -116,6 +136,7 @@ void HatchCoverScene::BackKey() {
 void HatchCoverScene::Quit(int page) {
   if (left_) return;
   left_ = true;
+  if (voyage_) voyage_->controller()->SaveOnLeave();
   gc_->SaveOnLeave();
   setup_.context.level.IsGameStarted = false;
   setup_.context.store.SetInt(QStringLiteral("PageNum"), page);

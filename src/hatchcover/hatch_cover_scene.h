@@ -25,6 +25,8 @@ class HatchCoverScene : public Behaviour {
   Q_PROPERTY(km::GameControls* gc READ gc CONSTANT)
   Q_PROPERTY(km::HatchCoverPanels* panels READ panels CONSTANT)
   Q_PROPERTY(km::TimerController* timer READ timer CONSTANT)
+  /// The voyage that plays a tap level (4 to 7, 9); null on the other levels.
+  Q_PROPERTY(km::LevelScene* voyage READ voyage CONSTANT)
   /// The level's content loader, drawn by the window over the scene while it works.
   Q_PROPERTY(QObject* loader READ loader CONSTANT)
   /// Play is shown once the content is in place.
@@ -47,6 +49,7 @@ class HatchCoverScene : public Behaviour {
   GameControls* gc() const { return gc_; }
   HatchCoverPanels* panels() const { return panels_; }
   TimerController* timer() const { return timer_; }
+  LevelScene* voyage() const { return voyage_; }
   QObject* loader() const { return loader_; }
   bool revealed() const { return revealed_; }
   int turn() const;
@@ -54,7 +57,10 @@ class HatchCoverScene : public Behaviour {
 
   /// The content loader is made by the app, which knows the content; it lives as long as the scene.
   void SetLoader(QObject* loader) { loader_ = loader; }
-  void SetShell(LevelScene::Shell shell) { shell_ = std::move(shell); }
+  void SetShell(LevelScene::Shell shell) {
+    if (voyage_) voyage_->SetShell(shell);
+    shell_ = std::move(shell);
+  }
 
   /// A drag level: its hotspot groups (children of `hotspots`), its arrows, one picture set per
   /// question; then `readQuestions` reads its quiz data. Throws when the level cannot be played.
@@ -89,6 +95,8 @@ class HatchCoverScene : public Behaviour {
   void Update() override;
 
  private:
+  void PlayTapLevel();
+
   Setup setup_;
   LevelScene::Shell shell_;
   QObject* loader_ = nullptr;
@@ -99,6 +107,7 @@ class HatchCoverScene : public Behaviour {
   GameControls* gc_;
   HatchCoverPanels* panels_;
   OrientationChanging* orientation_;
+  LevelScene* voyage_ = nullptr;
 };
 
 }  // namespace km

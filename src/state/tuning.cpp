@@ -29,6 +29,15 @@ Tuning::Tuning() {
   Vol1Lev_Asset_Url = Vol2Lev_Asset_Url = Vol3Lev_Asset_Url = Repeat(QString(""), 10);
 }
 
+const Volume3_Lev* Tuning::Vol3Level(int level) const {
+  return level >= 1 && level <= vol3Data.size() ? &vol3Data[level - 1] : nullptr;
+}
+
+const Volume3_Lev_question_type* Tuning::Vol3Type(int level, int type) const {
+  const Volume3_Lev* record = Vol3Level(level);
+  return record ? record->questiontype_config.ForType(type) : nullptr;
+}
+
 int Tuning::GlobalIndex(int volume, int level) const {
   const int c0 = LevelCountFromSerevr.value(0), c1 = LevelCountFromSerevr.value(1);
   switch (volume) {

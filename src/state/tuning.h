@@ -36,6 +36,11 @@ class Tuning {
   int TotalLevels = 10;
   QList<Volume3_Lev> vol3Data;
 
+  /// Volume 3 level `level`'s record, or null when the server configured none.
+  const Volume3_Lev* Vol3Level(int level) const;
+  /// The settings of question type `type` on Volume 3 level `level`; null when either is unknown.
+  const Volume3_Lev_question_type* Vol3Type(int level, int type) const;
+
   /// The short level codes before the server's configuration replaces them.
   void ResetShortNames();
   /// The seven tuning arrays as the creation step makes them: `TotalLevels` zeros each.

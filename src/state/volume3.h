@@ -17,6 +17,11 @@ struct Volume3_Lev_question_type {
   int bonus_percentage = 0, question_timer = 0, max_question_timer_if_gt = 0, max_question_timer = 0,
       max_mark_per_defect = 0, bonus_time = 0, hint_use_penalty = 0, max_marks_per_location = 0,
       wrong_attempt_penalty = 0, right_ans_result_time = 0, wrong_ans_result_time = 0;
+  /// The time limit of a question with `count` defects or tags: more than `max_question_timer_if_gt`
+  /// take the longer limit.
+  int LimitFor(int count) const {
+    return count > max_question_timer_if_gt ? max_question_timer : question_timer;
+  }
   bool operator==(const Volume3_Lev_question_type&) const = default;
 };
 

@@ -32,4 +32,14 @@ float QuestionBonus(const QuestionMarks& marks, int seconds, int credits, int mi
   return float(marks.perDefect * defectsFound * marks.bonusPercent) / 100.0f;
 }
 
+QuestionMarks QuestionMarks::Of(const Volume3_Lev_question_type& type) {
+  return {type.max_mark_per_defect, type.wrong_attempt_penalty, type.hint_use_penalty,
+          type.bonus_time,          type.bonus_percentage,      true};
+}
+
+float CourseQuestionBonus(const QuestionMarks& marks, int seconds, int credits, int maxMarks) {
+  if (seconds > marks.bonusTime || credits < maxMarks) return 0;
+  return float(maxMarks * marks.bonusPercent) / 100.0f;
+}
+
 }  // namespace km

@@ -47,6 +47,7 @@ GameController::GameController(Engine& engine, QObject* parent, const VoyageCont
   if (!gController) gController = this;
   toc_.SetController(this);
   timer_.currentDefects = [this] { return Defects.value(toc_._questionIndex); };
+  timer_.currentType = [this] { return GameType.value(toc_._questionIndex); };
   timer_.mayCount = [this] { return questionOpen_ && !Covered() && !left_; };
   connect(&timer_, &TimerController::ended, this, &GameController::ShowTimeIsUpPanel);
   connect(&toc_, &TargetObjectsController::onGameClearedJust, this, [this] { result_->ShowResult(); });
@@ -67,16 +68,30 @@ void GameController::Start() {
   // The music loops from the scene's opening; the switches keep it silent until play begins.
   if (MusicController* music = MusicController::Instance()) music->MusicaudioSource->Play();
   textLevelNumber->SetText(QStringLiteral("0%1").arg(level.selectedLev));
-  const QStringList& names =
-      level.selectedVol == 2 ? context_.tuning.Vol2_Lev_Name : context_.tuning.Vol1_Lev_Name;
+  const Tuning& t = context_.tuning;
+  const QStringList& names = level.selectedVol == 3   ? t.Vol3_Lev_Name
+                             : level.selectedVol == 2 ? t.Vol2_Lev_Name
+                                                      : t.Vol1_Lev_Name;
   LevelName->SetText(names.value(level.selectedLev - 1));
+  if (Course()) {
+    const QString heading = level.selectedLev == 9 ? QStringLiteral("Hazard Description:")
+                                                   : QStringLiteral("Deficiency Description:");
+    CorrectAnsTextHeading->SetText(heading);
+    InCorrectAnsTextHeading->SetText(heading);
+  }
 }
+
+bool GameController::Course() const { return context_.level.selectedVol == 3; }
 
 int GameController::Index() const { return toc_._questionIndex; }
 
 QuestionMarks GameController::Marks() const {
   const LevelInPlay& level = context_.level;
   const Tuning& t = context_.tuning;
+  if (Course()) {
+    const Volume3_Lev_question_type* type = t.Vol3Type(level.selectedLev, GameType.value(Index()));
+    return type ? QuestionMarks::Of(*type) : QuestionMarks{.course = true};
+  }
   const int g = t.GlobalIndex(level.selectedVol, level.selectedLev), i = level.selectedLev - 1;
   const bool two = level.selectedVol == 2;
   return {t.max_mark_question.value(g),
@@ -124,10 +139,20 @@ void GameController::ShowReadyPanel() {
   LevelInPlay& level = context_.level;
   selectedLev = std::max(1, level.selectedLev);
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
-  QuestionNumText->SetText(
-      QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
-          .arg(level.numberOfQuestions)
-          .arg(context_.tuning.question_timer.value(g)));
+  if (Course()) {
+    QuestionNumText->SetText(
+        QStringLiteral("This Voyage has %1 Questions to attempt.").arg(level.numberOfQuestions));
+    const int l = selectedLev;
+    VoyageGoal->SetText(
+        l == 4 || l == 5   ? QStringLiteral("To familiarize with frequently seen defects on hatch covers.")
+        : l == 6 || l == 7 ? QStringLiteral("To recognize multiple defects with some real life scenarios.")
+                           : QStringLiteral("To recognize multiple hazards with some real life scenarios."));
+  } else {
+    QuestionNumText->SetText(
+        QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
+            .arg(level.numberOfQuestions)
+            .arg(context_.tuning.question_timer.value(g)));
+  }
   ReadyPanel->SetActive(true);
   Invoke(QStringLiteral("PlayStartSEWithDelay"), 0.4, [this] { context_.Play(QStringLiteral("start")); });
 }
@@ -140,7 +165,12 @@ void GameController::HideReadyPanel() {
   try {
     graderight = "false";
     const int g = context_.tuning.GlobalIndex(level.selectedVol, level.selectedLev);
-    level.CompTimeinQue = context_.tuning.question_timer.value(g);
+    if (Course()) {
+      timer_.GetTimerVal();
+      level.CompTimeinQue = timer_.limitedTimeSec;
+    } else {
+      level.CompTimeinQue = context_.tuning.question_timer.value(g);
+    }
     if (auto view = context_.progress.View(level.selectedVol))
       StoreArrays::SetIntArray(context_.store, view->keys.attempts, view->attempts);
     ifSkipped = true;
@@ -332,7 +362,12 @@ void GameController::ScoreWrong() {
     graderight = false;
   } else {
     graderight = true;
-    level.QuesScore -= Marks().perDefect * (Defects.value(Index()) - found);
+    const QuestionMarks marks = Marks();
+    // The course settles afresh; elsewhere the running value already carries the penalties.
+    if (marks.course)
+      level.QuesScore = marks.Fresh(found, level.HintCount, level.AttemptCount);
+    else
+      level.QuesScore -= marks.perDefect * (Defects.value(Index()) - found);
   }
   level.QuesScore = std::max(0, level.QuesScore);
   level.CompTimeinQue = timer_.limitedTimeSec - timer_._seconds;
@@ -382,9 +417,13 @@ void GameController::ShowTimeIsUpPanel() {
   ifTimerOver = true;
   level.CompTimeinQue = timer_.limitedTimeSec;
   const int found = level.defectsFoundCount, defects = Defects.value(Index());
-  if (found > 0 && found < defects) {
+  const QuestionMarks marks = Marks();
+  if (marks.course) {
+    graderight = found > 0;
+    level.QuesScore = marks.Fresh(found, level.HintCount, level.AttemptCount);
+  } else if (found > 0 && found < defects) {
     graderight = true;
-    level.QuesScore -= Marks().perDefect * (defects - found);
+    level.QuesScore -= marks.perDefect * (defects - found);
   } else {
     graderight = found > 0;
     level.QuesScore = 0;
@@ -529,8 +568,9 @@ void GameController::submitYourAns() {
   const int i = Index();
   AnswerRecord record;
   const QuestionMarks marks = Marks();
-  record.bonus = QuestionBonus(marks, level.CompTimeinQue, level.QuesScore, level.AttemptCount,
-                               level.HintCount, LevelAttempt(), level.defectsFoundCount);
+  record.bonus = marks.course ? CourseQuestionBonus(marks, level.CompTimeinQue, level.QuesScore, queMaxMarks)
+                              : QuestionBonus(marks, level.CompTimeinQue, level.QuesScore, level.AttemptCount,
+                                              level.HintCount, LevelAttempt(), level.defectsFoundCount);
   if (record.bonus > 0) {
     TempBonus = record.bonus;
     level.TempCollectBonus += record.bonus;

@@ -28,6 +28,8 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, QuestionNumText)
   KM_WIDGET(Label, textLevelNumber)
   KM_WIDGET(Label, LevelName)
+  /// The briefing's goal line; only the course's tap levels have one.
+  KM_WIDGET(Label, VoyageGoal)
   KM_WIDGET(Panel, DefectPanel)
   KM_WIDGET(Label, DefectTitle)
   KM_WIDGET(Label, DefectCaption)
@@ -37,6 +39,8 @@ class GameController : public Behaviour {
   KM_WIDGET(Panel, RightAnswerPanel)
   KM_WIDGET(Label, OnCorrectQuesCreditText)
   KM_WIDGET(Label, CorrectAnsText)
+  /// What the answer text describes: a deficiency, or on the course's hazard level a hazard.
+  KM_WIDGET(Label, CorrectAnsTextHeading)
   KM_WIDGET(Label, OnCorrectCreditText)
   KM_WIDGET(Panel, AnswerMissingPanel)
   KM_WIDGET(Label, MissingPanel_CreditEarnedText)
@@ -44,6 +48,7 @@ class GameController : public Behaviour {
   KM_WIDGET(Panel, WrongAnswerPanel)
   KM_WIDGET(Label, OnIncorrectQuesCreditText)
   KM_WIDGET(Label, InCorrectAnsText)
+  KM_WIDGET(Label, InCorrectAnsTextHeading)
   KM_WIDGET(Label, OnIncorrectCreditText)
   KM_WIDGET(Panel, WrongAnswerMissingPanel)
   KM_WIDGET(Label, WrongMissingPanel_CreditEarnedText)
@@ -98,8 +103,10 @@ class GameController : public Behaviour {
   bool PlayStarted() const { return playStarted_; }
   /// Play has started and its attempt is not booked yet: leaving now books it.
   bool AttemptOpen() const;
-  /// The marks and penalties of the level's questions.
+  /// The marks and penalties of the question in play.
   QuestionMarks Marks() const;
+  /// A tap level of the hatch-cover course (Volume 3), which takes its marks by question type.
+  bool Course() const;
   /// True while a panel covers the question, so that a restarted timer must wait.
   bool Covered() const;
   /// Called by the question sequence when a question is set up.

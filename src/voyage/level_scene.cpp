@@ -7,10 +7,10 @@
 
 namespace km {
 
-LevelScene::LevelScene(Engine& engine, const VoyageContext& context)
-    : Behaviour(engine, nullptr),
+LevelScene::LevelScene(Engine& engine, const VoyageContext& context, QObject* parent, TimerController* timer)
+    : Behaviour(engine, parent),
       context_(context),
-      timer_(new TimerController(engine, this, context_)),
+      timer_(timer ? timer : new TimerController(engine, this, context_)),
       freezer_(new FreezTimerController(engine, this, context_, *timer_)),
       toc_(new TargetObjectsController(engine, this, context_, *timer_)),
       gc_(new GameController(engine, this, context_, *timer_, *freezer_, *toc_)),

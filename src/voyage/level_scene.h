@@ -39,7 +39,9 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::NativeScreenshotShareUsingFileProvider* share MEMBER share CONSTANT)
 
  public:
-  LevelScene(Engine& engine, const VoyageContext& context);
+  /// A scene of its own, or inside the hatch-cover scene (`parent`) on that scene's clock (`timer`).
+  LevelScene(Engine& engine, const VoyageContext& context, QObject* parent = nullptr,
+             TimerController* timer = nullptr);
   ~LevelScene() override;
 
   GameController* controller() const { return gc_; }

@@ -92,8 +92,9 @@ void TargetObjectsController::SetUpQuestion(int i) {
   lastdefect = false;
   level.defectsFoundCount = level.quefreezcount = level.HintCount = 0;
   const int defects = gc_ ? gc_->Defects.value(i) : 1;
-  const int perDefect = context_.tuning.max_mark_question.value(
-      context_.tuning.GlobalIndex(level.selectedVol, level.selectedLev));
+  const int perDefect = gc_ ? gc_->Marks().perDefect
+                            : context_.tuning.max_mark_question.value(
+                                  context_.tuning.GlobalIndex(level.selectedVol, level.selectedLev));
   level.QuesScore = defects * perDefect;
   if (gc_) gc_->queMaxMarks = level.QuesScore;
   queType = level.quesType = gc_ ? gc_->GameType.value(i) : 0;

@@ -28,6 +28,12 @@ int TimerController::Limit() const {
   const Tuning& tuning = context_.tuning;
   const int g = tuning.GlobalIndex(level.selectedVol, std::max(1, level.selectedLev));
   const int defects = currentDefects ? currentDefects() : 1;
+  if (level.selectedVol == 3) {
+    // Until a question's type is known the level opens on the course's opening limit.
+    const Volume3_Lev_question_type* type =
+        tuning.Vol3Type(level.selectedLev, currentType ? currentType() : 0);
+    return type ? type->LimitFor(defects) : 15;
+  }
   return defects < 2 ? tuning.question_timer.value(g) : tuning.max_question_timer.value(g);
 }
 
@@ -120,8 +126,10 @@ FreezTimerController::FreezTimerController(Engine& engine, QObject* parent, cons
 
 void FreezTimerController::Start() {
   const LevelInPlay& level = context_.level;
-  FrzAllowed = context_.tuning.no_of_pause_allowed.value(
-      context_.tuning.GlobalIndex(level.selectedVol, std::max(1, level.selectedLev)));
+  const Volume3_Lev* course = context_.tuning.Vol3Level(level.selectedLev);
+  FrzAllowed = level.selectedVol == 3 ? (course ? course->no_of_pause_allowed : 0)
+                                      : context_.tuning.no_of_pause_allowed.value(context_.tuning.GlobalIndex(
+                                            level.selectedVol, std::max(1, level.selectedLev)));
   FreezeCount->SetText(QString::number(FrzAllowed - level.FreezeCount));
   context_.level.lifeLineUsed = 0;
   FreezBtn->SetInteractable(FrzAllowed > level.FreezeCount);

@@ -35,6 +35,8 @@ class TimerController : public Behaviour {
 
   /// The defect count of the question in play, which picks the longer limit for several defects.
   std::function<int()> currentDefects;
+  /// Volume 3: the type of the question in play, whose settings give its limit.
+  std::function<int()> currentType;
   /// Whether the question may count down now: not once it is over, nor while a panel covers it,
   /// whoever started the clock.
   std::function<bool()> mayCount;

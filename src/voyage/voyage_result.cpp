@@ -23,13 +23,11 @@ QString OrDash(const QString& caption, float value) {
 
 VoyageResult::VoyageResult(GameController& controller) : QObject(&controller), gc_(controller) {}
 
-bool VoyageResult::Shown() const {
-  return ClearLevelPanel->active() || FailedLevelPanel->active() || congoGameClearPanel->active() ||
-         GameClearPanel->active();
-}
+bool VoyageResult::Shown() const { return ended_; }
 
 void VoyageResult::ShowResult() {
-  if (!gc_.toc().isLastQuestion || Shown()) return;
+  if (!gc_.toc().isLastQuestion || ended_) return;
+  ended_ = true;
   const LevelInPlay& level = gc_.context().level;
   if (level.PassingScore > float(level.score))
     ShowFailLevelPanel();
@@ -74,6 +72,7 @@ void VoyageResult::ShowClearLevelPanel() {
   // The booking marks the level cleared, adds the bonus and queues the attempt before it shows.
   context.results.SaveGameClearData();
   level.score = 0;
+  if (courseResult) return courseResult(true, credits + bonus, credits, bonus);
   const bool volumeClear = view && view->volumeClear;
   if (volumeClear) {
     congoGameClearPanel->SetActive(true);
@@ -105,6 +104,7 @@ void VoyageResult::ShowFailLevelPanel() {
   CreditsEarned->SetText(QStringLiteral("Credits Earned: %1").arg(level.score));
   TotalQuesClearText->SetText(QStringLiteral("Total Questions: %1").arg(level.numberOfQuestions));
   Counts();
+  if (courseResult) return courseResult(false, level.score, level.score, 0);
   FailedLevelPanel->Show();
 }
 

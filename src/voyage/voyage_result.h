@@ -2,6 +2,7 @@
 // The end of a voyage: pass or fail, the booking of the attempt, the result panels and their ways out.
 
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 #include "platform/widgets.h"
 
@@ -39,7 +40,12 @@ class VoyageResult : public QObject {
   Q_INVOKABLE void OnClearHomeButton();
   Q_INVOKABLE void OnClickExit();
 
+  /// The level's end is decided and booked.
   bool Shown() const;
+
+  /// The course's result and fail panels, which show a tap level's end in place of these: passed,
+  /// the voyage credits with the bonus, the credits earned and the bonus.
+  std::function<void(bool passed, int total, int credits, int bonus)> courseResult;
 
  private:
   void ShowClearLevelPanel();
@@ -47,6 +53,7 @@ class VoyageResult : public QObject {
   void Counts();
 
   GameController& gc_;
+  bool ended_ = false;
 };
 
 }  // namespace km

@@ -44,10 +44,14 @@ struct VoyageFixture : LevelGround {
     t.no_of_pause_allowed[0] = 3;
   }
 
+  /// Set before `Level`: the course's tap level 4 of Volume 3 instead, its questions of this type.
+  int courseType = 0;
+
   /// Questions with the given defect counts, each defect a box of half a unit in a row.
   void Level(const QList<int>& defects, bool titles = false) {
     // The level map's start: the attempt is counted; play queues its placeholder.
-    state.level.selectedVol = state.level.selectedLev = 1;
+    state.level.selectedVol = courseType ? 3 : 1;
+    state.level.selectedLev = courseType ? 4 : 1;
     state.progress.LevelAttempts = QList<int>(10, 0);
     state.progress.LevelAttempts[0] = 1;
     state.level.score = 0;
@@ -70,7 +74,7 @@ struct VoyageFixture : LevelGround {
       toc->targetDataList.append(key);
       toc->View.append(0);
       gc->Defects.append(defects[q]);
-      gc->GameType.append(0);
+      gc->GameType.append(courseType);
       gc->Titles.append(titles ? QStringLiteral("Title") : QString());
       gc->FirstHint.append(QStringLiteral("first"));
       gc->SecondHint.append(QStringLiteral("second"));

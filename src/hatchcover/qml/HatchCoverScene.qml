@@ -34,7 +34,7 @@ Item {
         id: portraitTree
         objectName: "PortraitModePanels"
         anchors.fill: parent
-        visible: root.scene.revealed && !root.landscape
+        visible: root.scene.revealed && !root.landscape && !root.scene.voyage
         DragQuestion {
             gc: root.gc
             y: portraitBars.topHeight
@@ -56,7 +56,7 @@ Item {
         height: root.height / root.landsScale
         scale: root.landsScale
         transformOrigin: Item.TopLeft
-        visible: root.scene.revealed && root.landscape
+        visible: root.scene.revealed && root.landscape && !root.scene.voyage
         DragQuestion {
             gc: root.gc
             landscape: true
@@ -87,6 +87,15 @@ Item {
         }
     }
 
+    // A tap level is the voyage's own screen; its end shows on the course's result cards.
+    Loader {
+        objectName: "courseVoyage"
+        anchors.fill: parent
+        z: 50
+        active: root.scene.voyage !== null
+        sourceComponent: VoyageView { scene: root.scene.voyage }
+    }
+
     // The cards before, around and after play: upright whichever way the device is held, at the
     // scale of the tree shown, and in a box tall enough for the tallest card, so that a phone held
     // sideways shows them whole, a little smaller.
@@ -102,6 +111,8 @@ Item {
         scale: root.landsScale * fit
         rotation: root.scene.turn
         z: 100
+        // The voyage's review of a tap level opens from the result card, which waits beneath it.
+        visible: !root.scene.voyage || !root.scene.voyage.controller.reviewScreen.ReviewCanvas.active
 
         CoursePanels {
             anchors.fill: parent

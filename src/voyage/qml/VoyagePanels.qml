@@ -29,6 +29,7 @@ Item {
             panel: panels.gc.ReadyPanel
             title: qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
             BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold }
+            BodyText { objectName: "readyGoal"; label: panels.gc.VoyageGoal; visible: text.length > 0 }
             BodyText { objectName: "readyText"; label: panels.gc.QuestionNumText }
             BodyText { soft: true; text: qsTr("Tap each defect on the photo. Three wrong taps end a question.") }
             actions: [
@@ -76,6 +77,7 @@ Item {
             panel: panels.gc.RightAnswerPanel
             mark: "right"
             title: qsTr("Well spotted!")
+            BodyText { label: panels.gc.CorrectAnsTextHeading; font.weight: Font.Bold; visible: text.length > 0 }
             BodyText { objectName: "rightAnswer"; label: panels.gc.CorrectAnsText }
             CreditLine { label: panels.gc.OnCorrectQuesCreditText }
             CreditLine { label: panels.gc.OnCorrectCreditText }
@@ -103,6 +105,7 @@ Item {
             panel: panels.gc.WrongAnswerPanel
             mark: "wrong"
             title: qsTr("Out of attempts")
+            BodyText { label: panels.gc.InCorrectAnsTextHeading; font.weight: Font.Bold; visible: text.length > 0 }
             BodyText { objectName: "wrongAnswer"; label: panels.gc.InCorrectAnsText }
             CreditLine { label: panels.gc.OnIncorrectQuesCreditText }
             CreditLine { label: panels.gc.OnIncorrectCreditText }

@@ -1,0 +1,140 @@
+// A tap level of the hatch-cover course from the level map to its result: downloaded, played by real
+// taps on the voyage's photo inside the course scene, with its attempt on the practice server.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QQuickItem>
+
+#include "hatchcover/hatch_cover_scene.h"
+#include "state/game_data.h"
+#include "support/game.h"
+#include "support/practice_journey.h"
+
+namespace km::testing {
+namespace {
+
+class TapLevel : public PracticeJourney {
+ protected:
+  TapLevel() { contentDir_ = QStringLiteral(KEELMARK_CONTENT_DIR); }
+
+  static HatchCoverScene& Scene(Game& game) {
+    return *qobject_cast<HatchCoverScene*>(game.app().engine()->Scene());
+  }
+
+  /// Taps every defect of the question in play at its middle, on the photo as drawn.
+  static void FindAll(Game& game) {
+    GameController& gc = *Scene(game).voyage()->controller();
+    TargetObjectsController& toc = *Scene(game).voyage()->questions();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
+    if (game.Shows("defectClose")) {
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+    game.Advance(0.4);  // the last card's fade
+    const int defects = gc.Defects.value(toc._questionIndex);
+    for (int d = 0; d < defects; ++d) {
+      Node* group = toc.Group();
+      Node* area = group->children().empty() ? group : group->children()[std::size_t(d)].get();
+      const HitShape& shape = area->shapes.front();
+      QPointF centre = shape.offset;
+      if (!shape.points.empty()) {
+        QPointF sum;
+        for (QPointF p : shape.points) sum += p;
+        centre += shape.kind == HitShape::Kind::Edge ? shape.points[shape.points.size() / 2]
+                                                     : sum / double(shape.points.size());
+      }
+      QQuickItem* image = game.Find("photoImage");
+      ASSERT_NE(image, nullptr);
+      const QPointF local = toc.SearchArea->ToLocal(area->WorldTransform().map(centre));
+      game.TapAt(
+          image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
+      game.Advance(1.0 / 60);
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
+    ASSERT_TRUE(game.Tap("rightClose"));
+    game.Advance(0.5);
+  }
+
+  /// The records the server keeps of Volume 3 level `level`, in the order they came.
+  std::vector<Json> ServerRecords(int level) {
+    std::vector<Json> rows;
+    sqlite3* db = nullptr;
+    const QString path = serverDir_.path() + "/keelmark-server.sqlite";
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      return rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT record FROM attempts WHERE volume = 3 AND level = ? ORDER BY id", -1,
+                       &statement, nullptr);
+    sqlite3_bind_int(statement, 1, level);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+      if (auto record = ParseJson(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))))
+        rows.push_back(*record);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+  }
+};
+
+TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
+  const size_t seeded = ServerRecords(4).size();
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+  ASSERT_TRUE(game.Tap("homePlay"));
+  ASSERT_TRUE(game.Tap("volume3"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }));
+  ASSERT_TRUE(game.Tap("level4"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
+  ASSERT_TRUE(game.Tap("confirmDownloadButton"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "HatchCover"; }, 300));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 60));
+  ASSERT_NE(Scene(game).voyage(), nullptr);
+  const LevelInPlay& level = GameData::Instance()->level;
+  // Five questions of type 1, one defect each at 10 marks; 60% to pass.
+  EXPECT_EQ(level.numberOfQuestions, 5);
+  EXPECT_FLOAT_EQ(level.TotalScore, 50);
+  EXPECT_FLOAT_EQ(level.PassingScore, 30);
+  game.Advance(0.5);
+  game.Screenshot("tap-level-briefing");
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] {
+    QQuickItem* photo = game.Find("photoImage");
+    return photo && photo->property("status").toInt() == 1;
+  }));
+  game.Screenshot("tap-level-play");
+  EXPECT_EQ(Scene(game).timer()->limitedTimeSec, 30);  // type 1's limit, not a voyage's
+  for (int q = 0; q < 5; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_NO_FATAL_FAILURE(FindAll(game));
+  }
+  // The course's result card shows the voyage's numbers: 50 credits and the bonus of five quick finds.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseResultNext"); }, 10));
+  game.Advance(0.5);
+  game.Screenshot("tap-level-result");
+  GameControls& gc = *Scene(game).gc();
+  EXPECT_EQ(gc.resultCreditsText->text(), "Credits Earned: 50");
+  EXPECT_EQ(gc.bonusResultText->text(), "Bonus Credits: 13");
+  EXPECT_EQ(gc.totalQueResultText->text(), "Voyage Credits: 63");
+  EXPECT_FALSE(gc.ReviewButton->visible());  // nothing was lost
+  game.Turn();
+  game.Advance(0.6);
+  game.Screenshot("tap-level-result-landscape");
+  EXPECT_TRUE(game.Shows("courseResultNext"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerRecords(4).size() > seeded; }, 20));
+  const std::vector<Json> records = ServerRecords(4);
+  ASSERT_EQ(records.size(), seeded + 1);
+  const Json& questions = records.back()["questions"];
+  ASSERT_EQ(questions.size(), 5u);
+  for (const Json& answer : questions) {
+    EXPECT_EQ(answer["graderight"], true);
+    EXPECT_EQ(answer["score"], 10);
+    EXPECT_DOUBLE_EQ(answer["bonus"].get<double>(), 2.5);
+    EXPECT_EQ(answer["quesType"], 1);
+    EXPECT_TRUE(answer["name"].get<std::string>().rfind("l4_q", 0) == 0) << answer.dump();
+  }
+  ASSERT_TRUE(game.Tap("courseResultNext"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }, 10));
+}
+
+}  // namespace
+}  // namespace km::testing

@@ -389,6 +389,22 @@ void PlayVoyageSound(const QString& clip) {
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
 }
 
+/// Signing out inside a level (a voyage or the course) books the attempt first, only if play began;
+/// the logout notice then waits for its upload.
+template <class Scene, class Controller>
+void SignOutInLevel(Services& services, Scene& scene, Controller& gc) {
+  GameData& gd = *services.gd;
+  const Session& s = gd.session;
+  const QString token = s.token, userId = s.userId, serial = s.serial;
+  const bool booking = gc.AttemptOpen();
+  if (booking) gd.upload()->iSsignoufromlevel = true;
+  scene.SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
+  if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
+  services.umc->form()->Clear();
+  if (services.store.HasKey(QStringLiteral("tokenMentors")))
+    services.store.DeleteKey(QStringLiteral("tokenMentors"));
+}
+
 /// A voyage scene: its parts over the central state, its content loader, and the shell's panels it
 /// leans on.
 LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
@@ -450,18 +466,8 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   // The shell draws the quit confirmation; its answer is the level's to act on.
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
-  // Signing out inside the level books the attempt first; the logout notice waits for its upload.
-  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
-    const Session& s = gd.session;
-    const QString token = s.token, userId = s.userId, serial = s.serial;
-    const bool booking = gc->AttemptOpen();
-    if (booking) gd.upload()->iSsignoufromlevel = true;
-    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
-    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
-    services.umc->form()->Clear();
-    if (services.store.HasKey(QStringLiteral("tokenMentors")))
-      services.store.DeleteKey(QStringLiteral("tokenMentors"));
-  });
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene,
+                   [&services, scene, gc] { SignOutInLevel(services, *scene, *gc); });
   return scene;
 }
 
@@ -560,23 +566,13 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &HatchCoverScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
-  // Signing out inside the course books the attempt first; the logout notice waits for its upload.
   Panel* signOut = shell->levelSignOutPanel;
   QObject::connect(signOut, &Panel::changed, scene, [scene, signOut] {
     if (signOut->active() && signOut->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
   });
   QObject::connect(signOut, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
-  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene, [&services, &gd, scene, gc] {
-    const Session& s = gd.session;
-    const QString token = s.token, userId = s.userId, serial = s.serial;
-    const bool booking = gc->AttemptOpen();
-    if (booking) gd.upload()->iSsignoufromlevel = true;
-    scene->SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
-    if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
-    services.umc->form()->Clear();
-    if (services.store.HasKey(QStringLiteral("tokenMentors")))
-      services.store.DeleteKey(QStringLiteral("tokenMentors"));
-  });
+  QObject::connect(shell, &startscript::levelSignOutConfirmed, scene,
+                   [&services, scene, gc] { SignOutInLevel(services, *scene, *gc); });
   // A tap level's voyage decides for itself whether its clock restarts.
   if (LevelScene* voyage = scene->voyage()) {
     GameController* tap = voyage->controller();

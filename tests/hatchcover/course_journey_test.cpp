@@ -167,7 +167,15 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
       game.Advance(0.3);
       EXPECT_TRUE(game.Shows(marked + "Mark")) << q;
       Look(game, shot + "type" + name + "-judged");
-      if (sideways) game.Turn();
+      if (sideways) {
+        // Turned, the course's own screenshot buttons stand in for the shell's.
+        EXPECT_FALSE(game.Shows("landScreenshotOpen"));
+        EXPECT_TRUE(game.Tap("courseScreenshotOpen")) << q;
+        EXPECT_TRUE(game.Shows("courseScreenshotCapture")) << q;
+        EXPECT_TRUE(game.Tap("courseScreenshotClose")) << q;
+        EXPECT_TRUE(game.Shows("courseScreenshotOpen")) << q;
+        game.Turn();
+      }
     }
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseResultPanel"); }, 10)) << level;
     EXPECT_EQ(gc->score().corectedQue, questions);

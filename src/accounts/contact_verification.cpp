@@ -282,6 +282,7 @@ void ContactVerification::ProfileChecked(Channel channel, const Json& answer) {
     umc_.DisableCLDMVeri = firm;
     StoreArrays::SetBool(store, "DisableCLDMVeri", firm);
     // The new organisation brings its own configuration with a sign-in in the background.
+    umc_.IsBackgroundLogin = true;
     umc_.form()->loginUserFromPlayerPref();
   }
   OnClickEditOTPPanel();

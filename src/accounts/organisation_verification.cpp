@@ -181,6 +181,7 @@ void OrganisationVerification::Send(const VerifyOrganisationJSONAPI& body, Label
       if (auto* player = umc_.shell().player) player->profile->OffProfilePanel();
     }
     // The server's new organisation and configuration come with a sign-in in the background.
+    umc_.IsBackgroundLogin = true;
     if (!proceed) return umc_.form()->loginUserFromPlayerPref();
     if (!editing) umc_.shell().ActivateLoadingBar();
     umc_.gd().session.isFromProceedBtnLogin = true;

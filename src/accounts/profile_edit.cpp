@@ -61,6 +61,7 @@ void ProfileEdit::ShowEditProfilerPanel() {
   TempMailVerified = s.isMailVerified;
   TempPhVerified = s.isPhVerified;
   Domain->SetText(s.Domain);
+  if (umc_.engine().SceneName() != QLatin1String("Home")) return ShowGameplayEditProfilePanel();
   Click();
   EditFullName->SetText(s.userFirstName + QLatin1Char(' ') + s.userSecondName);
   EditEmailId->SetText(s.isUserSSO ? QString() : s.userEmailAddress);
@@ -102,6 +103,16 @@ void ProfileEdit::HideEditProfilerPanel() {
   Click();
   EditProfileEndValueChange();
   EditUserDetailPanel->Hide();
+}
+
+void ProfileEdit::ShowGameplayEditProfilePanel() {
+  Click();
+  GameplayConfirmEditPanel->Show();
+}
+
+void ProfileEdit::HideGameplayEditProfileConfirmPanel() {
+  Click();
+  GameplayConfirmEditPanel->Hide();
 }
 
 void ProfileEdit::OnSelectOrganisation(int index) {
@@ -279,7 +290,9 @@ void ProfileEdit::Apply(const Json& answer) {
     return;
   }
   ShowConfirmProfiledataupdationPanel(QStringLiteral("Your profile data updated successfully!"));
-  if (organisationChanged) umc_.form()->loginUserFromPlayerPref();
+  if (!organisationChanged) return;
+  umc_.IsBackgroundLogin = true;
+  umc_.form()->loginUserFromPlayerPref();
 }
 
 void ProfileEdit::ShowConfirmProfiledataupdationPanel(const QString& text) {

@@ -41,6 +41,7 @@ class ProfileEdit : public QObject {
   KM_WIDGET(Picture, CrewIdVerified)
   KM_WIDGET(Panel, confirmprofiledataupdationpanel)
   KM_WIDGET(Label, confirmprofiledataupdationText)
+  KM_WIDGET(Panel, GameplayConfirmEditPanel)
   Q_PROPERTY(km::KeyboardLift* lift MEMBER lift CONSTANT)
 
  public:
@@ -48,6 +49,9 @@ class ProfileEdit : public QObject {
 
   Q_INVOKABLE void ShowEditProfilerPanel();
   Q_INVOKABLE void HideEditProfilerPanel();
+  /// The notice that the profile is edited from the home page, not in the middle of a level.
+  void ShowGameplayEditProfilePanel();
+  Q_INVOKABLE void HideGameplayEditProfileConfirmPanel();
   Q_INVOKABLE void OnSelectRank(int index);
   /// A firm picked in the list asks the player to prove it; any other pick changes nothing.
   Q_INVOKABLE void OnSelectOrganisation(int index);

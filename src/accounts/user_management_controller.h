@@ -163,6 +163,8 @@ class UserManagementController : public Behaviour {
 
   QStringList CLDMaildom;
   bool DisableCLDMVeri = false;
+  /// A sign-in the player did not start runs after their change; the app-updated notice keeps still.
+  bool IsBackgroundLogin = false;
 
  Q_SIGNALS:
   /// The account awaits deletion; the reactivation panel takes it from here.

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "accounts/account_popups.h"
 #include "accounts/login_form.h"
@@ -205,6 +206,8 @@ class Services : public QObject {
                                       [profile] { profile->EditProfile(); }});
     shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
                        [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
+    shell->AddBackRow({[profile] { return profile->GameplayConfirmEditPanel->active(); },
+                       [profile] { profile->HideGameplayEditProfileConfirmPanel(); }});
     shell->AddBackRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
                        [contacts] { contacts->OnClickEditOTPPanel(); }});
     // The greeting that asks for a proven address or number is left only by its own buttons.
@@ -296,6 +299,9 @@ class Services : public QObject {
         {[this] { return share->shareNotice->active(); }, [this] { share->HideShareNotice(); }});
     QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
                      &UserManagementController::signOutClickYes);
+    player->updates->takeBackgroundLogin = [accounts = umc] {
+      return std::exchange(accounts->IsBackgroundLogin, false);
+    };
     QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
       TimerController* timer = TimerController::Instance();
       if (engine.SceneName() == QLatin1String("Home") || !timer) return;
@@ -447,14 +453,15 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   gd.switches()->ShowMusicIcons();
   // The back key with no level panel open offers to leave, unless a shell panel took the press; on
   // content that can't be used it goes back to the levels.
-  gc->onBackUnhandled = [scene, shell, settings, content] {
+  Panel* editNotice = services.umc->profile()->GameplayConfirmEditPanel;
+  gc->onBackUnhandled = [scene, shell, settings, content, editNotice] {
     if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
     if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
-        !shell->levelSignOutPanel->active())
+        !shell->levelSignOutPanel->active() && !editNotice->active())
       scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
-  for (Panel* held : {settings, shell->levelSignOutPanel}) {
+  for (Panel* held : {settings, shell->levelSignOutPanel, editNotice}) {
     QObject::connect(held, &Panel::changed, scene, [scene, held] {
       if (held->active() && held->trigger() == QStringLiteral("Show")) scene->timer()->StopTimer();
     });
@@ -558,9 +565,10 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   gd.switches()->ShowMusicIcons();
   UserProfile* profile = services.player->profile;
   gc->profileShown = [profile] { return profile->Profile->active(); };
-  scene->shellBusy = [shell, settings] {
+  Panel* editNotice = services.umc->profile()->GameplayConfirmEditPanel;
+  scene->shellBusy = [shell, settings, editNotice] {
     return settings->active() || shell->noInternet()->NoInternetPanel->active() ||
-           shell->quitConfirmPanel->active() || shell->levelSignOutPanel->active();
+           shell->quitConfirmPanel->active() || shell->levelSignOutPanel->active() || editNotice->active();
   };
   // Shell panels over the course hold its clock; closing them lets the course decide.
   QObject::connect(settings, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });

@@ -98,6 +98,14 @@ void UpdatePrompts::OpenAppUpdate() {
   device_info::OpenUrl(world_.downloadPage);
 }
 
+void UpdatePrompts::ShowAppUpdatedPanel() {
+  // The mark is cleared in every case, so it holds the notice back only once.
+  const bool background = takeBackgroundLogin && takeBackgroundLogin();
+  if (background) return;
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  AppUpdatedPanel->Show();
+}
+
 void UpdatePrompts::HideAppUpdationPanel() {
   if (!AppUpdatedPanel->active()) return;
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();

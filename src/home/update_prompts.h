@@ -54,6 +54,11 @@ class UpdatePrompts : public QObject {
   Q_INVOKABLE void ShowAppUpdateForceLogoutPopup() { AppUpdateForceLogoutPopup->Show(); }
   Q_INVOKABLE void HideAppUpdateForceLogoutPopup() { AppUpdateForceLogoutPopup->Hide(); }
   Q_INVOKABLE void HideAppUpdationPanel();
+  /// The newer-version notice, kept closed while a sign-in runs in the background.
+  void ShowAppUpdatedPanel();
+
+  /// Reads and clears the accounts' mark of a sign-in the player did not start.
+  std::function<bool()> takeBackgroundLogin;
 
  Q_SIGNALS:
   /// A compulsory update or an expired version: the player is signed out.

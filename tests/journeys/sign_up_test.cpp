@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
+#include "home/update_prompts.h"
+#include "journeys/level_one.h"
 #include "platform/device.h"
 #include "platform/store.h"
 #include "server/practice_server.h"
@@ -387,6 +390,40 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   EXPECT_TRUE(session.isFromProceedBtnLogin);
   EXPECT_EQ(session.Organization, "Others");
   EXPECT_FALSE(game.Shows("verifyOrganisation"));
+  // That sign-in was not the player's: the app-updated notice keeps still once, and only once.
+  UserManagementController* accounts = game.app().accounts();
+  UpdatePrompts* updates = game.app().shell()->player->updates;
+  EXPECT_TRUE(accounts->IsBackgroundLogin);
+  updates->ShowAppUpdatedPanel();
+  EXPECT_FALSE(updates->AppUpdatedPanel->active());
+  EXPECT_FALSE(accounts->IsBackgroundLogin);
+  updates->ShowAppUpdatedPanel();
+  EXPECT_TRUE(updates->AppUpdatedPanel->active());
+}
+
+// In a level the settings' edit button brings a notice instead of the form, and the back key closes it.
+TEST_F(SignUpJourney, TheProfileIsEditedFromHomeNotFromALevel) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+  ASSERT_NO_FATAL_FAILURE(StartLevelOne(game));
+  ASSERT_NO_FATAL_FAILURE(OpenQuestion(game));
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
+  ASSERT_TRUE(game.Tap("settingEditProfile"));
+  ASSERT_TRUE(
+      game.AdvanceUntil([&] { return game.Shows("gameplayEditNoticeOk") && !game.Shows("settingPanel"); }));
+  EXPECT_FALSE(game.Shows("editProfile"));
+  game.Screenshot("gameplay-edit-notice");
+  game.Turn();
+  game.Advance(0.5);
+  game.Screenshot("gameplay-edit-notice-landscape");
+  EXPECT_TRUE(game.Shows("gameplayEditNoticeOk"));
+  game.Turn();
+  game.Advance(0.5);
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("gameplayEditNotice"); }));
+  EXPECT_FALSE(game.Shows("editProfile"));
+  EXPECT_FALSE(game.Shows("quitYes"));
 }
 
 TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {

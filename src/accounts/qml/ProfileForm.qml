@@ -258,4 +258,22 @@ Item {
             }
         }
     }
+
+    Loader {
+        anchors.fill: parent
+        active: root.profile.GameplayConfirmEditPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "gameplayEditNotice"
+                panel: root.profile.GameplayConfirmEditPanel
+                title: qsTr("Edit Profile")
+                body: qsTr("Your profile can be edited from the home page. Finish or quit this level first.")
+                actions: PrimaryButton {
+                    objectName: "gameplayEditNoticeOk"
+                    text: qsTr("OK")
+                    onClicked: root.profile.HideGameplayEditProfileConfirmPanel()
+                }
+            }
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -559,10 +560,22 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   EXPECT_TRUE(game.Shows("editPhoneVerified"));
   // Her firm settled when her crew id was verified.
   EXPECT_FALSE(profile->EditOrganisationDd->interactable());
+  // Its bottom rises by at least the whole lift while its title stays below the header bar.
+  const auto edges = [&] {
+    const QQuickItem* card = game.Find("editProfile")->property("card").value<QQuickItem*>();
+    return std::pair{card->mapToScene({0, 0}).y(), card->mapToScene({0, card->height()}).y()};
+  };
+  const QQuickItem* header = game.Find("header");
+  const qreal headerBottom = header->mapToScene({0, header->height()}).y();
+  const qreal unit = (headerBottom - header->mapToScene({0, 0}).y()) / 190;
+  const qreal bottomDown = edges().second;
   game.app().device()->SetKeyboard(true);
   ASSERT_TRUE(game.Tap("editEmail"));
   EXPECT_EQ(profile->lift->Raised(), 396);
+  game.Advance(0.5);
   EXPECT_TRUE(game.Tap("editEmail"));  // the form that fills the screen keeps the field in view
+  EXPECT_GE(edges().first, headerBottom - 1);
+  EXPECT_GE(bottomDown - edges().second, 396 * unit - 1);
   game.Screenshot("profile-keyboard-up");
   game.app().device()->SetKeyboard(false);
   EXPECT_EQ(profile->lift->Raised(), 0);

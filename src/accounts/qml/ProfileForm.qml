@@ -33,7 +33,8 @@ Item {
                 objectName: "editProfile"
                 maxCardWidth: paired ? 1800 : 900
                 panel: root.profile.EditUserDetailPanel
-                LiftBinding { popup: liftedPopup; lift: root.profile.lift }
+                // The title stays below the header bar; what the lift cannot raise, the fields give up in height.
+                LiftBinding { popup: liftedPopup; lift: root.profile.lift; topInset: 190 }
                 title: qsTr("Your profile")
                 Component.onCompleted: editName.forceActiveFocus()
                 // On a phone held upright the fields outgrow the screen: they scroll between the title and the
@@ -43,11 +44,14 @@ Item {
                     readonly property Item focused: Window.activeFocusItem
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(editGrid.implicitHeight,
-                                                     liftedPopup.height - 2 * (190 + Theme.margin) - 440)
+                                                     Math.max(0, liftedPopup.height - 2 * (190 + Theme.margin) - 440
+                                                                 - root.profile.lift.position.y))
                     contentHeight: editGrid.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    onFocusedChanged: {
+                    onFocusedChanged: keepFocusedInView()
+                    onHeightChanged: keepFocusedInView()
+                    function keepFocusedInView() {
                         for (let p = focused; p; p = p.parent) {
                             if (p !== editGrid)
                                 continue

@@ -47,13 +47,14 @@ TEST_F(OtherSignIns, SignsInThroughTheServersSignOnPageInTheWebView) {
   Game game(Setup());
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginCompany"); }));
   ASSERT_TRUE(game.Tap("loginCompany"));
-  // The page loads in real time in the web engine's own process.
+  // The page loads in real time in the web engine's own process; the game's clock runs far faster,
+  // so the waits are long in game time to leave a loaded machine time enough.
   ASSERT_TRUE(game.AdvanceUntil(
       [&] {
         QQuickItem* view = WebView(game);
         return view && !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100;
       },
-      3000));
+      30000));
   game.Screenshot("web-sign-on");
   QQuickItem* view = WebView(game);
   ASSERT_TRUE(
@@ -62,7 +63,7 @@ TEST_F(OtherSignIns, SignsInThroughTheServersSignOnPageInTheWebView) {
                                       "document.querySelector('input[name=username]').value = 'cadet';"
                                       "document.querySelector('input[name=password]').value = 'keelmark';"
                                       "document.querySelector('form').submit();")));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 3000));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30000));
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("webSignOn"); }));
   EXPECT_EQ(WebView(game), nullptr) << "the web view goes with its page";
   EXPECT_EQ(Store().GetString("username"), "cadet");

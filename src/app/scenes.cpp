@@ -397,12 +397,11 @@ void PlayVoyageSound(const QString& clip) {
 
 /// Signing out inside a level (a voyage or the course) books the attempt first, only if play began;
 /// the logout notice then waits for its upload.
-template <class Scene, class Controller>
-void SignOutInLevel(Services& services, Scene& scene, Controller& gc) {
+template <class Scene>
+void SignOutInLevel(Services& services, Scene& scene, bool booking) {
   GameData& gd = *services.gd;
   const Session& s = gd.session;
   const QString token = s.token, userId = s.userId, serial = s.serial;
-  const bool booking = gc.AttemptOpen();
   if (booking) gd.upload()->iSsignoufromlevel = true;
   scene.SignOut([&gd] { gd.record().Makefileofplayerprefs(); });
   if (!booking) gd.connectivity().SendSignOutNotice(token, userId, serial);
@@ -474,7 +473,7 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   QObject::connect(shell, &startscript::levelQuitConfirmed, scene, &LevelScene::QuitYes);
   QObject::connect(shell->quitConfirmPanel, &Panel::hidden, scene, [gc] { gc->StartTimer(); });
   QObject::connect(shell, &startscript::levelSignOutConfirmed, scene,
-                   [&services, scene, gc] { SignOutInLevel(services, *scene, *gc); });
+                   [&services, scene, gc] { SignOutInLevel(services, *scene, gc->AttemptOpen()); });
   return scene;
 }
 
@@ -580,7 +579,7 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   });
   QObject::connect(signOut, &Panel::hidden, scene, [gc] { gc->ResumeTimer(); });
   QObject::connect(shell, &startscript::levelSignOutConfirmed, scene,
-                   [&services, scene, gc] { SignOutInLevel(services, *scene, *gc); });
+                   [&services, scene] { SignOutInLevel(services, *scene, scene->AttemptOpen()); });
   // A tap level's voyage decides for itself whether its clock restarts.
   if (LevelScene* voyage = scene->voyage()) {
     GameController* tap = voyage->controller();

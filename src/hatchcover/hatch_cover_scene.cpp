@@ -143,10 +143,15 @@ void HatchCoverScene::Quit(int page) {
   engine().LoadScene(QStringLiteral("Home"));
 }
 
+bool HatchCoverScene::AttemptOpen() const {
+  return gc_->AttemptOpen() || (voyage_ && voyage_->controller()->AttemptOpen());
+}
+
 void HatchCoverScene::SignOut(const std::function<void()>& saveRecord) {
   if (left_) return;
   left_ = true;
   // Booked before the record is saved, so that the record holds the attempt's progress.
+  if (voyage_) voyage_->controller()->SaveOnLeave(false);
   gc_->SaveOnLeave();
   setup_.context.level.IsGameStarted = false;
   if (saveRecord) saveRecord();

@@ -79,6 +79,8 @@ class HatchCoverScene : public Behaviour {
   Q_INVOKABLE void OpenSettings();
   /// The back key with no shell panel open: the course's panels first, then the way out.
   void BackKey();
+  /// Whether an attempt is in play that leaving would book: the course's, or a tap level's voyage's.
+  bool AttemptOpen() const;
   /// The player leaves for the home scene at `page`: the attempt is booked once, if play began.
   void Quit(int page);
   /// The player signs out inside the course: the attempt is booked once, if play began, before

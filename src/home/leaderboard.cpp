@@ -19,8 +19,6 @@
 namespace km {
 namespace {
 
-const QString kFirm = QStringLiteral("Caldmoor");
-
 /// A row value: text with its double quotes removed, and backslashes too where `plain` is set.
 QString Value(const Json& row, std::string_view key, bool plain = false) {
   QString text = QString::fromStdString(JsonText(row, key));
@@ -97,8 +95,7 @@ QStringList Leaderboard::rankOptions() const {
 
 void Leaderboard::ShowExistingVolInFilter() {
   QList<QVariantMap> options;
-  if (gd_.session.Organization == kFirm)
-    options.append({{"volnum", 0}, {"name", QStringLiteral("All Game Types")}});
+  if (gd_.session.InFirm()) options.append({{"volnum", 0}, {"name", QStringLiteral("All Game Types")}});
   const bool exists[] = {gd_.tuning.IsVolume1Exist, gd_.tuning.IsVolume2Exist, gd_.tuning.IsVolume3Exist};
   for (int v = 0; v < 3; ++v)
     if (exists[v]) options.append({{"volnum", v + 1}, {"name", gd_.tuning.VolumeNameFromServer.value(v)}});
@@ -109,7 +106,7 @@ void Leaderboard::ShowLeaderboardPanel() {
   Lo->StartDetection();
   RotateLead();
   rows->Clear();
-  const bool firm = gd_.session.Organization == kFirm;
+  const bool firm = gd_.session.InFirm();
   volume_filter = firm ? QStringLiteral("All") : QStringLiteral("1");
   LevelFilterHeadingButton->SetVisible(!firm);
   leadvolName->SetText(firm ? QStringLiteral("Select Game Type") : gd_.tuning.VolumeNameFromServer.value(0));
@@ -173,7 +170,7 @@ void Leaderboard::leaderboardForAllVolume(const QString& Leadvolume) {
   IfOnceLead = true;
   shell_.ActivateLoadingBar();
   tempLevelval = QStringLiteral("All");
-  const QString volume = gd_.session.Organization == kFirm ? Leadvolume : QStringLiteral("1");
+  const QString volume = gd_.session.InFirm() ? Leadvolume : QStringLiteral("1");
   StartRoutine(leaderboardAPI(Body(QStringLiteral("All"), tempLeadrank, volume)));
 }
 

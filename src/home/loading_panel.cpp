@@ -74,6 +74,7 @@ void LoadingPanel::HomePage() {
   sc_.headerValues()->header->SetActive(true);
   HomePanel->SetActive(true);
   VolPanel->SetActive(false);
+  SwitchOffAppSwitcherIcon();
   if (gd_.upload()->IsAttempSaveError) {
     sc_.ShowQuizAttemptErrorPopup();
     gd_.upload()->IsAttempSaveError = false;
@@ -82,6 +83,8 @@ void LoadingPanel::HomePage() {
   }
   store_.SetInt(QStringLiteral("PageNum"), 1);
 }
+
+void LoadingPanel::SwitchOffAppSwitcherIcon() { SwitchApp->SetVisible(gd_.session.InFirm()); }
 
 void LoadingPanel::LoginPage() {
   sc_.Loginpanel->SetActive(true);

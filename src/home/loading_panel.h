@@ -27,6 +27,7 @@ class LoadingPanel : public Behaviour {
   KM_WIDGET(Panel, LevelJournyPanel)
   KM_WIDGET(Panel, SplashScrn)
   KM_WIDGET(Panel, signOutConfirmPanel)
+  KM_WIDGET(Button, SwitchApp)
   Q_PROPERTY(km::InfoPages* pages READ pages CONSTANT)
   Q_PROPERTY(km::LevelJourney* journey READ journey CONSTANT)
 
@@ -40,6 +41,8 @@ class LoadingPanel : public Behaviour {
 
   /// The one entry into the home page after any sign-in.
   void OnClickSignInButton();
+  /// The companion-app buttons show for the client firm's players only.
+  void SwitchOffAppSwitcherIcon();
   /// The screen change of a sign-out: the login page shows, the state is saved and the store wiped,
   /// and the scene loads again.
   void OnClickYesSignOutButton();

@@ -18,7 +18,7 @@ void ScorecardPanel::ShowUserDetailsPanel() {
   Progress& p = gd_.progress;
   p.Total_Bonus_Credits = store_.GetFloat(QStringLiteral("TotalBonusCredits"));
   p.Total_Bonus_Credits_Vol2 = store_.GetFloat(QStringLiteral("TotalBonusCredits_Vol2"));
-  const bool firm = gd_.session.Organization == QLatin1String("Caldmoor");
+  const bool firm = gd_.session.InFirm();
   Volume2FilterButton->SetVisible(firm);
   Volume2FilterButton->SetInteractable(firm);
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();

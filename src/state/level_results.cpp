@@ -36,8 +36,7 @@ void LevelResults::SaveBest(int bonus, bool withBonus) {
 }
 
 void LevelResults::Recount() {
-  progress_.calAllLevAndValStatus(session_.Organization == QStringLiteral("Caldmoor"),
-                                  tuning_.LevelCountFromSerevr, tuning_.IsVolume1Exist,
+  progress_.calAllLevAndValStatus(session_.InFirm(), tuning_.LevelCountFromSerevr, tuning_.IsVolume1Exist,
                                   tuning_.IsVolume2Exist, tuning_.IsVolume3Exist);
 }
 

@@ -18,6 +18,9 @@ class Session {
   bool IsAbletoEditProfile = true, IsAbletoTakeScreenShot = false, signoutOtherDevices = false;
   bool isFromProceedBtnLogin = false;
   QStringList RankList;
+
+  /// The firm test: the player belongs to the client firm, named exactly, case included.
+  bool InFirm() const { return Organization == offlineOrganization; }
   QString registerNum, PhoneNumOTP, MailOTP, OTP, SubmitMailOTP;
   QString AppVersion, AppUpateTillDate, ApplicationVersion;
   bool AppForceUpdate = false, OldScorecardExist = false;

@@ -15,6 +15,7 @@
 #include "state/game_data.h"
 #include "support/game.h"
 #include "support/practice_journey.h"
+#include "tap_play.h"
 
 namespace km::testing {
 namespace {
@@ -112,13 +113,31 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
   /// Plays Volume 3 level `level` from the level map to its result by real drags, every other
   /// question sideways, and leaves for the level map once the server holds the attempt. Returns the
   /// question types in the order played.
-  std::vector<int> PlayLevel(Game& game, int level, const QString& shot) {
-    std::vector<int> types;
+  /// Scrolls the level map until the button of `level` is well inside the window, taps it and takes
+  /// its download, if it asks for one.
+  static void OpenLevel(Game& game, int level) {
     const QString button = QStringLiteral("level%1").arg(level);
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows(button); }, 10)) << level;
-    EXPECT_TRUE(game.Tap(button));
-    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
-    EXPECT_TRUE(game.Tap("confirmDownloadButton"));
+    for (int scroll = 0; scroll < 8 && game.Shows(button); ++scroll) {
+      QQuickItem* item = game.Find(button);
+      const qreal height = item->window()->height(), width = item->window()->width();
+      const qreal y = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).y();
+      if (y < height - 160) break;
+      game.Drag({width / 2, height * 0.7}, {width / 2, height * 0.35}, 20);
+      game.Advance(1);
+    }
+    EXPECT_TRUE(game.Tap(button)) << level;
+    EXPECT_TRUE(
+        game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton") || game.Shows("goalPanel"); }, 30))
+        << level;
+    if (game.Shows("confirmDownloadButton")) {
+      EXPECT_TRUE(game.Tap("confirmDownloadButton"));
+    }
+  }
+
+  std::vector<int> PlayLevel(Game& game, int level, const QString& shot) {
+    std::vector<int> types;
+    OpenLevel(game, level);
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("goalPanel"); }, 300)) << level;
     EXPECT_EQ(game.app().engine()->SceneName(), "HatchCover");
     EXPECT_FALSE(game.Shows("contentError"));
@@ -190,6 +209,93 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
     EXPECT_EQ(ServerAttempts(level), seeded + 1);
     return types;
   }
+
+  /// Plays tap level `level` from the level map to its result by real taps on the photo, and leaves for
+  /// the level map once the server holds the attempt. Returns the question types in the order played.
+  std::vector<int> PlayTapLevel(Game& game, int level, const QString& shot) {
+    std::vector<int> types;
+    OpenLevel(game, level);
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 300)) << level;
+    EXPECT_EQ(game.app().engine()->SceneName(), "HatchCover");
+    if (!game.Shows("readyStart")) return types;
+    game.Advance(0.5);
+    Look(game, shot + "briefing");
+    const int seeded = ServerAttempts(level);
+    const int questions = GameData::Instance()->level.numberOfQuestions;
+    EXPECT_TRUE(game.Tap("readyStart"));
+    GameController& gc = *Scene(game)->voyage()->controller();
+    for (int q = 0; q < questions && !::testing::Test::HasFatalFailure(); ++q) {
+      SCOPED_TRACE(q);
+      types.push_back(gc.GameType.value(q));
+      TapEveryDefect(game, *Scene(game));
+    }
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseResultNext"); }, 10)) << level;
+    game.Advance(0.5);
+    Look(game, shot + "result");
+    EXPECT_TRUE(game.AdvanceUntil([&] { return ServerAttempts(level) == seeded + 1; }, 30)) << level;
+    EXPECT_TRUE(game.Tap("courseResultNext"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "Home"; }, 10));
+    return types;
+  }
+
+  /// Plays the multiple-choice level from the level map to the volume's clear, every question answered
+  /// right and every other one sideways. Returns the number of questions.
+  int PlayMcqLevel(Game& game, const QString& shot) {
+    OpenLevel(game, 10);
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("goalPanel"); }, 60));
+    if (!game.Shows("goalPanel")) return 0;
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Tap("goalStart"));
+    GameData& gd = *GameData::Instance();
+    EXPECT_TRUE(game.AdvanceUntil(
+        [&] {
+          return game.Shows("courseTutorialClose") ||
+                 (gd.level.IsGameStarted && !game.Shows("courseTutorial"));
+        },
+        15));
+    if (game.Shows("courseTutorialClose")) {
+      EXPECT_TRUE(game.Tap("courseTutorialClose"));
+    }
+    EXPECT_TRUE(
+        game.AdvanceUntil([&] { return gd.level.IsGameStarted && !game.Shows("courseTutorial"); }, 15));
+    const int seeded = ServerAttempts(10);
+    const int questions = gd.level.numberOfQuestions;
+    McqQuestion& mcq = *Scene(game)->gc()->mcq();
+    for (int n = 1; n <= questions && !::testing::Test::HasFailure(); ++n) {
+      EXPECT_TRUE(game.AdvanceUntil(
+          [&] { return mcq.QuestionCount->text().startsWith(QString("Question %1 ").arg(n)); }, 8))
+          << n;
+      game.Advance(0.3);
+      const bool sideways = n % 2 == 0;
+      if (sideways) game.Turn();
+      const QString p = sideways ? "lands" : "";
+      const QString option = sideways ? "landsMcqOption" : "mcqOption";
+      int right = -1;
+      for (int i = 0; i < mcq.currentMCQQuestion.options.size(); ++i)
+        if (mcq.currentMCQQuestion.options[i].text == mcq.currentMCQQuestion.correct_option) right = i;
+      EXPECT_GE(right, 0) << n;
+      EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows(option + QString::number(right)); }, 2)) << n;
+      game.Advance(0.3);
+      EXPECT_TRUE(game.Tap(option + QString::number(right))) << n;
+      EXPECT_TRUE(game.Tap(p + "submitBtn")) << n;
+      game.Advance(0.2);
+      EXPECT_EQ(mcq.options->get(right)["color"].toString(), "green") << n;
+      if (n == 2) Look(game, shot + "judged-lands");
+      if (sideways) game.Turn();
+    }
+    // The last level of the course, cleared, clears the volume.
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseClearPanel"); }, 10));
+    EXPECT_EQ(gd.level.TotalNumberMisclicksForReview, 0);
+    game.Advance(0.5);
+    Look(game, shot + "clear");
+    game.Turn();
+    Look(game, shot + "clear-lands");
+    game.Turn();
+    EXPECT_TRUE(game.AdvanceUntil([&] { return ServerAttempts(10) == seeded + 1; }, 30));
+    EXPECT_TRUE(game.Tap("courseClearHome"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "Home"; }, 10));
+    return questions;
+  }
 };
 
 // Every control is tapped or dragged where it shows, so one that is covered or off the screen in either
@@ -204,6 +310,27 @@ TEST_P(CourseJourney, TheDragLevelsFromTheMapToTheirClearByRealDrags) {
   EXPECT_EQ(PlayLevel(*game, 2, shot + "l2-"), (std::vector<int>{8, 8, 7, 5, 9}));
   EXPECT_EQ(PlayLevel(*game, 3, shot + "l3-"), (std::vector<int>{8, 8, 8, 6, 7}));
 }
+
+// The whole of Volume 3 in order, on a phone: the drag levels by drags, the tap levels by taps on the
+// voyage's photo inside the course, and the multiple-choice level, each attempt kept by the server.
+using WholeVolume = CourseJourney;
+TEST_P(WholeVolume, EveryLevelFromTheMapToItsClearByRealDragsAndTaps) {
+  auto game = Start(GetParam());
+  const QString shot = QStringLiteral("volume-");
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(*game));
+  ASSERT_TRUE(game->Tap("homePlay"));
+  ASSERT_TRUE(game->Tap("volume3"));
+  for (int level = 1; level <= 3; ++level) PlayLevel(*game, level, shot + QString("l%1-").arg(level));
+  EXPECT_EQ(PlayTapLevel(*game, 4, shot + "l4-"), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(PlayTapLevel(*game, 5, shot + "l5-"), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(PlayTapLevel(*game, 6, shot + "l6-"), (std::vector<int>{2, 2, 3, 2}));
+  EXPECT_EQ(PlayTapLevel(*game, 7, shot + "l7-"), (std::vector<int>{2, 2, 1, 1}));
+  EXPECT_EQ(PlayLevel(*game, 8, shot + "l8-").size(), 4u);
+  EXPECT_EQ(PlayTapLevel(*game, 9, shot + "l9-"), (std::vector<int>{1, 1, 2, 1}));
+  EXPECT_GT(PlayMcqLevel(*game, shot + "l10-"), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Phone, WholeVolume, ::testing::Values(QSize(443, 960)),
+                         [](const auto&) { return "Phone"; });
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CourseJourney, ::testing::Values(QSize(443, 960), QSize(768, 1024)),
                          [](const auto& info) { return info.param.width() < 600 ? "Phone" : "Tablet"; });

@@ -10,6 +10,7 @@
 #include "state/game_data.h"
 #include "support/game.h"
 #include "support/practice_journey.h"
+#include "tap_play.h"
 
 namespace km::testing {
 namespace {
@@ -22,38 +23,18 @@ class TapLevel : public PracticeJourney {
     return *qobject_cast<HatchCoverScene*>(game.app().engine()->Scene());
   }
 
-  /// Taps every defect of the question in play at its middle, on the photo as drawn.
-  static void FindAll(Game& game) {
-    GameController& gc = *Scene(game).voyage()->controller();
-    TargetObjectsController& toc = *Scene(game).voyage()->questions();
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
-    if (game.Shows("defectClose")) {
-      ASSERT_TRUE(game.Tap("defectClose"));
-    }
-    ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
-    game.Advance(0.4);  // the last card's fade
-    const int defects = gc.Defects.value(toc._questionIndex);
-    for (int d = 0; d < defects; ++d) {
-      Node* group = toc.Group();
-      Node* area = group->children().empty() ? group : group->children()[std::size_t(d)].get();
-      const HitShape& shape = area->shapes.front();
-      QPointF centre = shape.offset;
-      if (!shape.points.empty()) {
-        QPointF sum;
-        for (QPointF p : shape.points) sum += p;
-        centre += shape.kind == HitShape::Kind::Edge ? shape.points[shape.points.size() / 2]
-                                                     : sum / double(shape.points.size());
-      }
-      QQuickItem* image = game.Find("photoImage");
-      ASSERT_NE(image, nullptr);
-      const QPointF local = toc.SearchArea->ToLocal(area->WorldTransform().map(centre));
-      game.TapAt(
-          image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
-      game.Advance(1.0 / 60);
-    }
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
-    ASSERT_TRUE(game.Tap("rightClose"));
-    game.Advance(0.5);
+  /// Signs in and opens level 4 from the level map, up to its briefing.
+  void StartLevelFour(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+    ASSERT_TRUE(game.Tap("homePlay"));
+    ASSERT_TRUE(game.Tap("volume3"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }));
+    ASSERT_TRUE(game.Tap("level4"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
+    ASSERT_TRUE(game.Tap("confirmDownloadButton"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "HatchCover"; }, 300));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 60));
+    ASSERT_NE(Scene(game).voyage(), nullptr);
   }
 
   /// The records the server keeps of Volume 3 level `level`, in the order they came.
@@ -79,16 +60,7 @@ class TapLevel : public PracticeJourney {
 TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   const size_t seeded = ServerRecords(4).size();
   Game game(Setup());
-  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
-  ASSERT_TRUE(game.Tap("homePlay"));
-  ASSERT_TRUE(game.Tap("volume3"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }));
-  ASSERT_TRUE(game.Tap("level4"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmDownloadButton"); }, 30));
-  ASSERT_TRUE(game.Tap("confirmDownloadButton"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "HatchCover"; }, 300));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("readyStart"); }, 60));
-  ASSERT_NE(Scene(game).voyage(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
   const LevelInPlay& level = GameData::Instance()->level;
   // Five questions of type 1, one defect each at 10 marks; 60% to pass.
   EXPECT_EQ(level.numberOfQuestions, 5);
@@ -105,7 +77,7 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   EXPECT_EQ(Scene(game).timer()->limitedTimeSec, 30);  // type 1's limit, not a voyage's
   for (int q = 0; q < 5; ++q) {
     SCOPED_TRACE(q);
-    ASSERT_NO_FATAL_FAILURE(FindAll(game));
+    ASSERT_NO_FATAL_FAILURE(TapEveryDefect(game, Scene(game)));
   }
   // The course's result card shows the voyage's numbers: 50 credits and the bonus of five quick finds.
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseResultNext"); }, 10));
@@ -134,6 +106,39 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   }
   ASSERT_TRUE(game.Tap("courseResultNext"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }, 10));
+}
+
+// Signing out in the middle of a tap level books the voyage's attempt once, as leaving does: the
+// question found and the one on screen as skipped.
+TEST_F(TapLevel, SigningOutInsideATapLevelBooksItsAttemptOnce) {
+  const size_t seeded = ServerRecords(4).size();
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_NO_FATAL_FAILURE(TapEveryDefect(game, Scene(game)));
+  GameController& gc = *Scene(game).voyage()->controller();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Tap("levelSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingSignOut"); }));
+  ASSERT_TRUE(game.Tap("settingSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("levelSignOutYes"); }));
+  EXPECT_FALSE(gc.timer().IsOn());
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Tap("levelSignOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 10));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return ServerRecords(4).size() > seeded; }, 20));
+  game.Advance(2);
+  const std::vector<Json> records = ServerRecords(4);
+  ASSERT_EQ(records.size(), seeded + 1);
+  const Json& questions = records.back()["questions"];
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[0]["graderight"], true);
+  EXPECT_EQ(questions[1]["graderight"], "skip");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include "accounts/account_popups.h"
 #include "accounts/user_management_controller.h"
 #include "platform/device_info.h"
 #include "platform/store.h"
@@ -46,13 +47,14 @@ TEST_F(OtherSignIns, SignsInThroughTheServersSignOnPageInTheWebView) {
   Game game(Setup());
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginCompany"); }));
   ASSERT_TRUE(game.Tap("loginCompany"));
-  // The page loads in real time in the web engine's own process.
+  // The page loads in real time in the web engine's own process; the game's clock runs far faster,
+  // so the waits are long in game time to leave a loaded machine time enough.
   ASSERT_TRUE(game.AdvanceUntil(
       [&] {
         QQuickItem* view = WebView(game);
         return view && !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100;
       },
-      3000));
+      30000));
   game.Screenshot("web-sign-on");
   QQuickItem* view = WebView(game);
   ASSERT_TRUE(
@@ -61,7 +63,7 @@ TEST_F(OtherSignIns, SignsInThroughTheServersSignOnPageInTheWebView) {
                                       "document.querySelector('input[name=username]').value = 'cadet';"
                                       "document.querySelector('input[name=password]').value = 'keelmark';"
                                       "document.querySelector('form').submit();")));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 3000));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30000));
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("webSignOn"); }));
   EXPECT_EQ(WebView(game), nullptr) << "the web view goes with its page";
   EXPECT_EQ(Store().GetString("username"), "cadet");
@@ -73,12 +75,16 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
   QTemporaryDir data;
   {
     Game game(Setup(data.path()));
-    SignInToHome(game, "mholt", "caldmoor");
+    SignInToHome(game, "cadet", "keelmark");
+    // The companion apps are the client firm's: a player outside it does not see them.
+    EXPECT_TRUE(game.Shows("homePlay"));
+    EXPECT_FALSE(game.Shows("homeVideoApp"));
+    EXPECT_FALSE(game.Shows("homeMentoringApp"));
   }
-  const std::string token = CompanionToken(data.path(), "cadet", "keelmark");
+  const std::string token = CompanionToken(data.path(), "mholt", "caldmoor");
   ASSERT_FALSE(token.empty());
-  qputenv("KEELMARK_EXTRA_ARG1", QByteArray(R"({"username":"cadet","token":")") + token.c_str() +
-                                     R"(","sso":"False","sso_system":"manual","password":"keelmark"})");
+  qputenv("KEELMARK_EXTRA_ARG1", QByteArray(R"({"username":"mholt","token":")") + token.c_str() +
+                                     R"(","sso":"False","sso_system":"manual","password":"caldmoor"})");
 
   // A companion of its own that writes down what it was handed.
   QTemporaryDir companionDir;
@@ -101,9 +107,16 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
   if (game.Shows("tutorialPage")) {
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
   }
-  EXPECT_EQ(Store().GetString("username"), "cadet");
-  EXPECT_EQ(Store().GetString("password"), "keelmark");
+  EXPECT_EQ(Store().GetString("username"), "mholt");
+  EXPECT_EQ(Store().GetString("password"), "caldmoor");
 
+  // Her profile has no rank yet: she gives one.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRankSave"); }, 30));
+  game.app().accounts()->popups()->RankChoice->SetIndex(1);
+  ASSERT_TRUE(game.Tap("noRankSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  game.Advance(1);
+  // The companion apps are the client firm's, and a member of it was handed over.
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homeVideoApp"); }));
   game.Screenshot("home-with-companions");
   ASSERT_TRUE(game.Tap("homeVideoApp"));
@@ -112,11 +125,11 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QJsonObject arg1 = QJsonDocument::fromJson(file.readAll()).object();
   EXPECT_EQ(arg1.keys(), (QStringList{"password", "sso", "sso_system", "token", "username"}));
-  EXPECT_EQ(arg1.value("username").toString(), "cadet");
+  EXPECT_EQ(arg1.value("username").toString(), "mholt");
   EXPECT_EQ(arg1.value("token").toString(), Store().GetString("token"));
   EXPECT_EQ(arg1.value("sso").toString(), "False");
   EXPECT_EQ(arg1.value("sso_system").toString(), "manual");
-  EXPECT_EQ(arg1.value("password").toString(), "keelmark");
+  EXPECT_EQ(arg1.value("password").toString(), "caldmoor");
 }
 
 }  // namespace

@@ -406,6 +406,12 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
   Game game(Setup(data.path()));
   game.SetFlightMode(true);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
+  // An upload that the last run had not seen answered is still queued, and can't go out at sea.
+  game.Advance(1);
+  if (game.Shows("noNetForSyncOk")) {
+    ASSERT_TRUE(game.Tap("noNetForSyncOk"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noNetForSync"); }));
+  }
   ASSERT_TRUE(game.Tap("homePlay"));
   ASSERT_TRUE(game.Tap("volume2"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));

@@ -12,7 +12,8 @@ Item {
 
     required property GameControls gc
 
-    // The question counts of the level, one to a line.
+    // The question counts of the level, one to a line. A tap level hands over its credits alone, so a
+    // line left empty takes no room.
     component Counts: ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
@@ -30,6 +31,7 @@ Item {
                 soft: true
                 font.pixelSize: Theme.textSmall
                 label: modelData.label
+                visible: text.length > 0 && modelData.label.visible
             }
         }
     }
@@ -43,7 +45,7 @@ Item {
         panel: results.gc.ResultPanel
         mark: "right"
         title: qsTr("Voyage cleared")
-        BodyText { objectName: "congratedText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.congratedText }
+        BodyText { objectName: "congratedText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.congratedText; visible: text.length > 0 && label.visible }
         Counts {}
         CreditLine { label: results.gc.resultCreditsText }
         CreditLine { label: results.gc.bonusResultText }
@@ -63,7 +65,7 @@ Item {
         panel: results.gc.FailPanel
         mark: "wrong"
         titleLabel: results.gc.failLevText
-        BodyText { objectName: "failText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.failText }
+        BodyText { objectName: "failText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.failText; visible: text.length > 0 && label.visible }
         Counts {}
         CreditLine { label: results.gc.resultCreditsText }
         CreditLine { label: results.gc.totalQueResultText }

@@ -78,8 +78,8 @@ Item {
                             SecondaryButton { onDark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
                             SecondaryButton { onDark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
                             SecondaryButton { onDark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
-                            SecondaryButton { onDark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
+                            SecondaryButton { onDark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
+                            SecondaryButton { onDark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
                             SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
                         }
                     }

@@ -514,8 +514,12 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     ASSERT_NE(canvas, nullptr);
     for (const auto& area : toc.Group()->children()) {
       const HitShape& shape = area->shapes.front();
-      const QPointF centre =
-          shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
+      // An edge on one of its points, a polygon at the mean of its corners (a corner lies on its rim).
+      QPointF centre = shape.offset;
+      if (shape.kind == HitShape::Kind::Edge)
+        centre += shape.points[shape.points.size() / 2];
+      else
+        for (QPointF p : shape.points) centre += p / double(shape.points.size());
       const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
       const bool inside = QRectF(QPointF(), window).contains(point);
       EXPECT_TRUE(zoomed || inside) << area->name.toStdString();

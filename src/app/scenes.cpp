@@ -204,37 +204,31 @@ class Services : public QObject {
                      &CompanionApps::OpenGuidewellApp);
     shell->noInternet()->AddRetryRow({[profile] { return profile->EditUserDetailPanel->active(); },
                                       [profile] { profile->EditProfile(); }});
-    shell->AddBackRow({[profile] { return profile->confirmprofiledataupdationpanel->active(); },
-                       [profile] { profile->onclickconfirmprofilaupdationpanel(); }});
-    shell->AddBackRow({[profile] { return profile->GameplayConfirmEditPanel->active(); },
-                       [profile] { profile->HideGameplayEditProfileConfirmPanel(); }});
-    shell->AddBackRow({[contacts] { return contacts->EditGetOTPPanel->active(); },
-                       [contacts] { contacts->OnClickEditOTPPanel(); }});
+    shell->AddBackRow(profile->confirmprofiledataupdationpanel,
+                      [profile] { profile->onclickconfirmprofilaupdationpanel(); });
+    shell->AddBackRow(profile->GameplayConfirmEditPanel,
+                      [profile] { profile->HideGameplayEditProfileConfirmPanel(); });
+    shell->AddBackRow(contacts->EditGetOTPPanel, [contacts] { contacts->OnClickEditOTPPanel(); });
     // The greeting that asks for a proven address or number is left only by its own buttons.
     shell->AddBackBlocker([contacts] { return contacts->NoNumMailVerifyPanel->active(); });
-    shell->AddBackRow({[profile] { return profile->EditUserDetailPanel->active(); },
-                       [profile] {
-                         profile->OnClickCloseBtnofEditProfile();
-                         profile->HideEditProfilerPanel();
-                       }});
+    shell->AddBackRow(profile->EditUserDetailPanel, [profile] {
+      profile->OnClickCloseBtnofEditProfile();
+      profile->HideEditProfilerPanel();
+    });
     PasswordChange* change = umc->passwordChange();
     QObject::connect(shell, &startscript::changePasswordRequested, change,
                      &PasswordChange::ShowChangePasswordPanel);
     shell->noInternet()->AddRetryRow({[change] { return change->changePasswordPanel->active(); },
                                       [change] { change->ChangePasswordApI(); }});
-    shell->AddBackRow({[change] { return change->confirmChangePanel->active(); },
-                       [change] { change->OnClickConfirmpasswordPanel(); }});
-    shell->AddBackRow({[change] { return change->changePasswordPanel->active(); },
-                       [change] { change->OnClickChangepasswordPanel(); }});
+    shell->AddBackRow(change->confirmChangePanel, [change] { change->OnClickConfirmpasswordPanel(); });
+    shell->AddBackRow(change->changePasswordPanel, [change] { change->OnClickChangepasswordPanel(); });
     DeleteAccount* deletion = umc->deletion();
     QObject::connect(shell, &startscript::deleteAccountRequested, deletion,
                      &DeleteAccount::ShowDeleteaccountPopup);
-    shell->AddBackRow({[deletion] { return deletion->serverResponsePopUp->active(); },
-                       [deletion] { deletion->HideServerResponsePopup(); }});
-    shell->AddBackRow({[deletion] { return deletion->accountDeletionPopUp->active(); },
-                       [deletion] { deletion->HideDeleteaccountPopup(); }});
-    shell->AddBackRow({[deletion] { return deletion->SSO_accountDeletionPopUp->active(); },
-                       [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); }});
+    shell->AddBackRow(deletion->serverResponsePopUp, [deletion] { deletion->HideServerResponsePopup(); });
+    shell->AddBackRow(deletion->accountDeletionPopUp, [deletion] { deletion->HideDeleteaccountPopup(); });
+    shell->AddBackRow(deletion->SSO_accountDeletionPopUp,
+                      [deletion] { deletion->HideSSO_accountDeletionPopUpPopup(); });
     // The verification pop-up is left only by its own buttons.
     shell->AddBackBlocker([organisation] { return organisation->verifyOrganisationPanel->active(); });
     PasswordRecovery* recovery = umc->recovery();
@@ -248,8 +242,7 @@ class Services : public QObject {
         {[popups] { return popups->noRankPanel->active(); }, [this] { umc->updateRank(); }});
     shell->AddBackBlocker([this] { return shell->Loginpanel->active(); });
     WebSignOn* signOn = umc->webSignOn();
-    shell->AddBackRow(
-        {[signOn] { return signOn->MSLoginPanel->active(); }, [signOn] { signOn->DisableMSaccountPanel(); }});
+    shell->AddBackRow(signOn->MSLoginPanel, [signOn] { signOn->DisableMSaccountPanel(); });
     // Signing up goes back by its own back buttons only.
     Registration* registration = umc->registration();
     shell->AddBackBlocker([registration] { return registration->AnyOpen(); });
@@ -259,17 +252,14 @@ class Services : public QObject {
                                       [registration] { registration->RegisterUser(); }});
     // The rank is asked for until it is given; the back key does not close that panel.
     shell->AddBackBlocker([popups] { return popups->noRankPanel->active(); });
-    shell->AddBackRow({[popups] { return popups->InvalidUserPopUp->active(); },
-                       [popups] { popups->HideInvalidUserPopUp(); }});
-    shell->AddBackRow(
-        {[popups] { return popups->LockUserPopUp->active(); }, [popups] { popups->HideLockUserPopUp(); }});
-    shell->AddBackRow({[popups] { return popups->ServerLoginErrorPopup->active(); },
-                       [popups] { popups->HideServerLoginErrorPanel(); }});
+    shell->AddBackRow(popups->InvalidUserPopUp, [popups] { popups->HideInvalidUserPopUp(); });
+    shell->AddBackRow(popups->LockUserPopUp, [popups] { popups->HideLockUserPopUp(); });
+    shell->AddBackRow(popups->ServerLoginErrorPopup, [popups] { popups->HideServerLoginErrorPanel(); });
     QObject::connect(shell, &startscript::quitRequested, &app, [] { QCoreApplication::quit(); });
     QObject::connect(shell, &startscript::quizDataFetchRequested, umc,
                      &UserManagementController::LoginToFetchdata);
     for (Panel* fetch : {shell->QuizFetchNoNetPanel, shell->QuizDataFetchPanel})
-      shell->AddBackRow({[fetch] { return fetch->active(); }, [this] { shell->HideQuizDataFetchPanel(); }});
+      shell->AddBackRow(fetch, [this] { shell->HideQuizDataFetchPanel(); });
   }
 
   /// The player's panels: the update prompts sign out, and a panel over a level holds its timer.
@@ -284,19 +274,14 @@ class Services : public QObject {
     });
     gd->record().onScreenshotsHidden = [this] { shell->screenshots->ClickOnScreenShotHideButton(); };
     // The pickers and the cropper lie over the upload panels, so the back key closes them first.
-    shell->AddBackRow({[this] { return gallery->pickerPanel->active(); }, [this] { gallery->Cancel(); }});
-    shell->AddBackRow({[this] { return camera->cameraPanel->active(); }, [this] { camera->Cancel(); }});
-    shell->AddBackRow({[this] { return cropper->cropPanel->active(); }, [this] { cropper->Cancel(); }});
-    shell->AddBackRow({[avatar] { return avatar->NoAccessCameraPanel->active(); },
-                       [avatar] { avatar->OpenIosCameraSettings(); }});
-    shell->AddBackRow({[avatar] { return avatar->uploadConfirmPanel->active(); },
-                       [avatar] { avatar->OnClickUploadConfirmPanel(); }});
-    shell->AddBackRow({[avatar] { return avatar->uploadImgPanel->active(); },
-                       [avatar] { avatar->OnClickUploadImgPanel(); }});
-    shell->AddBackRow({[avatar] { return avatar->SuggestedPicPanel->active(); },
-                       [avatar] { avatar->HideSuggestedUploadpnael(); }});
-    shell->AddBackRow(
-        {[this] { return share->shareNotice->active(); }, [this] { share->HideShareNotice(); }});
+    shell->AddBackRow(gallery->pickerPanel, [this] { gallery->Cancel(); });
+    shell->AddBackRow(camera->cameraPanel, [this] { camera->Cancel(); });
+    shell->AddBackRow(cropper->cropPanel, [this] { cropper->Cancel(); });
+    shell->AddBackRow(avatar->NoAccessCameraPanel, [avatar] { avatar->OpenIosCameraSettings(); });
+    shell->AddBackRow(avatar->uploadConfirmPanel, [avatar] { avatar->OnClickUploadConfirmPanel(); });
+    shell->AddBackRow(avatar->uploadImgPanel, [avatar] { avatar->OnClickUploadImgPanel(); });
+    shell->AddBackRow(avatar->SuggestedPicPanel, [avatar] { avatar->HideSuggestedUploadpnael(); });
+    shell->AddBackRow(share->shareNotice, [this] { share->HideShareNotice(); });
     QObject::connect(player->updates, &UpdatePrompts::signOutRequested, umc,
                      &UserManagementController::signOutClickYes);
     player->updates->takeBackgroundLogin = [accounts = umc] {
@@ -314,14 +299,10 @@ class Services : public QObject {
     Leaderboard* board = player->board;
     ScorecardPanel* card = player->scorecard;
     EarlierScorecard* earlier = player->earlier;
-    shell->AddBackRow({[earlier] { return earlier->EarlierScoreCardPanel->active(); },
-                       [earlier] { earlier->HideEarlierScorePanel(); }});
-    shell->AddBackRow({[board] { return board->leaderboardPanel->active(); },
-                       [board] { board->OnClickLeaderboardPanel(); }});
-    shell->AddBackRow(
-        {[card] { return card->userDetailsPanel->active(); }, [card] { card->HideUserDetailsPanel(); }});
-    shell->AddBackRow(
-        {[profile] { return profile->Profile->active(); }, [profile] { profile->OffProfilePanel(); }});
+    shell->AddBackRow(earlier->EarlierScoreCardPanel, [earlier] { earlier->HideEarlierScorePanel(); });
+    shell->AddBackRow(board->leaderboardPanel, [board] { board->OnClickLeaderboardPanel(); });
+    shell->AddBackRow(card->userDetailsPanel, [card] { card->HideUserDetailsPanel(); });
+    shell->AddBackRow(profile->Profile, [profile] { profile->OffProfilePanel(); });
     // A shell panel over a level holds its music as well as its timer.
     Panel* settings = shell->settings()->settingPanel;
     Panel* quit = shell->quitConfirmPanel;

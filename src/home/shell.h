@@ -197,6 +197,10 @@ class startscript : public Behaviour {
   void AddBackBlocker(std::function<bool()> open) { blockers_.push_back(std::move(open)); }
   /// Shell panels the back key closes, tested in the order added, after the home page's own.
   void AddBackRow(BackRow row) { backRows_.push_back(std::move(row)); }
+  /// The common row: while `panel` is open, a press runs `action`.
+  void AddBackRow(const Panel* panel, std::function<void()> action) {
+    AddBackRow({[panel] { return panel->active(); }, std::move(action)});
+  }
 
   /// The page controller of the home scene now loaded; it writes itself in when it is made.
   QPointer<LoadingPanel> _lp;

@@ -81,6 +81,21 @@ int PlaceLevelObject(LoadedLevel& loaded, TargetObjectsController& toc, const QS
   return n;
 }
 
+/// One question of a tap level into the controllers' per-question lists, under its key.
+template <class Question>
+void AppendQuestion(TargetObjectsController& toc, GameController& gc, Node& group, const QString& key,
+                    const Question& q, int defects, int type) {
+  group.name = key;
+  toc.targetDataList.append(key);
+  toc.View.append(q.View);
+  gc.Defects.append(defects);
+  gc.GameType.append(type);
+  gc.Titles.append(q.quesTitle);
+  gc.FirstHint.append(q.FirstHint);
+  gc.SecondHint.append(q.SecondHint);
+  gc.Answer.append(q.Answer);
+}
+
 }  // namespace
 
 void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuning& tuning,
@@ -89,17 +104,9 @@ void IntegratVol2AssetBundle(LoadedLevel& loaded, LevelInPlay& level, const Tuni
   const int n = PlaceLevelObject(loaded, toc, loaded.lists[QStringLiteral("quesSpriteR")],
                                  [&](int i) { return sprites.value(i); });
   for (int i = 0; i < n; ++i) {
-    Node& group = *toc.ansCol[std::size_t(i)];
-    group.name = QuestionKey(loaded.volume, loaded.level, i + 1);
     const QueData& q = loaded.questions[std::size_t(i)];
-    toc.targetDataList.append(group.name);
-    toc.View.append(q.View);
-    gc.Defects.append(q.Defects);
-    gc.GameType.append(q.GameType);
-    gc.Titles.append(q.quesTitle);
-    gc.FirstHint.append(q.FirstHint);
-    gc.SecondHint.append(q.SecondHint);
-    gc.Answer.append(q.Answer);
+    AppendQuestion(toc, gc, *toc.ansCol[std::size_t(i)], QuestionKey(loaded.volume, loaded.level, i + 1), q,
+                   q.Defects, q.GameType);
   }
   // Every entry of the file counts towards the marks, also those beyond the level's questions.
   int defects = 0;
@@ -119,18 +126,9 @@ void IntegrateVol3SameQueType(LoadedLevel& loaded, LevelInPlay& level, const Tun
   const Volume3_Lev* record = tuning.Vol3Level(loaded.level);
   level.TotalScore = 0;
   for (int i = 0; i < n; ++i) {
-    Node& group = *toc.ansCol[std::size_t(i)];
     const QueDataOfDefects& q = loaded.defectQuestions[std::size_t(i)];
     // The question's id is its key in the answer records and the key of its hit areas.
-    group.name = q.ques_id;
-    toc.targetDataList.append(q.ques_id);
-    toc.View.append(q.View);
-    gc.Defects.append(q.totalDrags);
-    gc.GameType.append(q.quesType);
-    gc.Titles.append(q.quesTitle);
-    gc.FirstHint.append(q.FirstHint);
-    gc.SecondHint.append(q.SecondHint);
-    gc.Answer.append(q.Answer);
+    AppendQuestion(toc, gc, *toc.ansCol[std::size_t(i)], q.ques_id, q, q.totalDrags, q.quesType);
     // Only the tap types carry marks.
     if (q.quesType >= 1 && q.quesType <= 4) {
       const Volume3_Lev_question_type* type = tuning.Vol3Type(loaded.level, q.quesType);

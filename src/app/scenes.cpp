@@ -511,8 +511,14 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
              }
              const ContentNames names(dataDir, 3, lev);
              const QString folder = QFileInfo(names.quizFile).absolutePath();
+             const QString level = QStringLiteral("image://level/");
+             auto measure = [pictures = loaded.pictures, level](const QString& address) {
+               return pictures && address.startsWith(level)
+                          ? QSizeF(pictures->Size(address.mid(level.size())))
+                          : QSizeF();
+             };
              scene->SetUpDragLevel(std::move(loaded.levelObject), std::move(loaded.arrowObject), sets,
-                                   [&](HatchCoverQueData& data) {
+                                   measure, [&](HatchCoverQueData& data) {
                                      data.GetSetFile(folder, 3, lev, files, gd.tuning.vol3Data.value(lev - 1),
                                                      gd.session.diagnostic_flag);
                                    });

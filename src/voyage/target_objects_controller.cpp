@@ -300,6 +300,29 @@ void TargetObjectsController::RotateImage() {
       break;  // flat or unknown: the last layout again
   }
   PlacePhoto();
+  // An open zoom view follows the device.
+  if (IsZoomInOpen && !imgRef.isEmpty()) ZoomIn(imgRef);
+}
+
+void TargetObjectsController::ZoomIn(const QString& picture) {
+  if (!zoomView.show || picture.isEmpty()) return;
+  imgRef = picture;
+  IsZoomInOpen = true;
+  // The picture stands as the photo does in the view: a landscape photo lies across a portrait
+  // screen, a portrait one across a landscape screen, at the scale that fits it across.
+  const bool wide = View.value(_questionIndex) == 1;
+  qreal rotation = 0, scale = 1;
+  if (doi == 1 && Landsval == 1) {
+    if (!wide) rotation = 90, scale = -0.625;
+  } else if (doi == 1) {
+    if (wide)
+      scale = -1;
+    else
+      rotation = 90, scale = 0.625;
+  } else if (wide) {
+    rotation = 90, scale = 0.625;
+  }
+  zoomView.show(picture, rotation, scale);
 }
 
 void TargetObjectsController::FullScreen() {

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QSizeF>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Label, QuesimgNum)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
+  /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
+  Q_PROPERTY(bool zoomable READ zoomable NOTIFY viewChanged)
 
  public:
   /// The six views: normal or full screen, each portrait, landscape left or landscape right.
@@ -75,6 +78,19 @@ class TargetObjectsController : public Behaviour {
   bool IsFullscrn = false;
   int doi = 2, Landsval = 1;
   double MinWidth = 1;
+
+  /// The enlarged question picture, which the hatch-cover scene draws: `show` puts the picture up at
+  /// a turn and scale, `close` takes it down again (and clears `IsZoomInOpen`).
+  struct ZoomView {
+    std::function<void(const QString& picture, qreal rotation, qreal scale)> show;
+    std::function<void()> close;
+  };
+  ZoomView zoomView;
+  bool IsZoomInOpen = false;
+  QString imgRef;
+  bool zoomable() const { return bool(zoomView.show); }
+  /// Opens the zoom view on `picture`, or lays it out again for the view after a turn.
+  Q_INVOKABLE void ZoomIn(const QString& picture);
 
   Node* Group() const;
   /// The hit areas of the shown question under a world point, in tree order.

@@ -77,6 +77,27 @@ Item {
     }
 
     PopUp {
+        objectName: "courseCongratsPanel"
+        panel: results.gc.congoGameClearPanel
+        mark: "right"
+        title: qsTr("Congratulations!")
+        body: qsTr("You have cleared every voyage of the hatch-cover course.")
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "emoji_events"
+            font.family: Theme.icons
+            font.pixelSize: 220
+            color: Theme.amber
+        }
+    }
+    Confetti {
+        anchors.fill: parent
+        z: 101
+        running: results.gc.congoGameClearPanel.active || results.gc.GameClearPanel.active
+    }
+
+    PopUp {
         id: clearCard
         objectName: "courseClearPanel"
         panel: results.gc.GameClearPanel

@@ -57,7 +57,8 @@ Item {
 
     // The one picture of types 7, 8 and 9, fitted to the area at its own shape.
     readonly property rect single: {
-        const natural = singlePicture.sourceSize
+        // The picture's size from the level, not from its drawing, which may come a moment later.
+        const natural = drag.board.pictureSize.width > 0 ? drag.board.pictureSize : singlePicture.sourceSize
         const ratio = natural.width > 0 && natural.height > 0 ? natural.width / natural.height : 1080 / 1728
         let h = area.height - 2 * Theme.gapSmall
         let w = h * ratio
@@ -88,7 +89,10 @@ Item {
     }
 
     // The picture's units on screen: 100 of its pixels each, y up, origin at its centre.
-    readonly property real unit: single.width * 100 / (singlePicture.sourceSize.width > 0 ? singlePicture.sourceSize.width : 1080)
+    readonly property real unit: {
+        const natural = drag.board.pictureSize.width > 0 ? drag.board.pictureSize.width : singlePicture.sourceSize.width
+        return single.width * 100 / (natural > 0 ? natural : 1080)
+    }
 
     // Where tag `i` waits in the tray.
     function trayRect(i) {

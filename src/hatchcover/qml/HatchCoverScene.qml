@@ -117,6 +117,7 @@ Item {
         CoursePanels {
             anchors.fill: parent
             gc: root.gc
+            viewTurn: root.scene.voyage ? root.scene.turn : 0
         }
         GoalPanel {
             anchors.fill: parent

@@ -135,6 +135,19 @@ Item {
         }
     }
 
+    // The course's tap levels enlarge the question picture, clear of the bars.
+    IconButton {
+        objectName: "zoomButton"
+        visible: root.toc.zoomable && play.visible
+        x: root.width - width - Theme.margin
+        y: pinchArea.y + Theme.gap
+        rotation: root.itemTurn
+        onDark: true
+        fill: "#CC021C39"
+        iconName: "zoom_in"
+        onClicked: root.toc.ZoomIn(root.toc.photo.source)
+    }
+
     // The level's name and the way out.
     Rectangle {
         id: top
@@ -157,7 +170,9 @@ Item {
             width: root.itemTurn !== 0 ? parent.height : parent.width - 2 * (2 * Theme.touch + Theme.gap)
             rotation: root.itemTurn
             Text {
+                objectName: "levelNumber"
                 width: parent.width
+                visible: root.gc.textLevelNumber.text.length > 0
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Voyage %1").arg(root.gc.textLevelNumber.text)
                 color: Theme.sky
@@ -168,10 +183,15 @@ Item {
             Text {
                 objectName: "levelName"
                 width: parent.width
+                // A long name wraps and shrinks to its room; it is never cut.
+                height: root.itemTurn !== 0 ? 150 : (root.gc.textLevelNumber.text.length > 0 ? 60 : 120)
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.gc.LevelName.text
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 22
                 color: Theme.white
                 font.family: Theme.font
                 font.pixelSize: Theme.textBody

@@ -32,7 +32,7 @@ Item {
 
             Heading {
                 label: root.check.LedingScnText
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
             Spinner { Layout.alignment: Qt.AlignHCenter }
@@ -40,7 +40,7 @@ Item {
             BodyText {
                 objectName: "contentProgress"
                 label: root.check.DownloadPercent
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
         }

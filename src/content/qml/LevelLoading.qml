@@ -31,7 +31,7 @@ Item {
             BodyText {
                 objectName: "levelLoadingProgress"
                 label: root.loader.DownloadPercent
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -14,7 +14,7 @@ FocusScope {
     // Without a Choice the options and the index live here.
     property var options: []
     property int currentIndex: -1
-    property bool onDark: false
+    property bool dark: false
     property int visibleRows: 6
     property bool open: false
     readonly property var shownOptions: root.choice ? root.choice.options : root.options
@@ -126,7 +126,7 @@ FocusScope {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
             font.weight: Font.DemiBold
-            color: root.onDark ? Theme.paper : Theme.inkSoft
+            color: root.dark ? Theme.paper : Theme.inkSoft
         }
 
         Rectangle {

@@ -599,7 +599,7 @@ void AddScenes(Engine& engine, App& app) {
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("HatchCover"), 3,
-                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverScene.qml")),
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverCanvas.qml")),
                    [&engine, &app, services] { return BuildHatchCoverScene(engine, app, *services); }});
   // The swipe quiz has no place on the level map; it is started by name.
   engine.AddScene({QStringLiteral("Detainable"), 5,

@@ -4,6 +4,7 @@
 // landscape screens both show the same ones, so a turn of the device has nothing to copy.
 
 #include <QtQml/qqmlregistration.h>
+#include <QQmlListProperty>
 #include <QSizeF>
 #include <functional>
 
@@ -101,8 +102,8 @@ class DragBoard : public QObject {
   /// Where the arrow points from on the picture, in world units, and its turn.
   KM_WIDGET(Placement, arrowPlace)
   KM_VALUE(QString, hotspotGroup, SetHotspotGroup, {})
-  Q_PROPERTY(QList<QObject*> tags READ tagObjects CONSTANT)
-  Q_PROPERTY(QList<QObject*> slots READ slotObjects CONSTANT)
+  Q_PROPERTY(QQmlListProperty<km::SingleTagDrag> tags READ tagObjects CONSTANT)
+  Q_PROPERTY(QQmlListProperty<km::DropContainer> slots READ slotObjects CONSTANT)
 
  public:
   static constexpr int kTags = 6;
@@ -138,8 +139,8 @@ class DragBoard : public QObject {
   void changed();
 
  private:
-  QList<QObject*> tagObjects() const { return {tags.begin(), tags.end()}; }
-  QList<QObject*> slotObjects() const { return {slots.begin(), slots.end()}; }
+  QQmlListProperty<SingleTagDrag> tagObjects() { return {this, &tags}; }
+  QQmlListProperty<DropContainer> slotObjects() { return {this, &slots}; }
   void Home(SingleTagDrag* tag);
   void Vacate(SingleTagDrag* tag);
   void Tags(const QStringList& texts, bool highlights);

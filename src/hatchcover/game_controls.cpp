@@ -343,7 +343,10 @@ bool GameControls::Counting() const {
 }
 
 void GameControls::ResumeTimer() {
-  if (phase_ == Phase::Answering) timer_.StartTimer();
+  if (phase_ == Phase::Answering)
+    timer_.StartTimer();
+  else if (resumeVoyage)
+    resumeVoyage();
 }
 
 bool GameControls::BackKey() {

@@ -136,8 +136,10 @@ class GameControls : public Behaviour, public CourseResult {
   bool judged() const { return phase_ == Phase::Judged; }
   /// Whether the clock may count: a question is being answered with no card of the course over it.
   bool Counting() const;
-  /// Restarts the clock after a panel closed, unless the question is already decided.
+  /// Restarts the clock after a panel closed, unless the question is already decided; on a tap
+  /// level the voyage decides.
   Q_INVOKABLE void ResumeTimer();
+  std::function<void()> resumeVoyage;
   /// The back key: closes the course's open card; false when none was open.
   bool BackKey();
   /// Leaving the level by quitting or signing out: a level in play books its attempt, once.

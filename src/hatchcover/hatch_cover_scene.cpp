@@ -65,8 +65,11 @@ void HatchCoverScene::PlayTapLevel() {
                      gc_->ShowTapZoom(picture, rotation, scale);
                    },
                    [this] { gc_->ZoomOut(); }};
-  // The voyage's controller takes the back key; with none of its panels open it offers to leave.
+  gc_->resumeVoyage = [voyage] { voyage->StartTimer(); };
+  // The voyage's controller takes the back key; with none of its panels open the course's
+  // instruction panel closes, else it offers to leave.
   voyage->onBackUnhandled = [this] {
+    if (panels_->BackKey()) return;
     if (!shellBusy || !shellBusy()) Leave();
   };
 }

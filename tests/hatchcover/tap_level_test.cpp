@@ -195,6 +195,17 @@ TEST_F(TapLevel, TheTutorialAndTheZoomViewOfATapLevelHoldTheClockAndFollowTheDev
   EXPECT_FALSE(game.Shows("courseZoomPanel"));
   EXPECT_FALSE(game.Shows("quitYes"));
   EXPECT_FALSE(toc.IsZoomInOpen);
+  // The question type's instruction holds the clock until it closes.
+  ASSERT_TRUE(game.Tap("tapInfoButton"));
+  game.Advance(0.5);
+  EXPECT_EQ(scene.panels()->insLevText->text(), "Identify One Defect");
+  EXPECT_TRUE(game.Shows("courseInstructionPanel"));
+  EXPECT_FALSE(gc.timer().IsOn());
+  game.Back();
+  game.Advance(0.8);
+  EXPECT_FALSE(game.Shows("courseInstructionPanel"));
+  EXPECT_FALSE(game.Shows("quitYes"));
+  EXPECT_TRUE(gc.timer().IsOn());
   // Upright again, the question plays on.
   game.Turn();
   game.Advance(0.6);

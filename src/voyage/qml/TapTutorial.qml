@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -20,7 +20,7 @@ PopUp {
         id: demo
         Layout.fillWidth: true
         implicitHeight: 520
-        property real t: 0
+        property real t
         NumberAnimation on t {
             running: tutorial.visible
             from: 0; to: 1; duration: 2600; loops: Animation.Infinite

@@ -135,17 +135,27 @@ Item {
         }
     }
 
-    // The course's tap levels enlarge the question picture, clear of the bars.
-    IconButton {
-        objectName: "zoomButton"
-        visible: root.toc.zoomable && play.visible
+    // Tools over the photo, clear of the bars: the course's tap levels enlarge the question picture,
+    // and the course adds its own.
+    property alias playTools: extraTools.data
+    Column {
         x: root.width - width - Theme.margin
         y: pinchArea.y + Theme.gap
-        rotation: root.itemTurn
-        onDark: true
-        fill: "#CC021C39"
-        iconName: "zoom_in"
-        onClicked: root.toc.ZoomIn(root.toc.photo.source)
+        spacing: Theme.gap
+        visible: play.visible
+        IconButton {
+            objectName: "zoomButton"
+            visible: root.toc.zoomable
+            rotation: root.itemTurn
+            dark: true
+            fill: "#CC021C39"
+            iconName: "zoom_in"
+            onClicked: root.toc.ZoomIn(root.toc.photo.source)
+        }
+        Column {
+            id: extraTools
+            spacing: Theme.gap
+        }
     }
 
     // The level's name and the way out.

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 import Keelmark.Hatchcover
@@ -88,12 +88,25 @@ Item {
     }
 
     // A tap level is the voyage's own screen; its end shows on the course's result cards.
-    Loader {
-        objectName: "courseVoyage"
-        anchors.fill: parent
-        z: 50
-        active: root.scene.voyage !== null
-        sourceComponent: VoyageView { scene: root.scene.voyage }
+    Repeater {
+        model: root.scene.voyage ? [root.scene.voyage] : []
+        delegate: VoyageView {
+            id: voyageView
+            required property LevelScene modelData
+            objectName: "courseVoyage"
+            anchors.fill: parent
+            z: 50
+            scene: modelData
+            // What the question type asks of the player, with its voice.
+            playTools: IconButton {
+                objectName: "tapInfoButton"
+                rotation: voyageView.itemTurn
+                dark: true
+                fill: "#CC021C39"
+                iconName: "info"
+                onClicked: root.panels.ShowInstructionPanel()
+            }
+        }
     }
 
     // The cards before, around and after play: upright whichever way the device is held, at the

@@ -64,11 +64,14 @@ Item {
             contentWidth: width * zoom
             contentHeight: height * zoom
             boundsBehavior: Flickable.StopAtBounds
-            onZoomChanged: {
-                // Zooming keeps the middle of the view where it was.
+            // A zoom or a turn shows the middle of the picture.
+            function centre() {
                 contentX = Math.max(0, (contentWidth - width) / 2)
                 contentY = Math.max(0, (contentHeight - height) / 2)
             }
+            onZoomChanged: centre()
+            onWidthChanged: centre()
+            onHeightChanged: centre()
             PinchArea {
                 width: zoomArea.contentWidth
                 height: zoomArea.contentHeight

@@ -33,7 +33,7 @@ Item {
                 id: liftedPopup
                 objectName: "deleteAccount"
                 panel: root.deletion.accountDeletionPopUp
-                LiftBinding { popup: liftedPopup; lift: root.deletion.lift }
+                LiftBinding { popup: liftedPopup; lift: root.deletion.lift; topInset: 190 }
                 mark: "wrong"
                 title: qsTr("Delete your account?")
                 bodyLabel: root.deletion.Long_ResetPasswordText
@@ -145,7 +145,7 @@ Item {
                     },
                     PrimaryButton {
                         objectName: "cancelDeletionProceed"
-                        text: qsTr("Keep my account")
+                        text: qsTr("Keep it")
                         onClicked: root.reactivation.Cancel_Deletion_AccountPanel_Proceed_ButtonClicked()
                     }
                 ]

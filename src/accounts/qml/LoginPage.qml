@@ -34,6 +34,8 @@ Rectangle {
         spacing: Theme.gap
 
         Image {
+            // Raised over the keyboard, the form gives up the mark rather than push it off the top.
+            visible: page.form.lift.position.y === 0
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth

@@ -79,7 +79,7 @@ Item {
                     PrimaryButton {
                         id: forgotSend
                         objectName: "forgotSend"
-                        text: qsTr("Send Code")
+                        text: qsTr("Send")
                         KeyNavigation.tab: forgotName
                         onClicked: root.recovery.recoverOTP()
                     }
@@ -212,7 +212,7 @@ Item {
                 id: liftedPopup
                 objectName: "changePassword"
                 panel: root.change.changePasswordPanel
-                LiftBinding { popup: liftedPopup; lift: root.change.lift }
+                LiftBinding { popup: liftedPopup; lift: root.change.lift; topInset: 190 }
                 title: qsTr("Change password")
                 Component.onCompleted: current.box.forceActiveFocus()
                 MarkedField {

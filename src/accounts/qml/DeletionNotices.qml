@@ -163,6 +163,7 @@ Item {
                 panel: root.reactivation.Account_Reactivate_OTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.reactivation.lift }
                 title: qsTr("Enter the code")
+                body: qsTr("We have sent a one-time password to:")
                 Component.onCompleted: reactivationCode.forceActiveFocus()
                 BodyText {
                     objectName: "reactivationEmail"

@@ -98,6 +98,7 @@ Item {
                 panel: root.recovery.forgotOTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.recovery.forgotOTPLift }
                 title: qsTr("Enter the code")
+                body: qsTr("We have sent a one-time password to:")
                 Component.onCompleted: forgotCode.forceActiveFocus()
                 BodyText {
                     objectName: "forgotCodeEmail"

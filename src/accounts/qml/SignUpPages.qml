@@ -286,6 +286,7 @@ Item {
                 onVisibleChanged: if (visible) fullName.forceActiveFocus()
                 Component.onCompleted: if (visible) fullName.forceActiveFocus()
 
+                Heading { level: 3; onDark: true; text: qsTr("Signing up as") }
                 BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.UserNameRegInputBox }
                 RowLayout {
                     Layout.fillWidth: true

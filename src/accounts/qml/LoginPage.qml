@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
@@ -40,7 +39,8 @@ Rectangle {
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth
             source: "qrc:/qt/qml/Keelmark/Home/assets/mark.png"
-            sourceSize: Qt.size(260, 260)
+            sourceSize.width: 260
+            sourceSize.height: 260
         }
         Text {
             Layout.alignment: Qt.AlignHCenter

@@ -20,11 +20,14 @@ Item {
         property alias title: box.title
         property alias box: box
         property Picture mark: null
+        // Where Tab goes from the field.
+        property Item next: null
         signal accepted()
         Layout.fillWidth: true
         FormField {
             id: box
             objectName: marked.objectName + "Box"
+            KeyNavigation.tab: marked.next
             onAccepted: marked.accepted()
         }
         Text {
@@ -222,7 +225,7 @@ Item {
                     title: qsTr("Current password")
                     field: root.change.currentPasswordInputBox
                     mark: root.change.OldPassIcon
-                    box.KeyNavigation.tab: next.box
+                    next: next.box
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 MarkedField {
@@ -231,7 +234,7 @@ Item {
                     title: qsTr("New password")
                     field: root.change.newPasswordInputBox
                     mark: root.change.NewPassIcon
-                    box.KeyNavigation.tab: again.box
+                    next: again.box
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 MarkedField {
@@ -240,7 +243,7 @@ Item {
                     title: qsTr("Confirm new password")
                     field: root.change.changePasswordInputBox
                     mark: root.change.ChngPassIcon
-                    box.KeyNavigation.tab: changeSave
+                    next: changeSave
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 ErrorLine { objectName: "changeError"; label: root.change.ChngPassmessage }

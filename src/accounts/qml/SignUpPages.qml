@@ -222,7 +222,7 @@ Item {
                         dark: true
                         title: qsTr("Email code")
                         field: root.reg.OTPMailINputBox
-                        KeyNavigation.tab: codePage.both ? phoneCode : verify
+                        KeyNavigation.tab: (codePage.both ? phoneCode : verify) as Item
                         onAccepted: root.reg.verifyOTP()
                     }
                     Mark { picture: root.reg.MailVerifiedMark; objectName: "codeEmailVerified" }

@@ -163,7 +163,9 @@ Item {
                 panel: root.reactivation.Account_Reactivate_OTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.reactivation.lift }
                 title: qsTr("Enter the code")
-                body: qsTr("We have sent a one-time password to:")
+                // Said only above an address or a number to say it of.
+                body: root.reactivation.Deletion_EmailText.text.length > 0 || root.reactivation.Deletion_phoneNumberText.text.length > 0
+                      ? qsTr("We have sent a one-time password to:") : ""
                 Component.onCompleted: reactivationCode.forceActiveFocus()
                 BodyText {
                     objectName: "reactivationEmail"

@@ -101,7 +101,9 @@ Item {
                 panel: root.recovery.forgotOTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.recovery.forgotOTPLift }
                 title: qsTr("Enter the code")
-                body: qsTr("We have sent a one-time password to:")
+                // Said only above an address or a number to say it of.
+                body: root.recovery.ResetemailText.text.length > 0 || root.recovery.ResetphoneText.text.length > 0
+                      ? qsTr("We have sent a one-time password to:") : ""
                 Component.onCompleted: forgotCode.forceActiveFocus()
                 BodyText {
                     objectName: "forgotCodeEmail"

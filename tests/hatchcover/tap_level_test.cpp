@@ -95,6 +95,7 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   game.Advance(0.6);
   game.Screenshot("tap-level-result-landscape");
   EXPECT_TRUE(game.Shows("courseResultNext"));
+  EXPECT_EQ(gc.ResolNum, 0);  // a tap level's turn leaves the course's trees as they were
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerRecords(4).size() > seeded; }, 20));
   const std::vector<Json> records = ServerRecords(4);
   ASSERT_EQ(records.size(), seeded + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "voyage/play_items.h"
 #include "voyage_fixture.h"
 
 namespace km {
@@ -38,6 +39,56 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
                       f.toc->PhotoBounds().width() * f.toc->PhotoBounds().height() * 192 * 192 - 1);
           }
         }
+}
+
+// The play items stand whole on the canvas and clear of each other in every view, and in the normal
+// views clear of the photo's panel, between the upper band (420) and the play bar (from 1730).
+TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
+  for (const double width : {886.0, 1440.0})
+    for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
+      for (const bool full : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << width << " reading " << reading << (full ? " full" : ""));
+        VoyageFixture f;
+        f.toc->canvasWidth = width;
+        f.Level({1});
+        f.device.SetOrientation(reading);
+        f.toc->RotateImage();
+        if (full) f.toc->FullScreen();
+        TargetObjectsController& t = *f.toc;
+        const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
+                                                            {"hint", t.rectofhint},
+                                                            {"attempts", t.rectofattempt},
+                                                            {"question count", t.rectofquecount},
+                                                            {"defects", t.rectofdefectitem},
+                                                            {"full screen", t.rectoffullscrn},
+                                                            {"credits", t.rectofcreditcount},
+                                                            {"settings", t.rectofsetting},
+                                                            {"timer", t.QuestionTimer},
+                                                            {"music", t.MusicToggle},
+                                                            {"back", t.backItem},
+                                                            {"title", t.titleItem},
+                                                            {"freeze", t.freezeItem}};
+        const QRectF canvas(0, 0, width, 1920);
+        for (size_t i = 0; i < std::size(items); ++i) {
+          const auto& [name, place] = items[i];
+          if (!place->visible()) continue;
+          const QRectF box = play_items::Covered(*place);
+          EXPECT_TRUE(canvas.contains(box)) << name;
+          if (!full) {
+            EXPECT_TRUE(box.bottom() <= 420 || box.top() >= 1730) << name;
+          }
+          for (size_t j = i + 1; j < std::size(items); ++j) {
+            if (items[j].second->visible()) {
+              EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
+                  << name << " and " << items[j].first;
+            }
+          }
+        }
+        // The items turn with the view, so that the player reads them upright.
+        EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
+                                            : reading == Device::LandscapeRight ? -90
+                                                                                : 0);
+      }
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ Item {
         IconButton {
             objectName: "levelBack"
             anchors.fill: parent
-            onDark: true
+            dark: true
             iconName: Theme.iconBack
             onClicked: root.scene.Leave()
         }
@@ -208,7 +208,7 @@ Item {
         IconButton {
             objectName: "levelSettings"
             anchors.fill: parent
-            onDark: true
+            dark: true
             iconName: "settings"
             onClicked: root.scene.OpenSettings()
         }
@@ -219,7 +219,7 @@ Item {
         IconButton {
             objectName: "MusicToggle"
             anchors.fill: parent
-            onDark: true
+            dark: true
             fill: Theme.navyLight
             iconName: root.gc.BackOfMusic.source === "music_off" ? "music_off" : "music_note"
             onClicked: root.gc.OnClickGamplayMusic()
@@ -392,7 +392,7 @@ Item {
             Spinner { anchors.horizontalCenter: parent.horizontalCenter; visible: root.scene.LoadingError.text.length === 0 }
             BodyText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                onDark: true
+                dark: true
                 text: root.scene.LoadingError.text
             }
         }

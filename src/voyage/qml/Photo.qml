@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Keelmark.Platform
-import Keelmark.Ui
 import Keelmark.Voyage
 
 // The question photo, placed by its node's world transform at 192 canvas units to a world unit

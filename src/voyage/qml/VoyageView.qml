@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "voyage/play_items.h"
 #include "voyage_fixture.h"
@@ -89,6 +90,43 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
                                             : reading == Device::LandscapeRight ? -90
                                                                                 : 0);
       }
+}
+
+// An item's pivot lands on its anchor plus the view's offset (both read with y up), and the item turns
+// about it: read back from the widget's box and turn, as the screen draws it, on a phone's canvas.
+TEST(PhotoLayout, EachItemsPivotStandsAtItsAnchorPlusTheViewsOffset) {
+  struct Case {
+    const char* name;
+    const PlayItem& item;
+    int view;
+    QPointF pivot;
+  };
+  const Case cases[] = {
+      // A point anchor of ours, upright: 0.638 of the width, offset (-64, -66.59).
+      {"skip, portrait", play_items::skip, 0, {0.638 * 886 - 64, 1809 + 66.59}},
+      // The lower band 1420 to 1920, anchor (0.05, 0.13), offset (7, 4), turned left.
+      {"music, left", play_items::music, 1, {0.05 * 886 + 7, 1920 - 0.13 * 500 - 4}},
+      // The upper band's top right corner, offset (-46, -93), in full screen turned right.
+      {"defects, full right", play_items::defects, 5, {886 - 46, 93}},
+      // The play area inside the side margins, from 820 down: anchor (0.945, 0.139), offset (-57, -56).
+      {"full screen, full left",
+       play_items::fullScreen,
+       4,
+       {16 + 0.945 * 854 - 57, 1920 - 0.139 * 1100 + 56}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Placement place;
+    play_items::Place(place, c.item, c.view, 886);
+    ASSERT_TRUE(place.visible());
+    const double w = place.width(), h = place.height(), turn = place.rotation() * M_PI / 180;
+    const QPointF own(c.item.pivot.x() * w - w / 2, (1 - c.item.pivot.y()) * h - h / 2);
+    const QPointF drawn = QPointF(place.x() + w / 2, place.y() + h / 2) +
+                          QPointF(own.x() * std::cos(turn) - own.y() * std::sin(turn),
+                                  own.x() * std::sin(turn) + own.y() * std::cos(turn));
+    EXPECT_NEAR(drawn.x(), c.pivot.x(), 1e-6);
+    EXPECT_NEAR(drawn.y(), c.pivot.y(), 1e-6);
+  }
 }
 
 }  // namespace

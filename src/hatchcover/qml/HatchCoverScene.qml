@@ -18,7 +18,7 @@ Item {
     // The window keeps this canvas portrait and turns it, except in the landscape layout.
     readonly property bool portraitCanvas: !landscape
     // A tap level's band along a turned window's right edge, which the shell's buttons keep clear of.
-    readonly property int windowRightBand: tapLevel.item ? tapLevel.item.windowRightBand : 0
+    readonly property int windowRightBand: tapLevel.item ? (tapLevel.item as VoyageView).windowRightBand : 0
     // The landscape tree is laid out at the portrait tree's scale (the canvas's height is its width),
     // and never narrower than its bar: a squarer tablet gets a taller tree, not a clipped one.
     readonly property real landsScale: landscape ? Math.min(Math.sqrt(Math.max(1, width) / 886), Math.max(1, width) / 1920) : 1

@@ -593,7 +593,7 @@ void AddScenes(Engine& engine, App& app) {
                                       &UserManagementController::signOutClickYes);
                      return scene;
                    }});
-  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/LevelScene.qml"));
+  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/VoyageScene.qml"));
   engine.AddScene({QStringLiteral("Levels"), 1, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,

@@ -7,6 +7,7 @@
 #include "state/level_results.h"
 #include "state/tuning.h"
 #include "voyage/game_controller.h"
+#include "voyage/play_items.h"
 #include "voyage/timer_controller.h"
 
 namespace km {
@@ -15,6 +16,7 @@ TargetObjectsController::TargetObjectsController(Engine& engine, QObject* parent
                                                  const VoyageContext& context, TimerController& timer)
     : Behaviour(engine, parent), context_(context), timer_(timer) {
   QuesimgNum->SetVisible(false);
+  PlaceItems();
 }
 
 TargetObjectsController::~TargetObjectsController() = default;
@@ -220,6 +222,7 @@ QSizeF TargetObjectsController::TouchSize() const {
 }
 
 void TargetObjectsController::PlacePhoto() {
+  PlaceItems();
   if (!SearchArea) return;
   const bool wide = View.value(_questionIndex) == 1;
   const QSizeF touch = TouchSize();
@@ -269,8 +272,29 @@ void TargetObjectsController::Follow() {
   Q_EMIT viewChanged();
 }
 
+void TargetObjectsController::PlaceItems() {
+  const int view = play_items::View(int(mode_), IsFullscrn);
+  const std::pair<Placement*, const PlayItem*> items[] = {
+      {rectofskip, &play_items::skip},
+      {rectofhint, &play_items::hint},
+      {rectofattempt, &play_items::attempts},
+      {rectofquecount, &play_items::questionCount},
+      {rectofdefectitem, &play_items::defects},
+      {rectoffullscrn, &play_items::fullScreen},
+      {rectofcreditcount, &play_items::creditCount},
+      {rectofsetting, &play_items::setting},
+      {QuestionTimer, &play_items::timer},
+      {MusicToggle, &play_items::music},
+      {backItem, &play_items::back},
+      {titleItem, &play_items::title},
+      {freezeItem, &play_items::freeze},
+  };
+  for (const auto& [place, item] : items) play_items::Place(*place, *item, view, canvasWidth);
+}
+
 void TargetObjectsController::RotateImage() {
   if (!gc_ || gc_->ReadyPanel->active()) {
+    PlaceItems();
     Follow();
     return;
   }

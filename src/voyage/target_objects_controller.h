@@ -35,6 +35,20 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Label, textQuestionDone)
   KM_WIDGET(Label, QuesDefectText)
   KM_WIDGET(Label, QuesimgNum)
+  // The play items around the photo, placed for each view.
+  KM_WIDGET(Placement, rectofskip)
+  KM_WIDGET(Placement, rectofhint)
+  KM_WIDGET(Placement, rectofattempt)
+  KM_WIDGET(Placement, rectofquecount)
+  KM_WIDGET(Placement, rectofdefectitem)
+  KM_WIDGET(Placement, rectoffullscrn)
+  KM_WIDGET(Placement, rectofcreditcount)
+  KM_WIDGET(Placement, rectofsetting)
+  KM_WIDGET(Placement, QuestionTimer)
+  KM_WIDGET(Placement, MusicToggle)
+  KM_WIDGET(Placement, backItem)
+  KM_WIDGET(Placement, titleItem)
+  KM_WIDGET(Placement, freezeItem)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
   /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
@@ -117,6 +131,8 @@ class TargetObjectsController : public Behaviour {
   QRectF restBounds;
   /// Shows the photo's node as it now stands.
   void Follow();
+  /// Places the play items for the current view and canvas width.
+  void PlaceItems();
 
   /// Canvas point of the portrait canvas (1920 high) to world units, and back.
   QPointF ToWorld(QPointF canvas) const;

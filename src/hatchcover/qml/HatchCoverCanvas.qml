@@ -17,6 +17,8 @@ Item {
     readonly property bool landscape: gc.ResolNum === 1 || gc.ResolNum === 2
     // The window keeps this canvas portrait and turns it, except in the landscape layout.
     readonly property bool portraitCanvas: !landscape
+    // A tap level's band along a turned window's right edge, which the shell's buttons keep clear of.
+    readonly property int windowRightBand: tapLevel.count > 0 ? (tapLevel.itemAt(0) as VoyageView).windowRightBand : 0
     // The landscape tree is laid out at the portrait tree's scale (the canvas's height is its width),
     // and never narrower than its bar: a squarer tablet gets a taller tree, not a clipped one.
     readonly property real landsScale: landscape ? Math.min(Math.sqrt(Math.max(1, width) / 886), Math.max(1, width) / 1920) : 1
@@ -89,6 +91,7 @@ Item {
 
     // A tap level is the voyage's own screen; its end shows on the course's result cards.
     Repeater {
+        id: tapLevel
         model: root.scene.voyage ? [root.scene.voyage] : []
         delegate: VoyageView {
             id: voyageView

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 

@@ -4,9 +4,6 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
-import Keelmark.State
-import Keelmark.Voyage
-import Keelmark.Content
 import Keelmark.App
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
@@ -147,6 +144,7 @@ Window {
             z: 1
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
+            drawn: window.drawn
         }
         Later {
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"

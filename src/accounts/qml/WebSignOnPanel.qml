@@ -29,7 +29,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             iconName: Theme.iconBack
             text: qsTr("Back")
             onClicked: root.signOn.DisableMSaccountPanel()
@@ -39,7 +39,7 @@ Rectangle {
             anchors.leftMargin: Theme.gapSmall
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             text: qsTr("Company sign-in")
         }
     }

@@ -38,7 +38,7 @@ Item {
             spacing: Theme.gapSmall
             IconButton {
                 objectName: bars.prefix + "courseBack"
-                onDark: true
+                dark: true
                 iconName: Theme.iconBack
                 onClicked: bars.scene.Leave()
             }
@@ -54,13 +54,13 @@ Item {
             PlayButton { objectName: bars.prefix + "courseSkip"; visible: bars.landscape; glyph: "skip_next"; caption: qsTr("Skip"); button: bars.gc.SkipBtn; onClicked: bars.gc.Skip() }
             IconButton {
                 objectName: bars.landscape ? "HatchMusicToggleLand" : "HatchmusicToggleport"
-                onDark: true
+                dark: true
                 iconName: bars.gc.HatchmusicToggleport.source === "music_off" ? "music_off" : "music_note"
                 onClicked: bars.gc.OnClickGamplayMusic()
             }
             IconButton {
                 objectName: bars.prefix + "courseSettings"
-                onDark: true
+                dark: true
                 iconName: "settings"
                 onClicked: bars.scene.OpenSettings()
             }

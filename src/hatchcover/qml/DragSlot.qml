@@ -100,7 +100,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         visible: cell.slot.zoom.visible && !cell.hotspot && !cell.single
-        onDark: true
+        dark: true
         fill: "#99021C39"
         iconName: "zoom_in"
         onClicked: cell.gc.ZoomIn(cell.slot.picture.source)

@@ -315,7 +315,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cropCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
+                    SecondaryButton { objectName: "cropCancel"; width: root.pairWidth; dark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
                     PrimaryButton { objectName: "cropDone"; width: root.pairWidth; text: qsTr("Use this part"); onClicked: root.cropper.Done() }
                 }
             }
@@ -342,7 +342,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
+                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; dark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
                     PrimaryButton { objectName: "cameraTake"; width: root.pairWidth; text: qsTr("Take picture"); onClicked: root.camera.Capture() }
                 }
             }

@@ -147,7 +147,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             rotation: root.itemTurn
             iconName: Theme.iconBack
             onClicked: root.scene.Leave()
@@ -182,7 +182,7 @@ Item {
             objectName: "MusicToggle"
             anchors.right: settingsButton.left
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             rotation: root.itemTurn
             iconName: root.gc.BackOfMusic.source === "music_off" ? "music_off" : "music_note"
             onClicked: root.gc.OnClickGamplayMusic()
@@ -193,7 +193,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             rotation: root.itemTurn
             iconName: "settings"
             onClicked: root.scene.OpenSettings()
@@ -397,7 +397,7 @@ Item {
             Spinner { anchors.horizontalCenter: parent.horizontalCenter; visible: root.scene.LoadingError.text.length === 0 }
             BodyText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                onDark: true
+                dark: true
                 text: root.scene.LoadingError.text
             }
         }

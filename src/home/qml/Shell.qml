@@ -1,7 +1,10 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
+
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
 
 // What the shell shows over every scene: the header, the settings, its message pop-ups, the
 // no-internet panel and the modal loading bar on top.

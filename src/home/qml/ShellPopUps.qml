@@ -1,8 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
+
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
 
 // The shell's pop-ups over every scene: settings, leaving, signing out, the unsent attempts, the
 // fetch of game data and the no-internet panel. Each is made when first shown.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
@@ -34,11 +33,14 @@ Rectangle {
         spacing: Theme.gap
 
         Image {
+            // Raised over the keyboard, the form gives up the mark rather than push it off the top.
+            visible: page.form.lift.position.y === 0
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth
             source: "qrc:/qt/qml/Keelmark/Home/assets/mark.png"
-            sourceSize: Qt.size(260, 260)
+            sourceSize.width: 260
+            sourceSize.height: 260
         }
         Text {
             Layout.alignment: Qt.AlignHCenter

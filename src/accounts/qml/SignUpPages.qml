@@ -222,7 +222,7 @@ Item {
                         dark: true
                         title: qsTr("Email code")
                         field: root.reg.OTPMailINputBox
-                        KeyNavigation.tab: codePage.both ? phoneCode : verify
+                        KeyNavigation.tab: (codePage.both ? phoneCode : verify) as Item
                         onAccepted: root.reg.verifyOTP()
                     }
                     Mark { picture: root.reg.MailVerifiedMark; objectName: "codeEmailVerified" }
@@ -286,6 +286,7 @@ Item {
                 onVisibleChanged: if (visible) fullName.forceActiveFocus()
                 Component.onCompleted: if (visible) fullName.forceActiveFocus()
 
+                Heading { level: 3; dark: true; text: qsTr("Signing up as") }
                 BodyText { Layout.fillWidth: true; dark: true; soft: true; label: root.reg.UserNameRegInputBox }
                 RowLayout {
                     Layout.fillWidth: true

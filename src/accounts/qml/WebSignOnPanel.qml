@@ -1,5 +1,4 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
 
@@ -48,7 +47,7 @@ Rectangle {
         anchors.centerIn: web
         width: Theme.touch
         height: Theme.touch
-        visible: web.status !== Loader.Ready || (web.item && web.item.loading)
+        visible: web.status !== Loader.Ready || (web.item && (web.item as SignOnWebView).loading)
     }
 
     Loader {
@@ -58,7 +57,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        active: root.signOn.page.toString().length > 0
+        active: String(root.signOn.page).length > 0
         Component.onCompleted: setSource("SignOnWebView.qml", { signOn: root.signOn })
     }
 }

@@ -26,6 +26,8 @@ Item {
     // The screenshot buttons sit in a bottom corner, above a level's bar of aids and below the
     // middle, where pop-up cards stand.
     readonly property real clearOfBars: 190
+    // A turned level shows one of its bands along the window's right edge: the buttons stand clear of it.
+    property real sideClearance: 0
     // Each of the two buttons under the cropper and the camera.
     readonly property real pairWidth: (width - 2 * Theme.margin - Theme.gap) / 2
 
@@ -36,6 +38,7 @@ Item {
         ScreenshotGroup {
             name: "screenshot"
             anchors.right: parent.right
+            anchors.rightMargin: root.sideClearance
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.ScreenSS.shown
@@ -49,6 +52,7 @@ Item {
         ScreenshotGroup {
             name: "landScreenshot"
             anchors.right: parent.right
+            anchors.rightMargin: root.sideClearance
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.landScreenShot.shown

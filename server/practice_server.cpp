@@ -42,7 +42,7 @@ std::optional<std::string> PracticeServer::Start() {
   listener->http.Get(".*", handle);
   listener->http.Post(".*", handle);
   listener->http.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+      [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         response.status = 500;
         response.set_content(R"({"status":"fail","message":"The server could not handle this request."})",
                              "application/json");

@@ -164,6 +164,12 @@ Routine AttemptUpload::Run() {
     }
   } while (again_ && !networkFailed);
   running_ = 0;
+  if (IsHAndlingFromLogin) {
+    // The confirmed upload found nothing left to send, or its answer went to an earlier sign-in.
+    Q_EMIT loadingBarHidden();
+    oncesynce = false;
+    IsHAndlingFromLogin = false;
+  }
   if (signOut_) {
     // Without an answer the server ends that sign-in when it runs out; no later upload, perhaps of
     // another player, may send it.

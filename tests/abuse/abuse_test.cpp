@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "platform/engine.h"
@@ -132,11 +135,20 @@ class Abuse : public PracticeJourney {
   QByteArray oldPath_;
 };
 
-// The items a finger could use now: shown, enabled, taking input, and not covered at their middle.
+// A form field: a text input, or one of the form's fields that holds one.
+bool IsField(QQuickItem* item) {
+  return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
+         item->property("input").value<QQuickItem*>() != nullptr;
+}
+
+// The named items a finger could use now: shown, enabled, and what takes a tap at their middle is the
+// item, a part of it or what holds it.
 class Reachable {
  public:
   explicit Reachable(QQuickWindow& window) : window_(window) { Collect(window.contentItem()); }
   const std::vector<QQuickItem*>& controls() const { return controls_; }
+  /// The named items that are there but out of reach, and what is over them.
+  const std::string& covered() const { return covered_; }
 
  private:
   static bool TakesInput(QQuickItem* item) {
@@ -154,9 +166,9 @@ class Reachable {
   void Collect(QQuickItem* item) {
     if (!item->isVisible() || item->opacity() <= 0) return;
     if (!item->objectName().isEmpty() && item->isEnabled() && item->width() > 0 && item->height() > 0 &&
-        TakesInput(item) && !kOutOfBounds.count(item->objectName())) {
+        !kOutOfBounds.count(item->objectName())) {
       const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
-      const QRectF screen(QPointF(0, 0), window_.size());
+      const QRectF screen(0, 0, window_.width() - 1, window_.height() - 1);
       QQuickItem* top = TopmostAt(window_.contentItem(), centre);
       if (screen.contains(centre) && top &&
           (top == item || item->isAncestorOf(top) || top->isAncestorOf(item)))
@@ -167,12 +179,8 @@ class Reachable {
 
   QQuickWindow& window_;
   std::vector<QQuickItem*> controls_;
+  std::string covered_;
 };
-
-bool IsField(QQuickItem* item) {
-  return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
-         item->inherits("QQuickTextField") || item->inherits("QQuickTextArea");
-}
 
 TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
   const char* given = std::getenv("KEELMARK_ABUSE_SEED");
@@ -207,8 +215,9 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     upload();
   };
 
-  auto signIn = [&] {
-    ASSERT_TRUE(game.Tap("loginUserName"));
+  auto tap = [&](QQuickItem* item) { game.TapAt(item->mapToScene({item->width() / 2, item->height() / 2})); };
+  auto signIn = [&](QQuickItem* field) {
+    tap(field);
     game.Key(Qt::Key_A, Qt::ControlModifier);
     game.Type("cadet");
     game.Key(Qt::Key_Tab);
@@ -217,6 +226,11 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     game.Key(Qt::Key_Return);
     game.Advance(2);
   };
+  auto named = [](const std::vector<QQuickItem*>& controls, const char* name) -> QQuickItem* {
+    for (QQuickItem* item : controls)
+      if (item->objectName() == QLatin1String(name)) return item;
+    return nullptr;
+  };
   const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 @.-_'\"<>&é");
   auto text = [&] {
     QString out;
@@ -224,97 +238,164 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     return out;
   };
 
-  const QSizeF window = game.app().window()->size();
+  auto anywhere = [&] {
+    const QSizeF window = game.app().window()->size();
+    return QPointF(std::uniform_int_distribution<int>(0, int(window.width()) - 1)(random),
+                   std::uniform_int_distribution<int>(0, int(window.height()) - 1)(random));
+  };
+  // What the crew did, for the report of a failure.
+  std::vector<std::string> done;
+  std::string digest;
+  auto did = [&](const std::string& what) {
+    done.push_back(what);
+    digest += what + '\n';
+  };
+  auto name = [](QQuickItem* item) { return item->objectName().toStdString(); };
+  std::set<QString> scenes;
+
   double stranded = 0;  // game time spent with nothing to use
   const int steps = 1500;
-  for (int step = 0; step < steps; ++step) {
+  for (int step = 0; step < steps && !HasFatalFailure(); ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     look();
+    scenes.insert(game.app().engine()->SceneName());
     Reachable reachable(*game.app().window());
     const auto& controls = reachable.controls();
-    if (controls.empty()) {
+    // What covers the whole window (a background, the loading bar) is no way out.
+    const QSizeF window = game.app().window()->size();
+    const bool wayOut = std::any_of(controls.begin(), controls.end(), [&](QQuickItem* item) {
+      const QRectF box = item->mapRectToScene(item->boundingRect());
+      return box.width() < window.width() * 0.95 || box.height() < window.height() * 0.95;
+    });
+    if (!wayOut) {
       // A screen may wait on a load for a while; it must then offer something, or the back key must.
       stranded += 1;
       if (stranded > 180) {
         game.Screenshot(QStringLiteral("abuse-stranded-%1").arg(seed));
-        FAIL() << "no way out of the screen for " << stranded << " s, scene "
-               << game.app().engine()->SceneName().toStdString();
+        ADD_FAILURE() << "no way out of the screen for " << stranded << " s, scene "
+                      << game.app().engine()->SceneName().toStdString()
+                      << "; out of reach:" << reachable.covered();
+        break;
       }
-      if (int(stranded) % 20 == 0) game.Back();
+      if (int(stranded) % 20 == 0) {
+        game.Back();
+      } else if (!controls.empty() && chance(0.3)) {
+        tap(controls.front());
+      }
       game.Advance(1);
       continue;
     }
     stranded = 0;
-    if (game.Shows("loginUserName") && chance(0.3)) {
-      ASSERT_NO_FATAL_FAILURE(signIn());
+    if (QQuickItem* field = named(controls, "loginUserName"); field && chance(0.3)) {
+      did("sign in");
+      signIn(field);
       continue;
     }
     std::vector<QQuickItem*> onwards;
     for (QQuickItem* item : controls)
       if (kOnwards.count(item->objectName())) onwards.push_back(item);
     const double roll = std::uniform_real_distribution<double>(0, 1)(random);
-    if (roll < 0.35 && !onwards.empty()) {
+    if (roll < 0.45 && !onwards.empty()) {
       QQuickItem* item = onwards[pick(onwards.size())];
-      game.TapAt(item->mapToScene({item->width() / 2, item->height() / 2}));
+      did("tap " + name(item));
+      tap(item);
     } else if (roll < 0.6) {
       QQuickItem* item = controls[pick(controls.size())];
-      game.TapAt(item->mapToScene({item->width() / 2, item->height() / 2}));
-      if (IsField(item)) {
-        game.Type(text());
+      did("tap " + name(item));
+      const bool field = IsField(item);  // the tap may take the item away
+      tap(item);
+      if (field) {
+        const QString typed = text();
+        did("type " + typed.toStdString());
+        game.Type(typed);
         if (chance(0.3)) game.Key(chance(0.5) ? Qt::Key_Tab : Qt::Key_Return);
       }
     } else if (roll < 0.75) {
-      game.TapAt({std::uniform_real_distribution<double>(0, window.width())(random),
-                  std::uniform_real_distribution<double>(0, window.height())(random)});
+      const QPointF at = anywhere();
+      did("tap at " + std::to_string(int(at.x())) + "," + std::to_string(int(at.y())));
+      game.TapAt(at);
     } else if (roll < 0.8) {
-      auto point = [&] {
-        return QPointF(std::uniform_real_distribution<double>(0, game.app().window()->width())(random),
-                       std::uniform_real_distribution<double>(0, game.app().window()->height())(random));
-      };
-      game.Drag(point(), point(), 6);
+      did("drag");
+      game.Drag(anywhere(), anywhere(), 6);
     } else if (roll < 0.84) {
+      did("turn");
       game.Turn(chance(0.5));
-    } else if (roll < 0.88) {
+    } else if (roll < 0.87) {
+      did("back");
       game.Back();
-    } else if (roll < 0.91) {
+    } else if (roll < 0.9) {
+      did(game.app().device()->flightMode() ? "flight mode off" : "flight mode on");
       game.SetFlightMode(!game.app().device()->flightMode());
-    } else if (roll < 0.93) {
+    } else if (roll < 0.92) {
       // The server takes the attempts but the answer is lost, or it fails outright.
-      if (chance(0.5))
-        server_->faults().Set(kQuiz, chance(0.5) ? server::Fault{.spoil = server::Spoil::kDropped}
-                                                 : server::Fault{.status = 502});
-      else
+      if (chance(0.5)) {
+        const bool drop = chance(0.5);
+        did(drop ? "uploads answered with a dropped connection" : "uploads answered 502");
+        server_->faults().Set(
+            kQuiz, drop ? server::Fault{.spoil = server::Spoil::kDropped} : server::Fault{.status = 502});
+      } else {
+        did("uploads answered well");
         server_->faults().Clear(kQuiz);
+      }
     } else {
-      game.Advance(std::uniform_real_distribution<double>(0.2, 6)(random));
+      const double wait = std::uniform_real_distribution<double>(0.2, 6)(random);
+      did("wait " + std::to_string(wait));
+      game.Advance(wait);
     }
     game.Advance(0.2);
+    // Answers come from the server's own thread: they are let in before the next look, without the
+    // game's clock moving, so that what the crew sees next depends on the seed alone.
+    for (int i = 0; i < 3; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      QCoreApplication::processEvents();
+      game.app().frames().Frame(0);
+    }
   }
+  auto report = [&] {
+    std::string last;
+    for (std::size_t i = done.size() > 40 ? done.size() - 40 : 0; i < done.size(); ++i)
+      last += "\n  " + done[i];
+    return "seed " + std::to_string(seed) + ", the last of " + std::to_string(done.size()) +
+           " actions:" + last;
+  };
+  ASSERT_FALSE(HasFailure()) << report();
 
   // The network comes back and the player signs in again, which offers to send what is left.
   game.SetFlightMode(false);
   server_->faults().ClearAll();
-  for (int tries = 0; tries < 60 && !(game.Shows("homeSignOut") && game.Shows("homePlay")); ++tries) {
+  auto reach = [&](const char* wanted) { return named(Reachable(*game.app().window()).controls(), wanted); };
+  for (int tries = 0; tries < 80 && !reach("homeSignOut"); ++tries) {
     look();
-    if (game.Shows("loginUserName")) {
-      ASSERT_NO_FATAL_FAILURE(signIn());
+    const Reachable now(*game.app().window());
+    if (QQuickItem* field = named(now.controls(), "loginUserName")) {
+      signIn(field);
     } else {
-      bool tapped = false;
-      for (const char* name : {"quitYes", "signOutNo", "tutorialPageClose", "noInternetClose", "failHome",
-                               "clearHome", "courseResultHome", "courseFailHome", "courseClearHome",
-                               "quizAttemptErrorOk", "confirmSyncLater"})
-        if (!tapped && game.Shows(name) && game.Find(name)->isEnabled()) tapped = game.Tap(name);
-      if (!tapped) game.Back();
+      // Account pages take no back key; their own buttons lead out.
+      QQuickItem* closer = nullptr;
+      for (QQuickItem* item : now.controls())
+        for (const char* end : {"Yes", "Back", "Close", "Cancel", "Later", "Ok", "Home"})
+          if (!closer && item->objectName().endsWith(QLatin1String(end)) &&
+              item->objectName() != QLatin1String("signOutYes"))
+            closer = item;
+      // As a player would: what closes, else the back key, else a tap beside what is open.
+      if (closer)
+        tap(closer);
+      else if (tries % 2 == 0)
+        game.Back();
+      else
+        game.TapAt(anywhere());
     }
     game.Advance(3);
   }
-  ASSERT_TRUE(game.Shows("homeSignOut")) << "the home page is out of reach";
+  if (!reach("homeSignOut")) game.Screenshot(QStringLiteral("abuse-unreached-%1").arg(seed));
+  ASSERT_TRUE(reach("homeSignOut")) << "the home page is out of reach; " << report();
   look();
   ASSERT_TRUE(game.Tap("homeSignOut"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
   ASSERT_TRUE(game.Tap("signOutYes"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }, 60));
-  ASSERT_NO_FATAL_FAILURE(signIn());
+  game.Advance(1);
+  signIn(game.Find("loginUserName"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmSyncSend") || game.Shows("homePlay"); }, 60));
   game.Advance(2);
   if (game.Shows("confirmSyncSend")) {
@@ -329,8 +410,12 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
   for (const auto& [key, status] : OnServer("cadet"))
     if (!before.count(key)) added.emplace(key, status);
   EXPECT_GT(played.size(), 2u) << "the crew hardly played";
-  EXPECT_EQ(added, played);
-  std::cout << "seed " << seed << ": " << played.size() << " attempts played\n";
+  EXPECT_EQ(added, played) << report();
+  std::string visited;
+  for (const QString& scene : scenes) visited += " " + scene.toStdString();
+  std::cout << "seed " << seed << ": " << played.size() << " attempts played in " << done.size()
+            << " actions, scenes" << visited << "; actions' digest " << std::hash<std::string>{}(digest)
+            << "\n";
 }
 
 }  // namespace

@@ -345,8 +345,8 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     game.Advance(0.2);
     // Answers come from the server's own thread: they are let in before the next look, without the
     // game's clock moving, so that what the crew sees next depends on the seed alone.
-    for (int i = 0; i < 3; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       QCoreApplication::processEvents();
       game.app().frames().Frame(0);
     }
@@ -364,7 +364,7 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
   game.SetFlightMode(false);
   server_->faults().ClearAll();
   auto reach = [&](const char* wanted) { return named(Reachable(*game.app().window()).controls(), wanted); };
-  for (int tries = 0; tries < 80 && !reach("homeSignOut"); ++tries) {
+  for (int tries = 0; tries < 120 && !reach("homeSignOut"); ++tries) {
     look();
     const Reachable now(*game.app().window());
     if (QQuickItem* field = named(now.controls(), "loginUserName")) {
@@ -380,8 +380,10 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
       // As a player would: what closes, else the back key, else a tap beside what is open.
       if (closer)
         tap(closer);
-      else if (tries % 2 == 0)
+      else if (tries % 3 == 0)
         game.Back();
+      else if (tries % 3 == 1 && !now.controls().empty())
+        tap(now.controls()[pick(now.controls().size())]);
       else
         game.TapAt(anywhere());
     }

@@ -23,6 +23,17 @@ function(keelmark_module target)
     if(ARG_SINGLETONS)
       set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endif()
+    # The modules this one links are its dependencies, so that qmllint and the QML engine know the C++
+    # types its own types name (a Panel property, a rect) without every file importing their modules.
+    set(dependencies QtQuick)
+    foreach(lib IN LISTS ARG_LIBS)
+      if(TARGET ${lib})
+        get_target_property(lib_uri ${lib} QT_QML_MODULE_URI)
+        if(lib_uri)
+          list(APPEND dependencies ${lib_uri})
+        endif()
+      endif()
+    endforeach()
     string(REPLACE "." "/" module_path ${ARG_URI})
     qt_add_qml_module(${target}
       URI ${ARG_URI}
@@ -30,6 +41,7 @@ function(keelmark_module target)
       VERSION 1.0
       RESOURCE_PREFIX /qt/qml
       QML_FILES ${ARG_SINGLETONS} ${ARG_QML}
+      DEPENDENCIES ${dependencies}
       NO_PLUGIN_OPTIONAL)
     # Pictures made by the build go in through rcc, which waits for them to be made.
     if(ARG_RESOURCES)

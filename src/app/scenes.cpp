@@ -511,8 +511,14 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
              }
              const ContentNames names(dataDir, 3, lev);
              const QString folder = QFileInfo(names.quizFile).absolutePath();
+             const QString level = QStringLiteral("image://level/");
+             auto measure = [pictures = loaded.pictures, level](const QString& address) {
+               return pictures && address.startsWith(level)
+                          ? QSizeF(pictures->Size(address.mid(level.size())))
+                          : QSizeF();
+             };
              scene->SetUpDragLevel(std::move(loaded.levelObject), std::move(loaded.arrowObject), sets,
-                                   [&](HatchCoverQueData& data) {
+                                   measure, [&](HatchCoverQueData& data) {
                                      data.GetSetFile(folder, 3, lev, files, gd.tuning.vol3Data.value(lev - 1),
                                                      gd.session.diagnostic_flag);
                                    });
@@ -587,13 +593,13 @@ void AddScenes(Engine& engine, App& app) {
                                       &UserManagementController::signOutClickYes);
                      return scene;
                    }});
-  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/LevelScene.qml"));
+  const QUrl levelQml(QStringLiteral("qrc:/qt/qml/Keelmark/Voyage/qml/VoyageScene.qml"));
   engine.AddScene({QStringLiteral("Levels"), 1, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("Vol2_Levels"), 2, levelQml,
                    [&engine, &app, services] { return BuildLevelScene(engine, app, *services); }});
   engine.AddScene({QStringLiteral("HatchCover"), 3,
-                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverScene.qml")),
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Hatchcover/qml/HatchCoverCanvas.qml")),
                    [&engine, &app, services] { return BuildHatchCoverScene(engine, app, *services); }});
   // The swipe quiz has no place on the level map; it is started by name.
   engine.AddScene({QStringLiteral("Detainable"), 5,

@@ -69,6 +69,7 @@ int DragBoard::Reset(const HatchCoverQueData& data, int index, bool diagnostic) 
   current = data.QueData.value(index);
   const QString firstPicture = data.QueImages.value(index).queSprites.value(0);
   SingleImageMultiDragImage->SetSource(firstPicture);
+  SetPictureSize(measure && !firstPicture.isEmpty() ? measure(firstPicture) : QSizeF());
   shImageNum->SetText(diagnostic ? PictureNumber(firstPicture) : QString());
   if (const auto* q = std::get_if<HatchCoverQueData::SingleDragQueData>(&current)) {
     singleTagPanel->SetActive(true);

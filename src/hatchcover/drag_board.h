@@ -4,6 +4,8 @@
 // landscape screens both show the same ones, so a turn of the device has nothing to copy.
 
 #include <QtQml/qqmlregistration.h>
+#include <QQmlListProperty>
+#include <QSizeF>
 #include <functional>
 
 #include "hatchcover/question_data.h"
@@ -92,13 +94,16 @@ class DragBoard : public QObject {
   /// The one picture of types 7, 8 and 9, and its number in diagnostic mode.
   KM_WIDGET(Picture, SingleImageMultiDragImage)
   KM_WIDGET(Label, shImageNum)
+  /// That picture's size in pixels, read from the level before it is drawn, so that its circles and
+  /// slot, and the tags on them, stand in their places from the start; empty when not known.
+  KM_VALUE(QSizeF, pictureSize, SetPictureSize, {})
   /// The arrow of a type-8 question, by name; empty when none shows.
   KM_VALUE(QString, arrow, SetArrow, {})
   /// Where the arrow points from on the picture, in world units, and its turn.
   KM_WIDGET(Placement, arrowPlace)
   KM_VALUE(QString, hotspotGroup, SetHotspotGroup, {})
-  Q_PROPERTY(QList<QObject*> tags READ tagObjects CONSTANT)
-  Q_PROPERTY(QList<QObject*> slots READ slotObjects CONSTANT)
+  Q_PROPERTY(QQmlListProperty<km::SingleTagDrag> tags READ tagObjects CONSTANT)
+  Q_PROPERTY(QQmlListProperty<km::DropContainer> slots READ slotObjects CONSTANT)
 
  public:
   static constexpr int kTags = 6;
@@ -110,6 +115,8 @@ class DragBoard : public QObject {
   int SelectedDropNum = 0;
   HatchCoverQueData::Record current;
 
+  /// The size of a level's picture by its address.
+  std::function<QSizeF(const QString&)> measure;
   /// Whether a drag may start or land now; the course says no while a result or a card is up.
   std::function<bool()> live;
   /// Called whenever a placement changes what submit may do: true to enable.
@@ -132,8 +139,8 @@ class DragBoard : public QObject {
   void changed();
 
  private:
-  QList<QObject*> tagObjects() const { return {tags.begin(), tags.end()}; }
-  QList<QObject*> slotObjects() const { return {slots.begin(), slots.end()}; }
+  QQmlListProperty<SingleTagDrag> tagObjects() { return {this, &tags}; }
+  QQmlListProperty<DropContainer> slotObjects() { return {this, &slots}; }
   void Home(SingleTagDrag* tag);
   void Vacate(SingleTagDrag* tag);
   void Tags(const QStringList& texts, bool highlights);

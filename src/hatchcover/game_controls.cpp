@@ -9,6 +9,7 @@
 #include "state/progress.h"
 #include "state/store_arrays.h"
 #include "state/tuning.h"
+#include "voyage/target_objects_controller.h"
 #include "voyage/timer_controller.h"
 
 namespace km {
@@ -38,7 +39,7 @@ GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext&
   context.queue.SetCourseResult(this);
   connect(&timer_, &TimerController::ended, this, &GameControls::ShowTimeoutPanel);
   for (Panel* p : {HintPanel, SkipPanel, TimeoutPanel, queResultBg, HappyAvatar, SadAvatar, ZoomPanel,
-                   ResultPanel, FailPanel, GameClearPanel})
+                   ResultPanel, FailPanel, GameClearPanel, congoGameClearPanel})
     p->SetActive(false);
 }
 
@@ -100,6 +101,7 @@ void GameControls::QueOfAllType() {
   }
   QueReset();
   ZoomPanel->SetActive(false);
+  ResetScaleFactorOfFullScreenPanel();
 }
 
 void GameControls::QueReset() {
@@ -283,15 +285,32 @@ void GameControls::ZoomIn(const QString& picture) {
   if (phase_ != Phase::Answering) return;
   timer_.StopTimer();
   aspectRatio = score_.quesType == 5 ? 2.11f : 1.0f;
+  ResetScaleFactorOfFullScreenPanel();
+  zoomInPlace->SetRotation(0);
   zoomInImg->SetSource(picture);
   ZoomPanel->Show();
 }
 
+void GameControls::ShowTapZoom(const QString& picture, qreal rotation, qreal scale) {
+  if (!ZoomPanel->active() || ZoomPanel->trigger() == QStringLiteral("Hide")) {
+    ResetScaleFactorOfFullScreenPanel();
+    ZoomPanel->Show();
+  }
+  // A mirrored picture is one turned half round.
+  zoomInPlace->SetRotation(scale < 0 ? rotation + 180 : rotation);
+  zoomInImg->SetSource(picture);
+}
+
 void GameControls::ZoomOut() {
-  if (!ZoomPanel->active()) return;
+  if (!ZoomPanel->active() || ZoomPanel->trigger() == QStringLiteral("Hide")) return;
+  // On a tap level the voyage's clock runs again by itself once its zoom view is closed.
+  if (toc) toc->IsZoomInOpen = false;
   ZoomPanel->Hide();
+  ResetScaleFactorOfFullScreenPanel();
   if (phase_ == Phase::Answering) timer_.StartTimer();
 }
+
+void GameControls::ResetScaleFactorOfFullScreenPanel() { zoomInPlace->SetScale(1); }
 
 void GameControls::OnResolutionChange(int resolNum) {
   board_.CancelDrag();
@@ -324,7 +343,10 @@ bool GameControls::Counting() const {
 }
 
 void GameControls::ResumeTimer() {
-  if (phase_ == Phase::Answering) timer_.StartTimer();
+  if (phase_ == Phase::Answering)
+    timer_.StartTimer();
+  else if (resumeVoyage)
+    resumeVoyage();
 }
 
 bool GameControls::BackKey() {
@@ -461,7 +483,7 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
   failText->SetText(QStringLiteral("You have not earned enough credits to complete the ") + name);
   ReviewButton->SetVisible(selectedlev == 10 && level.TotalNumberMisclicksForReview != 0);
   if (pass && progress.isVol3Clear) {
-    GameClearPanel->Show();
+    ShowCongratulation();
   } else if (pass) {
     replayBtn->SetVisible(context_.tuning.vol3Data.value(i).canPlayAfterFinishLvl);
     ResultPanel->Show();
@@ -484,11 +506,22 @@ void GameControls::showResultPanel(int tc, int ec, int ebc) {
   bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), ebc));
   ReviewButton->SetVisible(context_.level.TotalNumberMisclicksForReview != 0);
   if (context_.progress.isVol3Clear) {
-    GameClearPanel->Show();
+    ShowCongratulation();
   } else {
     replayBtn->SetVisible(context_.tuning.vol3Data.value(selectedlev - 1).canPlayAfterFinishLvl);
     ResultPanel->Show();
   }
+}
+
+void GameControls::ShowCongratulation() {
+  congoGameClearPanel->Show();
+  Invoke(QStringLiteral("HideResultPanel"), 3, [this] {
+    Invoke(QStringLiteral("ShowGameClearPanel"), 0.3, [this] {
+      context_.Play(QStringLiteral("volume_clear"));
+      congoGameClearPanel->Hide();
+      GameClearPanel->Show();
+    });
+  });
 }
 
 void GameControls::showFailPanel(int tc, int ec) {

@@ -19,6 +19,7 @@
 
 namespace km {
 
+class TargetObjectsController;
 class TimerController;
 
 class GameControls : public Behaviour, public CourseResult {
@@ -53,9 +54,14 @@ class GameControls : public Behaviour, public CourseResult {
   KM_WIDGET(Label, LevCreditText)
   KM_WIDGET(Panel, ZoomPanel)
   KM_WIDGET(Picture, zoomInImg)
+  /// The enlarged picture's turn against the screen (a tap level's picture lies as its photo does)
+  /// and its pinch zoom, 1 to 3.
+  KM_WIDGET(Placement, zoomInPlace)
   KM_WIDGET(Panel, ResultPanel)
   KM_WIDGET(Panel, FailPanel)
   KM_WIDGET(Panel, GameClearPanel)
+  /// The congratulation that comes first when the level clears the whole volume.
+  KM_WIDGET(Panel, congoGameClearPanel)
   KM_WIDGET(Label, resultCreditsText)
   KM_WIDGET(Label, totalQueResultText)
   KM_WIDGET(Label, bonusResultText)
@@ -110,6 +116,14 @@ class GameControls : public Behaviour, public CourseResult {
   Q_INVOKABLE void OnEndTimeOutPanel();
   Q_INVOKABLE void ZoomIn(const QString& picture);
   Q_INVOKABLE void ZoomOut();
+  /// Two fingers on the enlarged picture: its zoom, kept from 1 to 3.
+  Q_INVOKABLE void PinchZoomPicture(qreal zoom) { zoomInPlace->SetScale(std::clamp(zoom, 1.0, 3.0)); }
+  /// Back to the whole picture.
+  void ResetScaleFactorOfFullScreenPanel();
+  /// A tap level's zoom view, opened or laid out again by its photo's layout.
+  void ShowTapZoom(const QString& picture, qreal rotation, qreal scale);
+  /// The tap levels' question sequence, whose zoom view this controller draws and closes.
+  TargetObjectsController* toc = nullptr;
   /// 1 landscape left, 2 landscape right, 3 portrait. A tag under the finger goes home.
   Q_INVOKABLE void OnResolutionChange(int resolNum);
   /// The device turned: a drag or multiple-choice question takes the layout of its orientation once
@@ -122,8 +136,10 @@ class GameControls : public Behaviour, public CourseResult {
   bool judged() const { return phase_ == Phase::Judged; }
   /// Whether the clock may count: a question is being answered with no card of the course over it.
   bool Counting() const;
-  /// Restarts the clock after a panel closed, unless the question is already decided.
+  /// Restarts the clock after a panel closed, unless the question is already decided; on a tap
+  /// level the voyage decides.
   Q_INVOKABLE void ResumeTimer();
+  std::function<void()> resumeVoyage;
   /// The back key: closes the course's open card; false when none was open.
   bool BackKey();
   /// Leaving the level by quitting or signing out: a level in play books its attempt, once.
@@ -177,6 +193,8 @@ class GameControls : public Behaviour, public CourseResult {
   enum class Phase { Waiting, Answering, Judged, Card, Over };
   void QueReset();
   void ShowTimeoutPanel();
+  /// The whole volume is cleared: the congratulation first, then the volume's card.
+  void ShowCongratulation();
   void Streaks();
   const Volume3_Lev_question_type& Settings() const;
 

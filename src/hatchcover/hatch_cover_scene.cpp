@@ -58,8 +58,18 @@ void HatchCoverScene::PlayTapLevel() {
       gc_->showFailPanel(total, credits);
   };
   connect(gc_, &GameControls::voyageReview, voyage->reviewScreen(), &ReviewScreen::enableReviewPanel);
-  // The voyage's controller takes the back key; with none of its panels open it offers to leave.
+  // The question picture enlarges in the course's zoom view, which the course closes.
+  TargetObjectsController* toc = voyage_->questions();
+  gc_->toc = toc;
+  toc->zoomView = {[this](const QString& picture, qreal rotation, qreal scale) {
+                     gc_->ShowTapZoom(picture, rotation, scale);
+                   },
+                   [this] { gc_->ZoomOut(); }};
+  gc_->resumeVoyage = [voyage] { voyage->StartTimer(); };
+  // The voyage's controller takes the back key; with none of its panels open the course's
+  // instruction panel closes, else it offers to leave.
   voyage->onBackUnhandled = [this] {
+    if (panels_->BackKey()) return;
     if (!shellBusy || !shellBusy()) Leave();
   };
 }
@@ -74,7 +84,9 @@ int HatchCoverScene::turn() const {
 
 void HatchCoverScene::SetUpDragLevel(std::unique_ptr<Node> hotspots, std::unique_ptr<Node> arrows,
                                      const QList<QStringList>& pictureSets,
+                                     std::function<QSizeF(const QString&)> pictureSize,
                                      const std::function<void(HatchCoverQueData&)>& readQuestions) {
+  gc_->board()->measure = std::move(pictureSize);
   hotspots_ = std::move(hotspots);
   arrows_ = std::move(arrows);
   hcqd_ = {};

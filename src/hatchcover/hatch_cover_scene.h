@@ -63,9 +63,11 @@ class HatchCoverScene : public Behaviour {
   }
 
   /// A drag level: its hotspot groups (children of `hotspots`), its arrows, one picture set per
-  /// question; then `readQuestions` reads its quiz data. Throws when the level cannot be played.
+  /// question, and the size of a picture by its address; then `readQuestions` reads its quiz data.
+  /// Throws when the level cannot be played.
   void SetUpDragLevel(std::unique_ptr<Node> hotspots, std::unique_ptr<Node> arrows,
                       const QList<QStringList>& pictureSets,
+                      std::function<QSizeF(const QString&)> pictureSize,
                       const std::function<void(HatchCoverQueData&)>& readQuestions);
   /// The multiple-choice level: its questions come with the level's configuration.
   void LoadMCQQuestionsData();

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop: steps every live behaviour, runs routines and delayed calls, and loads scenes.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +29,8 @@ struct SceneInfo {
 
 class Engine : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the app")
   Q_PROPERTY(QObject* scene READ Scene NOTIFY sceneChanged)
   Q_PROPERTY(QString sceneName READ SceneName NOTIFY sceneChanged)
   Q_PROPERTY(QUrl sceneQml READ SceneQml NOTIFY sceneChanged)

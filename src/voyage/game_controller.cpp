@@ -12,6 +12,7 @@
 #include "state/level_results.h"
 #include "state/music_controller.h"
 #include "state/progress.h"
+#include "state/sound_manager.h"
 #include "state/sound_source.h"
 #include "state/store_arrays.h"
 #include "state/tuning.h"
@@ -67,7 +68,8 @@ void GameController::Start() {
   count = 0;
   // The music loops from the scene's opening; the switches keep it silent until play begins.
   if (MusicController* music = MusicController::Instance()) music->MusicaudioSource->Play();
-  textLevelNumber->SetText(QStringLiteral("0%1").arg(level.selectedLev));
+  // The course's voyages go by the names the server gives them, not by their place on the map.
+  textLevelNumber->SetText(Course() ? QString() : QStringLiteral("0%1").arg(level.selectedLev));
   const Tuning& t = context_.tuning;
   const QStringList& names = level.selectedVol == 3   ? t.Vol3_Lev_Name
                              : level.selectedVol == 2 ? t.Vol2_Lev_Name
@@ -110,9 +112,10 @@ QString GameController::RunningCredits() const {
 }
 
 bool GameController::Covered() const {
+  if (toc_.IsZoomInOpen) return true;
   for (const Panel* panel : {ReadyPanel, DefectPanel, SkipPanel, FreezePanel, RightAnswerPanel,
                              AnswerMissingPanel, WrongAnswerPanel, WrongAnswerMissingPanel, QuesTimeOutPanel,
-                             AnswerPanel, HappyAvatar, SadAvatar, hints_->HintPanel})
+                             AnswerPanel, HappyAvatar, SadAvatar, DummyImage, hints_->HintPanel})
     if (Open(*panel)) return true;
   return false;
 }
@@ -191,7 +194,40 @@ void GameController::HideReadyPanel() {
 
 void GameController::HideIns() {
   ReadyPanel->SetActive(false);
-  StartGame();
+  if (Course())
+    ShowGameTutorial();
+  else
+    StartGame();
+}
+
+void GameController::ShowGameTutorial() {
+  const int l = selectedLev;
+  if (l < 4 || l > 9 || l == 8) return StartGame();
+  const bool hazard = l == 9;
+  context_.Play(hazard   ? QStringLiteral("ins_v9")
+                : l <= 5 ? QStringLiteral("ins_v3_1")
+                         : QStringLiteral("ins_v3_2"));
+  (hazard ? Voyage6Anim : Voyage3Anim)->SetActive(true);
+  DummyImage->Show();
+  if (hazard)
+    Invoke(QStringLiteral("OffDummyAnimationVoyage6"), 6.25, [this] { OffDummyAnimationVoyage6(); });
+  else
+    Invoke(QStringLiteral("OffDummyAnimationVoyage1"), 6.25, [this] { OffDummyAnimationVoyage1(); });
+}
+
+void GameController::OffDummyAnimationVoyage1() { EndTutorial(*Voyage3Anim); }
+
+void GameController::OffDummyAnimationVoyage6() { EndTutorial(*Voyage6Anim); }
+
+void GameController::EndTutorial(Panel& animation) {
+  if (!Open(*DummyImage)) return;
+  DummyImage->Hide();
+  Invoke(QStringLiteral("OffDummyAnimationVoyage1panel"), 0.25, [this, &animation] {
+    // The voice explains the tutorial only; play starts without it.
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->audioSource->Stop();
+    animation.SetActive(false);
+    StartGame();
+  });
 }
 
 void GameController::StartGame() {
@@ -539,6 +575,9 @@ void GameController::HideAnswerPanel() {
 void GameController::Back() {
   if (reviewScreen_->ReviewCanvas->active()) return reviewScreen_->DisableReviewPanel();
   if (Open(*ReadyPanel)) return HideReadyPanel();
+  if (toc_.IsZoomInOpen && toc_.zoomView.close) return toc_.zoomView.close();
+  if (Open(*DummyImage))
+    return Voyage6Anim->active() ? OffDummyAnimationVoyage6() : OffDummyAnimationVoyage1();
   if (Open(*QuesTimeOutPanel)) return HideTimeOutPanel();
   if (Open(*AnswerPanel)) return HideAnswerPanel();
   if (Open(*WrongAnswerPanel)) return HideWrongAnswerPanel();

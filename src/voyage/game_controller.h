@@ -60,6 +60,11 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, TimeOutAnsText)
   KM_WIDGET(Panel, HappyAvatar)
   KM_WIDGET(Panel, SadAvatar)
+  /// The course's tap levels play a short tutorial after the briefing: the overlay, and which of
+  /// its two animations shows (a defect found by a tap, or on the hazard level a hazard).
+  KM_WIDGET(Panel, DummyImage)
+  KM_WIDGET(Panel, Voyage3Anim)
+  KM_WIDGET(Panel, Voyage6Anim)
   KM_WIDGET(Label, CreditText)
   KM_WIDGET(Label, AttemptCount)
   KM_WIDGET(Picture, AttemptIcon)
@@ -140,6 +145,9 @@ class GameController : public Behaviour {
   Q_INVOKABLE void HideTimeOutPanel();
   Q_INVOKABLE void ShowAnswerPanel();
   Q_INVOKABLE void HideAnswerPanel();
+  /// End the tutorial early, or on its own time; the second call finds it closed.
+  Q_INVOKABLE void OffDummyAnimationVoyage1();
+  Q_INVOKABLE void OffDummyAnimationVoyage6();
   /// The level's music button: the settings' music switch.
   Q_INVOKABLE void OnClickGamplayMusic() {
     if (onMusicClicked) onMusicClicked();
@@ -186,6 +194,8 @@ class GameController : public Behaviour {
   void ScoreWrong();
   void StartGame();
   void HideIns();
+  void ShowGameTutorial();
+  void EndTutorial(Panel& animation);
   void EndStreaks();
   void CloseAnswer(Panel& panel);
 

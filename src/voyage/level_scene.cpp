@@ -56,7 +56,10 @@ void LevelScene::Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close) 
 void LevelScene::SetCanvasWidth(qreal width) {
   if (width <= 0 || qFuzzyCompare(toc_->canvasWidth, width)) return;
   toc_->canvasWidth = width;
-  if (toc_->SearchArea) toc_->RotateImage();
+  if (toc_->SearchArea)
+    toc_->RotateImage();
+  else
+    toc_->PlaceItems();
 }
 
 void LevelScene::Reveal(bool loaded) {

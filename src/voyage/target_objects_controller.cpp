@@ -7,6 +7,7 @@
 #include "state/level_results.h"
 #include "state/tuning.h"
 #include "voyage/game_controller.h"
+#include "voyage/play_items.h"
 #include "voyage/timer_controller.h"
 
 namespace km {
@@ -15,6 +16,7 @@ TargetObjectsController::TargetObjectsController(Engine& engine, QObject* parent
                                                  const VoyageContext& context, TimerController& timer)
     : Behaviour(engine, parent), context_(context), timer_(timer) {
   QuesimgNum->SetVisible(false);
+  PlaceItems();
 }
 
 TargetObjectsController::~TargetObjectsController() = default;
@@ -220,6 +222,7 @@ QSizeF TargetObjectsController::TouchSize() const {
 }
 
 void TargetObjectsController::PlacePhoto() {
+  PlaceItems();
   if (!SearchArea) return;
   const bool wide = View.value(_questionIndex) == 1;
   const QSizeF touch = TouchSize();
@@ -269,8 +272,29 @@ void TargetObjectsController::Follow() {
   Q_EMIT viewChanged();
 }
 
+void TargetObjectsController::PlaceItems() {
+  const int view = play_items::View(int(mode_), IsFullscrn);
+  const std::pair<Placement*, const PlayItem*> items[] = {
+      {rectofskip, &play_items::skip},
+      {rectofhint, &play_items::hint},
+      {rectofattempt, &play_items::attempts},
+      {rectofquecount, &play_items::questionCount},
+      {rectofdefectitem, &play_items::defects},
+      {rectoffullscrn, &play_items::fullScreen},
+      {rectofcreditcount, &play_items::creditCount},
+      {rectofsetting, &play_items::setting},
+      {QuestionTimer, &play_items::timer},
+      {MusicToggle, &play_items::music},
+      {backItem, &play_items::back},
+      {titleItem, &play_items::title},
+      {freezeItem, &play_items::freeze},
+  };
+  for (const auto& [place, item] : items) play_items::Place(*place, *item, view, canvasWidth);
+}
+
 void TargetObjectsController::RotateImage() {
   if (!gc_ || gc_->ReadyPanel->active()) {
+    PlaceItems();
     Follow();
     return;
   }
@@ -300,6 +324,29 @@ void TargetObjectsController::RotateImage() {
       break;  // flat or unknown: the last layout again
   }
   PlacePhoto();
+  // An open zoom view follows the device.
+  if (IsZoomInOpen && !imgRef.isEmpty()) ZoomIn(imgRef);
+}
+
+void TargetObjectsController::ZoomIn(const QString& picture) {
+  if (!zoomView.show || picture.isEmpty()) return;
+  imgRef = picture;
+  IsZoomInOpen = true;
+  // The picture stands as the photo does in the view: a landscape photo lies across a portrait
+  // screen, a portrait one across a landscape screen, at the scale that fits it across.
+  const bool wide = View.value(_questionIndex) == 1;
+  qreal rotation = 0, scale = 1;
+  if (doi == 1 && Landsval == 1) {
+    if (!wide) rotation = 90, scale = -0.625;
+  } else if (doi == 1) {
+    if (wide)
+      scale = -1;
+    else
+      rotation = 90, scale = 0.625;
+  } else if (wide) {
+    rotation = 90, scale = 0.625;
+  }
+  zoomView.show(picture, rotation, scale);
 }
 
 void TargetObjectsController::FullScreen() {

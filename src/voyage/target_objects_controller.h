@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QSizeF>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,8 +35,24 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Label, textQuestionDone)
   KM_WIDGET(Label, QuesDefectText)
   KM_WIDGET(Label, QuesimgNum)
+  // The play items around the photo, placed for each view.
+  KM_WIDGET(Placement, rectofskip)
+  KM_WIDGET(Placement, rectofhint)
+  KM_WIDGET(Placement, rectofattempt)
+  KM_WIDGET(Placement, rectofquecount)
+  KM_WIDGET(Placement, rectofdefectitem)
+  KM_WIDGET(Placement, rectoffullscrn)
+  KM_WIDGET(Placement, rectofcreditcount)
+  KM_WIDGET(Placement, rectofsetting)
+  KM_WIDGET(Placement, QuestionTimer)
+  KM_WIDGET(Placement, MusicToggle)
+  KM_WIDGET(Placement, backItem)
+  KM_WIDGET(Placement, titleItem)
+  KM_WIDGET(Placement, freezeItem)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
+  /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
+  Q_PROPERTY(bool zoomable READ zoomable NOTIFY viewChanged)
 
  public:
   /// The six views: normal or full screen, each portrait, landscape left or landscape right.
@@ -76,6 +93,19 @@ class TargetObjectsController : public Behaviour {
   int doi = 2, Landsval = 1;
   double MinWidth = 1;
 
+  /// The enlarged question picture, which the hatch-cover scene draws: `show` puts the picture up at
+  /// a turn and scale, `close` takes it down again (and clears `IsZoomInOpen`).
+  struct ZoomView {
+    std::function<void(const QString& picture, qreal rotation, qreal scale)> show;
+    std::function<void()> close;
+  };
+  ZoomView zoomView;
+  bool IsZoomInOpen = false;
+  QString imgRef;
+  bool zoomable() const { return bool(zoomView.show); }
+  /// Opens the zoom view on `picture`, or lays it out again for the view after a turn.
+  Q_INVOKABLE void ZoomIn(const QString& picture);
+
   Node* Group() const;
   /// The hit areas of the shown question under a world point, in tree order.
   std::vector<Node*> HitAreasAt(QPointF world) const;
@@ -101,6 +131,8 @@ class TargetObjectsController : public Behaviour {
   QRectF restBounds;
   /// Shows the photo's node as it now stands.
   void Follow();
+  /// Places the play items for the current view and canvas width.
+  void PlaceItems();
 
   /// Canvas point of the portrait canvas (1920 high) to world units, and back.
   QPointF ToWorld(QPointF canvas) const;

@@ -85,15 +85,8 @@ TEST(LoginAnswers, ServerTextsKeepNoEscapesAndTheLockOffersTheRightButtons) {
 TEST(LoginSession, KeepsTheCredentialsOfTheSignInThatSucceeded) {
   LoginServer server;
   QTemporaryDir data;
-  {
-    Game game(server.Setup(data.path()));
-    server.Answer(200, Success("first"));
-    SignIn(game, "first", "old-pass");
-    ASSERT_TRUE(game.Shows("homePlay"));
-    EXPECT_EQ(Store().GetString("password"), "old-pass");
-    // The session lapses; another user signs in on the same device.
-    Store().SetString("LoginSesseionValiddate", "01/01/2000");
-  }
+  // The session lapses; another user signs in on the same device.
+  ASSERT_NO_FATAL_FAILURE(LapsedSessionOf(server, data.path()));
   {
     Game game(server.Setup(data.path()));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.TextOf("loginError").contains("expired"); }));
@@ -110,9 +103,7 @@ TEST(LoginSession, OfflineWritesNothingUntilThePasswordMatchesAndTheRecordThenGo
   Game game(server.Setup());
   server.Answer(200, Success("cadet"));
   SignIn(game, "cadet", "right");
-  ASSERT_TRUE(game.Tap("homeSignOut"));
-  ASSERT_TRUE(game.Tap("signOutYes"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+  ASSERT_NO_FATAL_FAILURE(SignOut(game));
   const QString record = Accounts().gd().record().Path();
   ASSERT_TRUE(QFile::exists(record));
 
@@ -140,15 +131,11 @@ TEST(LoginSession, OfflineWritesNothingUntilThePasswordMatchesAndTheRecordThenGo
 TEST(LoginSession, ASessionStoredByAnOlderVersionEndsWithItsContent) {
   LoginServer server;
   QTemporaryDir data;
-  {
-    Game game(server.Setup(data.path()));
-    server.Answer(200, Success("cadet"));
-    SignIn(game, "cadet", "right");
-    ASSERT_TRUE(game.Shows("homePlay"));
+  ASSERT_NO_FATAL_FAILURE(SignedInEarlier(server, data.path(), "cadet", "right", [&](Game& game) {
     EXPECT_EQ(game.TextOf("headerName"), "KIT MARLOW");
     Store().SetString("CurrentAppVersion", "0.9.0");
     QDir().mkpath(data.path() + "/AssetBundle/V1L3");
-  }
+  }));
   Game game(server.Setup(data.path()));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
   EXPECT_NE(Store().GetString("IsLogIn"), "true");

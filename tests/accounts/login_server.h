@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "home/shell.h"
 #include "platform/json.h"
 #include "platform/store.h"
+#include "state/credential_cipher.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 
@@ -84,6 +86,18 @@ inline void SignIn(Game& game, const QString& user, const QString& password) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return !Accounts().shell().LoadingBar->active(); }, 60));
 }
 
+/// Signs out from the home page and waits for the login page.
+inline void SignOut(Game& game) {
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.Tap("signOutYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+}
+
+/// A field of a login body as the player typed it, before the credential cipher.
+inline QString Plain(const Json& body, const char* key) {
+  return QString::fromStdString(Accounts().cipher().AESDecryption(JsonText(body, key)));
+}
+
 inline const char* kSignedIn =
     R"({"token":"tok-1","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
   "userDetail":{"firstname":"Kit","lastname":"Marlow","id":"7","username":"%1","profile":{"rank":"Bosun","IsEmailVarified":"true"}},
@@ -92,6 +106,22 @@ inline const char* kSignedIn =
 
 inline std::string Success(const QString& user) {
   return QString::fromUtf8(kSignedIn).arg(user).toStdString();
+}
+
+/// An earlier run of the game on `data` in which `user` signed in; `then` runs before that run ends.
+inline void SignedInEarlier(LoginServer& server, const QString& data, const QString& user,
+                            const QString& password, const std::function<void(Game&)>& then = {}) {
+  Game game(server.Setup(data));
+  server.Answer(200, Success(user));
+  SignIn(game, user, password);
+  ASSERT_TRUE(game.Shows("homePlay"));
+  if (then) then(game);
+}
+
+/// The first user signed in with a password, and the session then lapsed on this device.
+inline void LapsedSessionOf(LoginServer& server, const QString& data) {
+  SignedInEarlier(server, data, "first", "old-pass",
+                  [](Game&) { Store().SetString("LoginSesseionValiddate", "01/01/2000"); });
 }
 
 }  // namespace km::testing

@@ -109,10 +109,6 @@ TEST(GoogleSignDemo, ReportsEachOutcomeOnceAndOnlyAnAcceptedAccount) {
   }
 }
 
-QString Plain(const Json& body, const char* key) {
-  return QString::fromStdString(Accounts().cipher().AESDecryption(JsonText(body, key)));
-}
-
 TEST(ProviderSignIn, GoogleSendsItsAccountAndIsNotAdmittedOffline) {
   LoginServer server;
   server.Answer(200, Success("kit"));
@@ -133,9 +129,7 @@ TEST(ProviderSignIn, GoogleSendsItsAccountAndIsNotAdmittedOffline) {
   EXPECT_EQ(JsonText(body, "user_profile_id"), "g-42");
   EXPECT_TRUE(Accounts().form()->LoginWithGoogle);
 
-  ASSERT_TRUE(game.Tap("homeSignOut"));
-  ASSERT_TRUE(game.Tap("signOutYes"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginCompany"); }));
+  ASSERT_NO_FATAL_FAILURE(SignOut(game));
   game.SetFlightMode(true);
   Accounts().providers().HandleForSuccessGoogleLogin(GoogleCredentials{"Kit Marlow", "", "g-42", ""});
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noInternetPanel"); }));

@@ -44,19 +44,6 @@ class LogLines {
   std::vector<QString> lines_;
 };
 
-QString Plain(const Json& body, const char* key) {
-  return QString::fromStdString(Accounts().cipher().AESDecryption(JsonText(body, key)));
-}
-
-/// The first user signs in with a password, and the session then lapses on this device.
-void LapsedSessionOf(LoginServer& server, const QString& data) {
-  Game game(server.Setup(data));
-  server.Answer(200, Success("first"));
-  SignIn(game, "first", "old-pass");
-  ASSERT_TRUE(game.Shows("homePlay"));
-  Store().SetString("LoginSesseionValiddate", "01/01/2000");
-}
-
 QString SignOnPage() { return Accounts().request().Base() + "/tesswebservice/sso.php?client=mobile"; }
 
 TEST(WebSignOn, TakesRepliesOnlyFromTheServersPageAndSendsNothingAnEarlierUserLeft) {
@@ -177,12 +164,7 @@ void HandOver(const char* user, const char* token, const char* password) {
 TEST(HandOver, IsHeldUntilTheServerAcceptsItThenStoredAndResentWhenLocked) {
   LoginServer server;
   QTemporaryDir data;
-  {
-    Game game(server.Setup(data.path()));
-    server.Answer(200, Success("first"));
-    SignIn(game, "first", "old-pass");
-    ASSERT_TRUE(game.Shows("homePlay"));
-  }
+  ASSERT_NO_FATAL_FAILURE(SignedInEarlier(server, data.path(), "first", "old-pass"));
   server.Answer(601, R"({"message":"You are signed in on another device."})");
   HandOver("second", "handed", "pw2");
   Game game(server.Setup(data.path()));
@@ -214,10 +196,7 @@ TEST(HandOver, OfflineOnlyTheTokenOfTheHeldSessionSignsIn) {
   QTemporaryDir data;
   {
     LoginServer server;
-    Game game(server.Setup(data.path()));
-    server.Answer(200, Success("first"));
-    SignIn(game, "first", "old-pass");
-    ASSERT_TRUE(game.Shows("homePlay"));
+    ASSERT_NO_FATAL_FAILURE(SignedInEarlier(server, data.path(), "first", "old-pass"));
   }
   struct Case {
     const char* what;

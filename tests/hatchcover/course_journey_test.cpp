@@ -164,9 +164,18 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
       // Every other question is played sideways, so both trees are played through.
       const bool sideways = q % 2 == 1;
       if (sideways) game.Turn();
+      // The slots on a question's one picture stand in their places before the picture is drawn.
+      const auto slotPlace = [&] {
+        QQuickItem* slot = game.Find(Prefix(game) + "slot0");
+        return slot ? QRectF(slot->mapToScene({0, 0}), QSizeF(slot->width(), slot->height())) : QRectF();
+      };
+      const QRectF early = slotPlace();
       // A player drags once the pictures are in.
       WaitForPictures(game);
       game.Advance(0.3);
+      if (types.back() >= 7) {
+        EXPECT_EQ(slotPlace(), early) << level << " " << q;
+      }
       const QString p = Prefix(game);
       // Only type 8 points an arrow at the part.
       EXPECT_EQ(game.Shows(p + "arrow"), types.back() == 8) << level << " " << q;
@@ -283,8 +292,15 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
       if (n == 2) Look(game, shot + "judged-lands");
       if (sideways) game.Turn();
     }
-    // The last level of the course, cleared, clears the volume.
-    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseClearPanel"); }, 10));
+    // The last level of the course, cleared, clears the volume: a congratulation first, in place of
+    // the level's card, then 3.3 seconds on the volume's card.
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseCongratsPanel"); }, 10));
+    game.Advance(0.5);
+    Look(game, shot + "congratulation");
+    game.Advance(2.5);
+    EXPECT_FALSE(game.Shows("courseClearPanel"));
+    EXPECT_FALSE(game.Shows("courseResultPanel"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseClearPanel"); }, 1));
     EXPECT_EQ(gd.level.TotalNumberMisclicksForReview, 0);
     game.Advance(0.5);
     Look(game, shot + "clear");

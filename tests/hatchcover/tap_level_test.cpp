@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <QQuickItem>
+#include <QTest>
+#include <QtMath>
+#include <cmath>
 
 #include "hatchcover/hatch_cover_scene.h"
 #include "state/game_data.h"
@@ -92,6 +95,7 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   game.Advance(0.6);
   game.Screenshot("tap-level-result-landscape");
   EXPECT_TRUE(game.Shows("courseResultNext"));
+  EXPECT_EQ(gc.ResolNum, 0);  // a tap level's turn leaves the course's trees as they were
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerRecords(4).size() > seeded; }, 20));
   const std::vector<Json> records = ServerRecords(4);
   ASSERT_EQ(records.size(), seeded + 1);
@@ -106,6 +110,109 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   }
   ASSERT_TRUE(game.Tap("courseResultNext"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }, 10));
+}
+
+/// The way an item's own x axis points on the screen, in degrees.
+double ScreenAngle(const QQuickItem& item) {
+  const QPointF origin = item.mapToScene({0, 0}), across = item.mapToScene({item.width(), 0});
+  return std::remainder(qRadiansToDegrees(std::atan2(across.y() - origin.y(), across.x() - origin.x())), 360);
+}
+
+// A tap level opens with its tutorial and voice, and its clock waits for its end. During play the
+// photo enlarges in the course's zoom view, which holds the clock, lies as the photo does, follows a
+// turn of the device, and closes by its button or the back key; the turned level plays on by taps.
+TEST_F(TapLevel, TheTutorialAndTheZoomViewOfATapLevelHoldTheClockAndFollowTheDevice) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
+  HatchCoverScene& scene = Scene(game);
+  GameController& gc = *scene.voyage()->controller();
+  TargetObjectsController& toc = *scene.voyage()->questions();
+  // The voyage goes by the server's name for it, not by its place on the map.
+  EXPECT_EQ(game.TextOf("levelName"), "Voyage 3:Loaded");
+  EXPECT_FALSE(game.Shows("levelNumber"));
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("tapTutorialClose"); }, 2));
+  game.Advance(0.5);
+  game.Screenshot("tap-level-tutorial");
+  game.Advance(5.3);
+  EXPECT_TRUE(game.Shows("tapTutorial"));
+  EXPECT_FALSE(GameData::Instance()->level.IsGameStarted);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tapTutorial") && gc.PlayStarted(); }, 2));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+  game.Advance(0.5);
+
+  // The picture lies in the zoom view as the photo lies beneath it, upright and turned.
+  const auto zoomLiesAsThePhoto = [&] {
+    QQuickItem* photo = game.Find("photoImage");
+    QQuickItem* zoomed = game.Find("courseZoomPicture");
+    ASSERT_TRUE(photo && zoomed);
+    EXPECT_NEAR(std::remainder(ScreenAngle(*zoomed) - ScreenAngle(*photo), 360), 0, 0.5);
+  };
+  ASSERT_TRUE(game.Tap("zoomButton"));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Shows("courseZoomPanel"));
+  ASSERT_NO_FATAL_FAILURE(zoomLiesAsThePhoto());
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    QQuickItem* picture = game.Find("courseZoomPicture");
+    return picture && picture->property("status").toInt() == 1;
+  }));
+  game.Screenshot("tap-level-zoom");
+  // Two fingers zoom the enlarged picture, at most three times.
+  QQuickItem* area = game.Find("courseZoomArea");
+  ASSERT_NE(area, nullptr);
+  game.Pinch(area->mapToScene({area->width() / 2, area->height() / 2}), 60, 400);
+  game.Advance(0.2);
+  EXPECT_GT(scene.gc()->zoomInPlace->scale(), 1.5);
+  EXPECT_LE(scene.gc()->zoomInPlace->scale(), 3);
+  game.Screenshot("tap-level-zoom-pinched");
+  const int held = gc.timer()._seconds;
+  game.Advance(3);
+  EXPECT_EQ(gc.timer()._seconds, held);
+  game.Turn();
+  game.Advance(0.6);
+  game.Screenshot("tap-level-zoom-landscape");
+  EXPECT_EQ(gc.landscapemode(), 1);
+  EXPECT_EQ(scene.gc()->ResolNum, 0);  // the course's own trees stay as they were
+  EXPECT_FALSE(game.Shows("LandsModePanels"));
+  EXPECT_TRUE(toc.IsZoomInOpen);
+  ASSERT_NO_FATAL_FAILURE(zoomLiesAsThePhoto());
+  ASSERT_TRUE(game.Tap("courseZoomClose"));
+  game.Advance(0.5);
+  EXPECT_FALSE(toc.IsZoomInOpen);
+  EXPECT_FALSE(game.Shows("courseZoomPanel"));
+  game.Advance(2);
+  EXPECT_LT(gc.timer()._seconds, held);
+
+  // The back key closes the zoom view and stays in the level.
+  ASSERT_TRUE(game.Tap("zoomButton"));
+  game.Advance(0.5);
+  EXPECT_EQ(scene.gc()->zoomInPlace->scale(), 1);  // each opening shows the whole picture
+  game.Back();
+  game.Advance(0.5);
+  EXPECT_FALSE(game.Shows("courseZoomPanel"));
+  EXPECT_FALSE(game.Shows("quitYes"));
+  EXPECT_FALSE(toc.IsZoomInOpen);
+  // The question type's instruction holds the clock until it closes.
+  ASSERT_TRUE(game.Tap("tapInfoButton"));
+  game.Advance(0.5);
+  EXPECT_EQ(scene.panels()->insLevText->text(), "Identify One Defect");
+  EXPECT_TRUE(game.Shows("courseInstructionPanel"));
+  EXPECT_FALSE(gc.timer().IsOn());
+  game.Back();
+  game.Advance(0.8);
+  EXPECT_FALSE(game.Shows("courseInstructionPanel"));
+  EXPECT_FALSE(game.Shows("quitYes"));
+  EXPECT_TRUE(gc.timer().IsOn());
+  // Upright again, the question plays on.
+  game.Turn();
+  game.Advance(0.6);
+  EXPECT_EQ(gc.landscapemode(), 0);
+  ASSERT_NO_FATAL_FAILURE(TapEveryDefect(game, scene));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return toc.questoncount == 2; }, 2));
 }
 
 // Signing out in the middle of a tap level books the voyage's attempt once, as leaving does: the

@@ -9,14 +9,9 @@
 
 #include "hatchcover/hatch_cover_scene.h"
 #include "support/game.h"
+#include "support/photo_taps.h"
 
 namespace km::testing {
-
-/// The hit areas of `node` that a tap can land on, in the order they were drawn.
-inline void TapAreas(Node* node, std::vector<Node*>& out) {
-  if (!node->shapes.empty()) out.push_back(node);
-  for (const auto& child : node->children()) TapAreas(child.get(), out);
-}
 
 /// Closes the question's card, taps every defect of the question in play at its middle, on the photo as
 /// drawn, until the right-answer card shows, and closes that card.
@@ -34,20 +29,7 @@ inline void TapEveryDefect(Game& game, HatchCoverScene& scene) {
   ASSERT_FALSE(areas.empty());
   for (Node* area : areas) {
     if (game.Shows("rightClose")) break;
-    const HitShape& shape = area->shapes.front();
-    QPointF centre = shape.offset;
-    if (!shape.points.empty()) {
-      QPointF sum;
-      for (QPointF p : shape.points) sum += p;
-      centre += shape.kind == HitShape::Kind::Edge ? shape.points[shape.points.size() / 2]
-                                                   : sum / double(shape.points.size());
-    }
-    QQuickItem* image = game.Find("photoImage");
-    ASSERT_NE(image, nullptr);
-    const QPointF local = toc.SearchArea->ToLocal(area->WorldTransform().map(centre));
-    game.TapAt(
-        image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
-    game.Advance(1.0 / 60);
+    TapWorld(game, toc, MiddleOf(*area));
   }
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
   ASSERT_TRUE(game.Tap("rightClose"));

@@ -8,6 +8,7 @@
 
 #include "state/game_data.h"
 #include "support/game.h"
+#include "support/photo_taps.h"
 #include "voyage/level_scene.h"
 
 namespace km::testing {
@@ -35,17 +36,6 @@ inline void OpenQuestion(Game& game) {
       [&] { return gc.QuestionOpen() && gc.timer().IsOn() && !game.Shows("defectPanel"); }));
 }
 
-/// Taps the photo at a point of the world.
-inline void TapWorld(Game& game, QPointF world) {
-  TargetObjectsController& toc = *LevelOf(game).questions();
-  QQuickItem* image = game.Find("photoImage");
-  ASSERT_NE(image, nullptr);
-  const QPointF local = toc.SearchArea->ToLocal(world);
-  game.TapAt(
-      image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
-  game.Advance(1.0 / 60);
-}
-
 /// Plays the question in play: every defect found, or three misses.
 inline void PlayQuestion(Game& game, bool find) {
   ASSERT_NO_FATAL_FAILURE(OpenQuestion(game));
@@ -55,26 +45,18 @@ inline void PlayQuestion(Game& game, bool find) {
     for (int d = 0; d < gc.Defects.value(toc._questionIndex); ++d) {
       Node* group = toc.Group();
       Node* area = group->children().empty() ? group : group->children()[std::size_t(d)].get();
-      const HitShape& shape = area->shapes.front();
-      QPointF centre = shape.offset;
-      if (shape.kind == HitShape::Kind::Edge) centre += shape.points[shape.points.size() / 2];
-      if (shape.kind == HitShape::Kind::Polygon)
-        for (QPointF p : shape.points) centre += p / double(shape.points.size());
-      ASSERT_NO_FATAL_FAILURE(TapWorld(game, area->WorldTransform().map(centre)));
+      TapWorld(game, toc, MiddleOf(*area));
     }
     ASSERT_TRUE(
         game.AdvanceUntil([&] { return game.Shows("rightClose") || game.Shows("rightMissingClose"); }));
     ASSERT_TRUE(game.Tap(game.Shows("rightClose") ? "rightClose" : "rightMissingClose"));
   } else {
-    int misses = 0;
-    for (double y = -3; y <= 3 && misses < 3; y += 0.25)
-      for (double x = -1.9; x <= 1.9 && misses < 3; x += 0.25) {
-        const QPointF world = toc.SearchArea->WorldTransform().map(QPointF(x, y));
-        if (!toc.HitAreasAt(world).empty()) continue;
-        ASSERT_NO_FATAL_FAILURE(TapWorld(game, world));
-        ++misses;
-      }
-    ASSERT_EQ(misses, 3) << "no free spot on the photo";
+    for (int miss = 0; miss < 3; ++miss) {
+      const std::optional<QPointF> spot = FreeSpot(toc, miss);
+      ASSERT_TRUE(spot) << "no free spot on the photo";
+      game.TapAt(OnPhoto(game, *spot));
+      game.Advance(1.0 / 60);
+    }
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("wrongClose"); }));
     ASSERT_TRUE(game.Tap("wrongClose"));
   }

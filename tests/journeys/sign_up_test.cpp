@@ -370,6 +370,11 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   OrganisationVerification* org = game.app().accounts()->organisation();
   EXPECT_EQ(profile->EditOrgText->text(), "Others");
   auto pickFirm = [&] {
+    // Upright the form scrolls: the organisation lies below the first screenful.
+    const QQuickItem* name = game.Find("editFullName");
+    const QPointF from = name->mapToScene({name->width() / 2, name->height() / 2});
+    game.Drag(from, from - QPointF(0, 300));
+    game.Advance(1);
     ASSERT_TRUE(game.Tap("editOrganisation"));
     game.Type("C");
     game.Key(Qt::Key_Return);

@@ -14,6 +14,7 @@
 #include "server/practice_server.h"
 #include "state/game_data.h"
 #include "support/game.h"
+#include "support/photo_taps.h"
 #include "support/practice_journey.h"
 #include "voyage/level_scene.h"
 
@@ -39,45 +40,20 @@ class VoyageJourney : public PracticeJourney {
 
   static LevelScene& Level(Game& game) { return *qobject_cast<LevelScene*>(game.app().engine()->Scene()); }
 
-  /// The window point of a point of the photo, in the photo's own units.
-  static QPointF OnPhoto(Game& game, QPointF local) {
-    QQuickItem* image = game.Find("photoImage");
-    EXPECT_NE(image, nullptr);
-    if (!image) return {};
-    return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
-  }
-
   /// Taps the middle of hit area `d` of the question in play; a question of one defect is its own.
   static void TapDefect(Game& game, int d) {
     TargetObjectsController& toc = *Level(game).questions();
     Node* group = toc.Group();
     Node* area = group->children().empty() ? group : group->children()[d].get();
-    // An edge is tapped on one of its points, a polygon at the mean of its corners, the other shapes at
-    // their centre.
-    const HitShape& shape = area->shapes.front();
-    QPointF centre =
-        shape.points.empty() ? shape.offset : shape.offset + shape.points[shape.points.size() / 2];
-    if (shape.kind == HitShape::Kind::Polygon) {
-      centre = shape.offset;
-      for (const QPointF& p : shape.points) centre += p / double(shape.points.size());
-    }
-    const QPointF world = area->WorldTransform().map(centre);
-    game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
-    game.Advance(1.0 / 60);
+    TapWorld(game, toc, MiddleOf(*area));
   }
 
   /// Taps a spot of the photo that no hit area covers.
   static void TapNothing(Game& game) {
-    TargetObjectsController& toc = *Level(game).questions();
-    for (double y = -3; y <= 3; y += 0.25)
-      for (double x = -1.9; x <= 1.9; x += 0.25) {
-        const QPointF world = toc.SearchArea->WorldTransform().map(QPointF(x, y));
-        if (!toc.HitAreasAt(world).empty()) continue;
-        game.TapAt(OnPhoto(game, {x, y}));
-        game.Advance(1.0 / 60);
-        return;
-      }
-    ADD_FAILURE() << "no free spot on the photo";
+    const std::optional<QPointF> spot = FreeSpot(*Level(game).questions());
+    ASSERT_TRUE(spot) << "no free spot on the photo";
+    game.TapAt(OnPhoto(game, *spot));
+    game.Advance(1.0 / 60);
   }
 
   /// Markers of a kind drawn on the photo.
@@ -337,19 +313,7 @@ void FindAll(Game& game, GameController& gc, TargetObjectsController& toc) {
   for (int d = 0; d < defects; ++d) {
     Node* group = toc.Group();
     Node* area = group->children().empty() ? group : group->children()[std::size_t(d)].get();
-    // An edge is tapped on one of its points, a polygon at the middle of its corners.
-    const HitShape& shape = area->shapes.front();
-    QPointF centre = shape.offset;
-    if (shape.kind == HitShape::Kind::Edge) centre += shape.points[shape.points.size() / 2];
-    if (shape.kind == HitShape::Kind::Polygon) {
-      for (QPointF p : shape.points) centre += p / double(shape.points.size());
-    }
-    QQuickItem* image = game.Find("photoImage");
-    ASSERT_NE(image, nullptr);
-    const QPointF local = toc.SearchArea->ToLocal(area->WorldTransform().map(centre));
-    game.TapAt(
-        image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192}));
-    game.Advance(1.0 / 60);
+    TapWorld(game, toc, MiddleOf(*area));
   }
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose") || game.Shows("rightMissingClose"); }));
   ASSERT_TRUE(game.Tap(game.Shows("rightClose") ? "rightClose" : "rightMissingClose"));
@@ -513,14 +477,7 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     QQuickItem* canvas = game.Find("levelCanvas");
     ASSERT_NE(canvas, nullptr);
     for (const auto& area : toc.Group()->children()) {
-      const HitShape& shape = area->shapes.front();
-      // An edge on one of its points, a polygon at the mean of its corners (a corner lies on its rim).
-      QPointF centre = shape.offset;
-      if (shape.kind == HitShape::Kind::Edge)
-        centre += shape.points[shape.points.size() / 2];
-      else
-        for (QPointF p : shape.points) centre += p / double(shape.points.size());
-      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(area->WorldTransform().map(centre)));
+      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(MiddleOf(*area)));
       const bool inside = QRectF(QPointF(), window).contains(point);
       EXPECT_TRUE(zoomed || inside) << area->name.toStdString();
       if (!inside) continue;  // zoomed in, a defect may lie outside the window

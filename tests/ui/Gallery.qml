@@ -49,7 +49,7 @@ Window {
                 width: parent.width - 2 * Theme.margin
                 spacing: Theme.gap
 
-                Heading { text: "Buttons"; onDark: true }
+                Heading { text: "Buttons"; dark: true }
                 PrimaryButton {
                     objectName: "main"
                     button: window.mainButton
@@ -65,22 +65,22 @@ Window {
                     text: "A main action with a long name wraps onto a second line"
                     implicitHeight: Math.max(Theme.control, contentItem.implicitHeight + 2 * Theme.gap)
                 }
-                SecondaryButton { text: "Single sign-on"; onDark: true }
+                SecondaryButton { text: "Single sign-on"; dark: true }
                 RowLayout {
                     spacing: Theme.gap
                     SecondaryButton { text: "Cancel" }
                     SecondaryButton { text: "Pressed"; down: true }
                 }
                 SecondaryButton { text: "Disabled"; enabled: false }
-                TextButton { text: "New on board? Sign Up"; onDark: true; Layout.alignment: Qt.AlignHCenter }
+                TextButton { text: "New on board? Sign Up"; dark: true; Layout.alignment: Qt.AlignHCenter }
                 RowLayout {
                     spacing: Theme.gap
                     Layout.alignment: Qt.AlignHCenter
-                    IconButton { iconName: Theme.iconBack; onDark: true }
-                    IconButton { iconName: Theme.iconMenu; onDark: true; down: true }
+                    IconButton { iconName: Theme.iconBack; dark: true }
+                    IconButton { iconName: Theme.iconMenu; dark: true; down: true }
                     IconButton { iconName: "play_arrow"; fill: Theme.sky; color: Theme.white }
                     IconButton { iconName: "replay"; fill: Theme.amber; color: Theme.white; down: true }
-                    IconButton { iconName: "person"; onDark: true; enabled: false }
+                    IconButton { iconName: "person"; dark: true; enabled: false }
                 }
 
                 Card {
@@ -142,7 +142,7 @@ Window {
                     }
                 }
 
-                Heading { text: "Progress"; level: 2; onDark: true }
+                Heading { text: "Progress"; level: 2; dark: true }
                 ProgressBar { picture: window.progress }
                 ProgressBar { value: 0.62; color: Theme.amber }
                 ProgressBar { value: 0 }
@@ -170,13 +170,13 @@ Window {
                     spacing: Theme.gap
                     AnswerMark { correct: true; size: 130 }
                     AnswerMark { correct: false; size: 130 }
-                    BodyText { onDark: true; soft: true; text: "Right and wrong differ by shape as well as colour." }
+                    BodyText { dark: true; soft: true; text: "Right and wrong differ by shape as well as colour." }
                 }
                 BodyText {
-                    onDark: true
+                    dark: true
                     text: "A long line of running text wraps inside its column instead of being cut off at the edge of the screen, whatever its length."
                 }
-                BodyText { onDark: true; soft: true; text: "<b>Outside</b> text is never markup." }
+                BodyText { dark: true; soft: true; text: "<b>Outside</b> text is never markup." }
             }
         }
 
@@ -195,10 +195,10 @@ Window {
                 width: parent.width - 2 * Theme.margin
                 spacing: Theme.gap
 
-                Heading { text: "Keelmark"; onDark: true; horizontalAlignment: Text.AlignHCenter }
+                Heading { text: "Keelmark"; dark: true; horizontalAlignment: Text.AlignHCenter }
                 BodyText {
                     text: "Find the deficiency before the inspector does"
-                    onDark: true
+                    dark: true
                     soft: true
                     horizontalAlignment: Text.AlignHCenter
                 }
@@ -249,7 +249,7 @@ Window {
             title: "Deck Inspection"
             subtitle: "2 of 5 voyages cleared"
             color: Theme.navyLight
-            actions: IconButton { iconName: "person"; onDark: true }
+            actions: IconButton { iconName: "person"; dark: true }
 
             ProgressBar { value: 0.4 }
             CardList {
@@ -257,7 +257,7 @@ Window {
                 Layout.preferredHeight: 1500
                 Layout.leftMargin: -leftMargin
                 Layout.rightMargin: -rightMargin
-                onDark: true
+                dark: true
                 model: window.voyages
                 sectionRole: "part"
                 delegate: ListRow {

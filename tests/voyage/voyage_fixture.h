@@ -87,6 +87,10 @@ struct VoyageFixture : LevelGround {
     gc->ShowReadyPanel();
     gc->HideReadyPanel();
     Run(0.3);
+    if (gc->DummyImage->active()) {  // the course's tap levels show their tutorial first
+      gc->OffDummyAnimationVoyage1();
+      Run(0.3);
+    }
     gc->HideDefectPanel();
     Run(0.05);  // a few frames of the first question are counted
   }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
 
@@ -76,19 +75,19 @@ Item {
                 panel: root.popups.LockUserPopUp
                 title: qsTr("Account locked")
                 bodyLabel: root.popups.LockUserText
-                actions: [
-                    SecondaryButton {
-                        objectName: "lockedUserSignOutOthers"
-                        button: root.popups.SignOutOtherDevicesButton
-                        text: qsTr("Sign out elsewhere")
-                        onClicked: root.form.SignOutFromAllTheDevices()
-                    },
-                    PrimaryButton {
-                        objectName: "lockedUserClose"
-                        button: root.popups.LockSecondButton
-                        onClicked: root.popups.HideLockUserPopUp()
-                    }
-                ]
+                // Across the card: its text is too long to share the foot on a phone.
+                SecondaryButton {
+                    objectName: "lockedUserSignOutOthers"
+                    Layout.fillWidth: true
+                    button: root.popups.SignOutOtherDevicesButton
+                    text: qsTr("Sign out elsewhere")
+                    onClicked: root.form.SignOutFromAllTheDevices()
+                }
+                actions: PrimaryButton {
+                    objectName: "lockedUserClose"
+                    button: root.popups.LockSecondButton
+                    onClicked: root.popups.HideLockUserPopUp()
+                }
             }
         }
     }

@@ -12,7 +12,7 @@ ColumnLayout {
     property Picture ring: null
     property Label seconds: null
     property Button resend: null
-    property bool onDark: false
+    property bool dark: false
     property string ringName: ""
     property string resendName: ""
     property string waitText: ""
@@ -31,15 +31,15 @@ ColumnLayout {
             size: 120
             picture: root.ring
             label: root.seconds
-            textColor: root.onDark ? Theme.paper : Theme.ink
+            textColor: root.dark ? Theme.paper : Theme.ink
         }
-        BodyText { onDark: root.onDark; soft: true; text: root.waitText }
+        BodyText { dark: root.dark; soft: true; text: root.waitText }
     }
     TextButton {
         objectName: root.resendName
         Layout.alignment: Qt.AlignHCenter
         visible: root.resend !== null && root.resend.visible
-        onDark: root.onDark
+        dark: root.dark
         text: root.resendText
         onClicked: root.resendClicked()
     }

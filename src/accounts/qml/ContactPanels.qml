@@ -82,7 +82,8 @@ Item {
                         FormField {
                             id: verifyPhone
                             objectName: "verifyContactPhone"
-                            title: qsTr("Mobile number (%1)").arg(root.countries.noNumDropdownLabelText.text)
+                            title: root.countries.noNumDropdownLabelText.text.length > 0
+                                   ? qsTr("Mobile number (%1)").arg(root.countries.noNumDropdownLabelText.text) : qsTr("Mobile number")
                             field: root.contacts.verifyPhoneNum
                             KeyNavigation.tab: verifyPhoneSend
                             onAccepted: root.contacts.ToVerifyPhoneOtp()

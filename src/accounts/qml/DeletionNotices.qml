@@ -33,7 +33,7 @@ Item {
                 id: liftedPopup
                 objectName: "deleteAccount"
                 panel: root.deletion.accountDeletionPopUp
-                LiftBinding { popup: liftedPopup; lift: root.deletion.lift }
+                LiftBinding { popup: liftedPopup; lift: root.deletion.lift; topInset: 190 }
                 mark: "wrong"
                 title: qsTr("Delete your account?")
                 bodyLabel: root.deletion.Long_ResetPasswordText
@@ -145,7 +145,7 @@ Item {
                     },
                     PrimaryButton {
                         objectName: "cancelDeletionProceed"
-                        text: qsTr("Keep my account")
+                        text: qsTr("Keep it")
                         onClicked: root.reactivation.Cancel_Deletion_AccountPanel_Proceed_ButtonClicked()
                     }
                 ]
@@ -163,6 +163,9 @@ Item {
                 panel: root.reactivation.Account_Reactivate_OTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.reactivation.lift }
                 title: qsTr("Enter the code")
+                // Said only above an address or a number to say it of.
+                body: root.reactivation.Deletion_EmailText.text.length > 0 || root.reactivation.Deletion_phoneNumberText.text.length > 0
+                      ? qsTr("We have sent a one-time password to:") : ""
                 Component.onCompleted: reactivationCode.forceActiveFocus()
                 BodyText {
                     objectName: "reactivationEmail"

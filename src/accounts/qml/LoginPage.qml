@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
@@ -34,11 +33,14 @@ Rectangle {
         spacing: Theme.gap
 
         Image {
+            // Raised over the keyboard, the form gives up the mark rather than push it off the top.
+            visible: page.form.lift.position.y === 0
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth
             source: "qrc:/qt/qml/Keelmark/Home/assets/mark.png"
-            sourceSize: Qt.size(260, 260)
+            sourceSize.width: 260
+            sourceSize.height: 260
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -60,7 +62,7 @@ Rectangle {
         FormField {
             id: userName
             objectName: "loginUserName"
-            onDark: true
+            dark: true
             title: qsTr("User name")
             field: page.form.usernameInputBox
             KeyNavigation.tab: password
@@ -69,7 +71,7 @@ Rectangle {
         FormField {
             id: password
             objectName: "loginPassword"
-            onDark: true
+            dark: true
             title: qsTr("Password")
             field: page.form.passwordInputBox
             KeyNavigation.tab: forgot
@@ -90,7 +92,7 @@ Rectangle {
             id: forgot
             objectName: "loginForgot"
             Layout.alignment: Qt.AlignRight
-            onDark: true
+            dark: true
             text: qsTr("Forgot password?")
             KeyNavigation.tab: signIn
             onClicked: page.accounts.recovery.ShowForgotPasswordPanel()
@@ -106,7 +108,7 @@ Rectangle {
         SecondaryButton {
             id: company
             objectName: "loginCompany"
-            onDark: true
+            dark: true
             text: qsTr("Company sign-in")
             KeyNavigation.tab: google.visible ? google : apple.visible ? apple : signUp
             onClicked: page.accounts.webSignOn.LoginwithMSAccount("LogInPannel")
@@ -115,7 +117,7 @@ Rectangle {
             id: google
             objectName: "loginGoogle"
             visible: page.accounts.googleOffered
-            onDark: true
+            dark: true
             text: qsTr("Sign in with Google")
             KeyNavigation.tab: apple.visible ? apple : signUp
             onClicked: page.accounts.SignInWithGoogle()
@@ -124,7 +126,7 @@ Rectangle {
             id: apple
             objectName: "loginApple"
             visible: page.accounts.appleOffered
-            onDark: true
+            dark: true
             text: qsTr("Sign in with Apple")
             KeyNavigation.tab: signUp
             onClicked: page.accounts.SignInWithApple()
@@ -133,7 +135,7 @@ Rectangle {
             id: signUp
             objectName: "loginSignUp"
             Layout.alignment: Qt.AlignHCenter
-            onDark: true
+            dark: true
             text: qsTr("New here? Sign up")
             KeyNavigation.tab: userName
             onClicked: page.accounts.registration.ShowEnterMobileNoPanel()

@@ -41,7 +41,7 @@ Item {
                     },
                     PrimaryButton {
                         objectName: "regWithoutCrewIdVerify"
-                        text: qsTr("Check details")
+                        text: qsTr("Verify")
                         onClicked: {
                             root.org.HideRegWithoutCrewId()
                             root.org.showVerifyOrganisationPopUp()
@@ -113,37 +113,44 @@ Item {
                     onClicked: root.org.onVerifyOrganisationClick()
                 }
                 Heading { level: 3; text: qsTr("Or prove it with your Caldmoor email") }
-                FormField {
-                    id: orgMail
-                    objectName: "verifyOrgMail"
-                    field: root.org.cldmMail
-                    KeyNavigation.tab: orgMailSend
-                    onAccepted: root.accounts.contacts.VeriCLDMMail()
+                // The address and its send share a row, as in the profile, so the card fits an upright phone.
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    FormField {
+                        id: orgMail
+                        objectName: "verifyOrgMail"
+                        Layout.fillWidth: true
+                        field: root.org.cldmMail
+                        KeyNavigation.tab: orgMailSend
+                        onAccepted: root.accounts.contacts.VeriCLDMMail()
+                    }
+                    TextButton {
+                        id: orgMailSend
+                        objectName: "verifyOrgMailSend"
+                        text: qsTr("Send code")
+                        KeyNavigation.tab: orgProceed
+                        onClicked: root.accounts.contacts.VeriCLDMMail()
+                    }
                 }
                 ErrorLine { objectName: "verifyOrgMailError"; label: root.org.cldmMailErr }
+                // Across the card: its text is too long to share the foot with Close on a phone.
                 SecondaryButton {
-                    id: orgMailSend
-                    objectName: "verifyOrgMailSend"
+                    id: orgProceed
+                    objectName: "verifyOrgProceed"
                     Layout.fillWidth: true
-                    text: qsTr("Send a code to this address")
-                    KeyNavigation.tab: orgProceed
-                    onClicked: root.accounts.contacts.VeriCLDMMail()
+                    text: qsTr("I am not with Caldmoor")
+                    KeyNavigation.tab: orgClose
+                    onClicked: root.org.onProceedClick()
                 }
                 ErrorLine { objectName: "verifyOrgProceedError"; label: root.org.VeifyProceedOrgError }
-                actions: [
-                    SecondaryButton {
-                        objectName: "verifyOrgClose"
-                        text: qsTr("Close")
-                        onClicked: root.org.OnClickCloseofVerOrgPanel()
-                    },
-                    SecondaryButton {
-                        id: orgProceed
-                        objectName: "verifyOrgProceed"
-                        text: qsTr("I am not with Caldmoor")
-                        KeyNavigation.tab: orgName
-                        onClicked: root.org.onProceedClick()
-                    }
-                ]
+                actions: SecondaryButton {
+                    id: orgClose
+                    objectName: "verifyOrgClose"
+                    text: qsTr("Close")
+                    KeyNavigation.tab: orgName
+                    onClicked: root.org.OnClickCloseofVerOrgPanel()
+                }
             }
         }
     }

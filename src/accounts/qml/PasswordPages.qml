@@ -20,11 +20,14 @@ Item {
         property alias title: box.title
         property alias box: box
         property Picture mark: null
+        // Where Tab goes from the field.
+        property Item next: null
         signal accepted()
         Layout.fillWidth: true
         FormField {
             id: box
             objectName: marked.objectName + "Box"
+            KeyNavigation.tab: marked.next
             onAccepted: marked.accepted()
         }
         Text {
@@ -79,7 +82,7 @@ Item {
                     PrimaryButton {
                         id: forgotSend
                         objectName: "forgotSend"
-                        text: qsTr("Send Code")
+                        text: qsTr("Send")
                         KeyNavigation.tab: forgotName
                         onClicked: root.recovery.recoverOTP()
                     }
@@ -98,6 +101,9 @@ Item {
                 panel: root.recovery.forgotOTPPanel
                 LiftBinding { popup: liftedPopup; lift: root.recovery.forgotOTPLift }
                 title: qsTr("Enter the code")
+                // Said only above an address or a number to say it of.
+                body: root.recovery.ResetemailText.text.length > 0 || root.recovery.ResetphoneText.text.length > 0
+                      ? qsTr("We have sent a one-time password to:") : ""
                 Component.onCompleted: forgotCode.forceActiveFocus()
                 BodyText {
                     objectName: "forgotCodeEmail"
@@ -212,7 +218,7 @@ Item {
                 id: liftedPopup
                 objectName: "changePassword"
                 panel: root.change.changePasswordPanel
-                LiftBinding { popup: liftedPopup; lift: root.change.lift }
+                LiftBinding { popup: liftedPopup; lift: root.change.lift; topInset: 190 }
                 title: qsTr("Change password")
                 Component.onCompleted: current.box.forceActiveFocus()
                 MarkedField {
@@ -221,7 +227,7 @@ Item {
                     title: qsTr("Current password")
                     field: root.change.currentPasswordInputBox
                     mark: root.change.OldPassIcon
-                    box.KeyNavigation.tab: next.box
+                    next: next.box
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 MarkedField {
@@ -230,7 +236,7 @@ Item {
                     title: qsTr("New password")
                     field: root.change.newPasswordInputBox
                     mark: root.change.NewPassIcon
-                    box.KeyNavigation.tab: again.box
+                    next: again.box
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 MarkedField {
@@ -239,7 +245,7 @@ Item {
                     title: qsTr("Confirm new password")
                     field: root.change.changePasswordInputBox
                     mark: root.change.ChngPassIcon
-                    box.KeyNavigation.tab: changeSave
+                    next: changeSave
                     onAccepted: root.change.ChangePasswordApI()
                 }
                 ErrorLine { objectName: "changeError"; label: root.change.ChngPassmessage }

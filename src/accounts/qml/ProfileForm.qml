@@ -51,12 +51,13 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     onFocusedChanged: keepFocusedInView()
                     onHeightChanged: keepFocusedInView()
+                    // The whole cell of the field comes into view, so its caption shows above it.
                     function keepFocusedInView() {
-                        for (let p = focused; p; p = p.parent) {
-                            if (p !== editGrid)
+                        for (let cell = focused; cell && cell.parent; cell = cell.parent) {
+                            if (cell.parent !== editGrid)
                                 continue
-                            const top = focused.mapToItem(editGrid, 0, 0).y
-                            if (top < contentY || top + focused.height > contentY + height)
+                            const top = cell.mapToItem(editGrid, 0, 0).y
+                            if (top < contentY || top + cell.height > contentY + height)
                                 contentY = Math.max(0, Math.min(top - Theme.gap, contentHeight - height))
                             return
                         }
@@ -94,7 +95,13 @@ Item {
                                 Connections {
                                     target: editEmail.input
                                     function onTextEdited() { root.profile.EditProfileMailValueChange() }
+                                    // A verified address is locked and often longer than its box: show its start.
+                                    function onTextChanged() {
+                                        if (!editEmail.input.activeFocus)
+                                            editEmail.input.cursorPosition = 0
+                                    }
                                 }
+                                Component.onCompleted: input.cursorPosition = 0
                             }
                             Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
                             TextButton {
@@ -123,7 +130,8 @@ Item {
                                 objectName: "editPhone"
                                 // The row leaves room for the mark and the verify button.
                                 Layout.preferredWidth: 1
-                                title: qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text)
+                                title: root.countries.editCodeLabelText.text.length > 0
+                                       ? qsTr("Mobile number (%1)").arg(root.countries.editCodeLabelText.text) : qsTr("Mobile number")
                                 field: root.profile.EditPhoneNum
                                 KeyNavigation.tab: editRank
                                 onAccepted: root.profile.EditProfile()
@@ -141,30 +149,26 @@ Item {
                                 onClicked: root.accounts.contacts.VeriEditPhoneNum()
                             }
                         }
-                        RowLayout {
+                        // Rank and organisation take a cell each: half a row would cut their names short.
+                        DropDown {
+                            id: editRank
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            spacing: Theme.gap
-                            DropDown {
-                                id: editRank
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                objectName: "editRank"
-                                title: qsTr("Rank")
-                                choice: root.profile.EditRankDd
-                                KeyNavigation.tab: editOrganisation
-                                onActivated: function(index) { root.profile.OnSelectRank(index) }
-                            }
-                            DropDown {
-                                id: editOrganisation
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                objectName: "editOrganisation"
-                                title: qsTr("Organisation")
-                                choice: root.profile.EditOrganisationDd
-                                KeyNavigation.tab: editCrew
-                                onActivated: function(index) { root.profile.OnSelectOrganisation(index) }
-                            }
+                            objectName: "editRank"
+                            title: qsTr("Rank")
+                            choice: root.profile.EditRankDd
+                            KeyNavigation.tab: editOrganisation
+                            onActivated: function(index) { root.profile.OnSelectRank(index) }
+                        }
+                        DropDown {
+                            id: editOrganisation
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            objectName: "editOrganisation"
+                            title: qsTr("Organisation")
+                            choice: root.profile.EditOrganisationDd
+                            KeyNavigation.tab: editCrew
+                            onActivated: function(index) { root.profile.OnSelectOrganisation(index) }
                         }
                         RowLayout {
                             Layout.fillWidth: true

@@ -42,7 +42,7 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.margins: Theme.margin
-            onDark: true
+            dark: true
             iconName: Theme.iconBack
             text: qsTr("Back")
             onClicked: page.back()
@@ -51,7 +51,7 @@ Item {
             anchors.verticalCenter: backButton.verticalCenter
             anchors.left: backButton.right
             anchors.leftMargin: Theme.gap
-            onDark: true
+            dark: true
             text: page.title
         }
 
@@ -128,13 +128,13 @@ Item {
 
                 BodyText {
                     Layout.fillWidth: true
-                    onDark: true
+                    dark: true
                     text: qsTr("We send a one-time password to your e-mail address and, when you give one, to your mobile number.")
                 }
                 FormField {
                     id: signUpName
                     objectName: "signUpUserName"
-                    onDark: true
+                    dark: true
                     title: qsTr("User name")
                     field: root.reg.UsernameOtpInputBox
                     KeyNavigation.tab: signUpEmail
@@ -143,7 +143,7 @@ Item {
                 FormField {
                     id: signUpEmail
                     objectName: "signUpEmail"
-                    onDark: true
+                    dark: true
                     title: qsTr("Email address")
                     field: root.reg.EmailOtpInputBox
                     KeyNavigation.tab: signUpCode
@@ -152,7 +152,7 @@ Item {
                 DropDown {
                     id: signUpCode
                     objectName: "signUpCountryCode"
-                    onDark: true
+                    dark: true
                     title: qsTr("Country code")
                     choice: root.countries.dropdown
                     // A letter jumps to the next country of that name, past the dial code.
@@ -163,7 +163,7 @@ Item {
                 FormField {
                     id: signUpMobile
                     objectName: "signUpMobile"
-                    onDark: true
+                    dark: true
                     title: root.countries.LabelText.text.length > 0
                            ? qsTr("Mobile number (%1)").arg(root.countries.LabelText.text) : qsTr("Mobile number")
                     field: root.reg.mobileNumberOtpInputBox
@@ -181,7 +181,7 @@ Item {
                 SecondaryButton {
                     id: signUpCompany
                     objectName: "signUpCompany"
-                    onDark: true
+                    dark: true
                     text: qsTr("Use your company account")
                     KeyNavigation.tab: signUpName
                     onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
@@ -205,12 +205,12 @@ Item {
                 onVisibleChanged: if (visible) mailCode.forceActiveFocus()
                 Component.onCompleted: if (visible) mailCode.forceActiveFocus()
 
-                BodyText { objectName: "codePrompt"; Layout.fillWidth: true; onDark: true; label: root.reg.otpPrompt }
-                BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.otpEmailText }
+                BodyText { objectName: "codePrompt"; Layout.fillWidth: true; dark: true; label: root.reg.otpPrompt }
+                BodyText { Layout.fillWidth: true; dark: true; soft: true; label: root.reg.otpEmailText }
                 BodyText {
                     Layout.fillWidth: true
                     visible: codePage.both
-                    onDark: true
+                    dark: true
                     soft: true
                     label: root.reg.otpMobileText
                 }
@@ -219,10 +219,10 @@ Item {
                     FormField {
                         id: mailCode
                         objectName: "codeEmail"
-                        onDark: true
+                        dark: true
                         title: qsTr("Email code")
                         field: root.reg.OTPMailINputBox
-                        KeyNavigation.tab: codePage.both ? phoneCode : verify
+                        KeyNavigation.tab: (codePage.both ? phoneCode : verify) as Item
                         onAccepted: root.reg.verifyOTP()
                     }
                     Mark { picture: root.reg.MailVerifiedMark; objectName: "codeEmailVerified" }
@@ -234,7 +234,7 @@ Item {
                     FormField {
                         id: phoneCode
                         objectName: "codePhone"
-                        onDark: true
+                        dark: true
                         title: qsTr("Mobile code")
                         field: root.reg.OTPInputBox
                         KeyNavigation.tab: verify
@@ -249,7 +249,7 @@ Item {
                     ring: root.reg.imageProgress
                     seconds: root.reg.textTime
                     resend: root.reg.resendButton
-                    onDark: true
+                    dark: true
                     ringName: "codeCountdown"
                     resendName: "codeResend"
                     waitText: qsTr("seconds before you can ask for new codes")
@@ -286,24 +286,25 @@ Item {
                 onVisibleChanged: if (visible) fullName.forceActiveFocus()
                 Component.onCompleted: if (visible) fullName.forceActiveFocus()
 
-                BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.UserNameRegInputBox }
+                Heading { level: 3; dark: true; text: qsTr("Signing up as") }
+                BodyText { Layout.fillWidth: true; dark: true; soft: true; label: root.reg.UserNameRegInputBox }
                 RowLayout {
                     Layout.fillWidth: true
-                    BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.EmailRegInputBox }
+                    BodyText { Layout.fillWidth: true; dark: true; soft: true; label: root.reg.EmailRegInputBox }
                     Mark { picture: root.reg.MailVerifiedMark }
                     Mark { picture: root.reg.MailNotVerifiedMark; good: false }
                 }
                 RowLayout {
                     Layout.fillWidth: true
                     visible: root.reg.MobileRegInputBox.text.length > 0
-                    BodyText { Layout.fillWidth: true; onDark: true; soft: true; label: root.reg.MobileRegInputBox }
+                    BodyText { Layout.fillWidth: true; dark: true; soft: true; label: root.reg.MobileRegInputBox }
                     Mark { picture: root.reg.PhoneVerifiedMark }
                     Mark { picture: root.reg.PhoneNotVerifiedMark; good: false }
                 }
                 FormField {
                     id: fullName
                     objectName: "registerFullName"
-                    onDark: true
+                    dark: true
                     title: qsTr("Full name")
                     field: root.reg.firstnameInputBox
                     KeyNavigation.tab: organisation
@@ -312,7 +313,7 @@ Item {
                 DropDown {
                     id: organisation
                     objectName: "registerOrganisation"
-                    onDark: true
+                    dark: true
                     title: qsTr("Organisation")
                     choice: root.reg.SelectOrganisation
                     KeyNavigation.tab: rank.visible ? rank : day
@@ -321,7 +322,7 @@ Item {
                 DropDown {
                     id: rank
                     objectName: "registerRank"
-                    onDark: true
+                    dark: true
                     title: qsTr("Rank")
                     choice: root.reg.RegisterRankDropdown
                     KeyNavigation.tab: password
@@ -331,14 +332,14 @@ Item {
                     Layout.fillWidth: true
                     visible: root.reg.DynamicUI.visible
                     spacing: Theme.gap
-                    Heading { level: 3; onDark: true; text: qsTr("Date of birth") }
+                    Heading { level: 3; dark: true; text: qsTr("Date of birth") }
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: Theme.gap
                         FormField {
                             id: day
                             objectName: "registerDay"
-                            onDark: true
+                            dark: true
                             field: root.reg.DDInputField
                             KeyNavigation.tab: month
                             onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateDD(root.reg.DDInputField)
@@ -346,7 +347,7 @@ Item {
                         FormField {
                             id: month
                             objectName: "registerMonth"
-                            onDark: true
+                            dark: true
                             field: root.reg.MMInputField
                             KeyNavigation.tab: year
                             onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateMM(root.reg.MMInputField)
@@ -354,7 +355,7 @@ Item {
                         FormField {
                             id: year
                             objectName: "registerYear"
-                            onDark: true
+                            dark: true
                             field: root.reg.YYYYInputField
                             KeyNavigation.tab: crewId
                             onActiveFocusChanged: if (!activeFocus) root.accounts.checks.validateYYYY(root.reg.YYYYInputField)
@@ -363,7 +364,7 @@ Item {
                     FormField {
                         id: crewId
                         objectName: "registerCrewId"
-                        onDark: true
+                        dark: true
                         title: qsTr("Crew id")
                         field: root.reg.crewIdInputField
                         KeyNavigation.tab: password
@@ -373,7 +374,7 @@ Item {
                 FormField {
                     id: password
                     objectName: "registerPassword"
-                    onDark: true
+                    dark: true
                     title: qsTr("Password")
                     field: root.reg.passwordRegisterInputBox
                     KeyNavigation.tab: confirm
@@ -382,7 +383,7 @@ Item {
                 FormField {
                     id: confirm
                     objectName: "registerConfirm"
-                    onDark: true
+                    dark: true
                     title: qsTr("Confirm password")
                     field: root.reg.confirmPasswordInputBox
                     KeyNavigation.tab: register

@@ -1,5 +1,4 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Accounts
 
@@ -29,7 +28,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             iconName: Theme.iconBack
             text: qsTr("Back")
             onClicked: root.signOn.DisableMSaccountPanel()
@@ -39,7 +38,7 @@ Rectangle {
             anchors.leftMargin: Theme.gapSmall
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             text: qsTr("Company sign-in")
         }
     }
@@ -48,7 +47,7 @@ Rectangle {
         anchors.centerIn: web
         width: Theme.touch
         height: Theme.touch
-        visible: web.status !== Loader.Ready || (web.item && web.item.loading)
+        visible: web.status !== Loader.Ready || (web.item && (web.item as SignOnWebView).loading)
     }
 
     Loader {
@@ -58,7 +57,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        active: root.signOn.page.toString().length > 0
+        active: String(root.signOn.page).length > 0
         Component.onCompleted: setSource("SignOnWebView.qml", { signOn: root.signOn })
     }
 }

@@ -134,12 +134,20 @@ Window {
             properties: ({ accounts: window.app.accounts })
         }
         Later {
+            id: pictures
             // The picker, the camera and the cropper cover the shell's header too.
             z: item && item.covering ? 2 : 0
             page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
             properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
                            gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
                            share: window.app.share })
+            // A turned level shows one of its bands along the window's right edge.
+            Binding {
+                target: pictures.item
+                property: "sideClearance"
+                value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand * stage.scale : 0
+                when: pictures.item !== null
+            }
         }
         Shell {
             anchors.fill: parent

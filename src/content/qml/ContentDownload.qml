@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Content
 
@@ -32,7 +31,7 @@ Item {
 
             Heading {
                 label: root.check.LedingScnText
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
             Spinner { Layout.alignment: Qt.AlignHCenter }
@@ -40,7 +39,7 @@ Item {
             BodyText {
                 objectName: "contentProgress"
                 label: root.check.DownloadPercent
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
         }

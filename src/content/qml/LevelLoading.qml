@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Content
 
@@ -31,7 +30,7 @@ Item {
             BodyText {
                 objectName: "levelLoadingProgress"
                 label: root.loader.DownloadPercent
-                onDark: true
+                dark: true
                 horizontalAlignment: Text.AlignHCenter
             }
         }

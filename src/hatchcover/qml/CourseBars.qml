@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 import Keelmark.Hatchcover
@@ -38,7 +37,7 @@ Item {
             spacing: Theme.gapSmall
             IconButton {
                 objectName: bars.prefix + "courseBack"
-                onDark: true
+                dark: true
                 iconName: Theme.iconBack
                 onClicked: bars.scene.Leave()
             }
@@ -46,7 +45,7 @@ Item {
             Chip { objectName: bars.prefix + "courseCredits"; icon: "stars"; text: bars.gc.LevCreditText.text || "0" }
             Item { Layout.fillWidth: true; Layout.fillHeight: true; Layout.minimumWidth: 240
                 visible: bars.landscape
-                Loader { anchors.fill: parent; active: bars.landscape; sourceComponent: clock }
+                Clock { anchors.fill: parent; visible: bars.landscape; timer: bars.timer; prefix: bars.prefix }
             }
             Item { Layout.fillWidth: true; visible: !bars.landscape }
             PlayButton { objectName: bars.prefix + "courseHint"; visible: bars.landscape; glyph: "lightbulb"; caption: bars.gc.HintCount.text.replace("Hints: ", ""); button: bars.gc.HintBtn; onClicked: bars.gc.ShowHIntPanel() }
@@ -54,13 +53,13 @@ Item {
             PlayButton { objectName: bars.prefix + "courseSkip"; visible: bars.landscape; glyph: "skip_next"; caption: qsTr("Skip"); button: bars.gc.SkipBtn; onClicked: bars.gc.Skip() }
             IconButton {
                 objectName: bars.landscape ? "HatchMusicToggleLand" : "HatchmusicToggleport"
-                onDark: true
+                dark: true
                 iconName: bars.gc.HatchmusicToggleport.source === "music_off" ? "music_off" : "music_note"
                 onClicked: bars.gc.OnClickGamplayMusic()
             }
             IconButton {
                 objectName: bars.prefix + "courseSettings"
-                onDark: true
+                dark: true
                 iconName: "settings"
                 onClicked: bars.scene.OpenSettings()
             }
@@ -76,48 +75,49 @@ Item {
             }
         }
 
-        Loader {
+        Clock {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Theme.margin
             y: topRow.y + topRow.height + 40
             height: 80
-            active: !bars.landscape
-            sourceComponent: clock
+            visible: !bars.landscape
+            timer: bars.timer
+            prefix: bars.prefix
         }
     }
 
     // The draining clock, drawn straight from the timer's fill.
-    Component {
-        id: clock
-        Item {
-            Text {
-                id: seconds
-                objectName: bars.prefix + "courseTimerText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 90
-                text: bars.timer.textTime.text
-                color: bars.timer.imageProgress.fill < 0.34 ? Theme.wrongOnDark : Theme.white
-                font.family: Theme.font
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-            }
+    component Clock: Item {
+        id: clockItem
+        required property TimerController timer
+        required property string prefix
+        Text {
+            id: seconds
+            objectName: clockItem.prefix + "courseTimerText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 90
+            text: clockItem.timer.textTime.text
+            color: clockItem.timer.imageProgress.fill < 0.34 ? Theme.wrongOnDark : Theme.white
+            font.family: Theme.font
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+        Rectangle {
+            anchors.left: seconds.right
+            anchors.leftMargin: Theme.gapSmall
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            radius: height / 2
+            color: Theme.navyLine
             Rectangle {
-                anchors.left: seconds.right
-                anchors.leftMargin: Theme.gapSmall
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                height: 28
+                height: parent.height
                 radius: height / 2
-                color: Theme.navyLine
-                Rectangle {
-                    height: parent.height
-                    radius: height / 2
-                    width: Math.max(height, parent.width * Math.max(0, Math.min(1, bars.timer.imageProgress.fill)))
-                    visible: bars.timer.imageProgress.fill > 0
-                    color: bars.timer.imageProgress.fill < 0.34 ? Theme.red
-                         : bars.timer.imageProgress.fill < 0.6 ? Theme.amber : Theme.green
-                }
+                width: Math.max(height, parent.width * Math.max(0, Math.min(1, clockItem.timer.imageProgress.fill)))
+                visible: clockItem.timer.imageProgress.fill > 0
+                color: clockItem.timer.imageProgress.fill < 0.34 ? Theme.red
+                     : clockItem.timer.imageProgress.fill < 0.6 ? Theme.amber : Theme.green
             }
         }
     }

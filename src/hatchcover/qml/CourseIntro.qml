@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Hatchcover
 
@@ -34,7 +33,7 @@ Item {
                     id: demo
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    property real t: 0
+                    property real t
                     NumberAnimation on t {
                         running: intro.panels.DummyImage.active
                         from: 0; to: 1; duration: 2400; loops: Animation.Infinite

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Hatchcover
 
@@ -10,6 +8,8 @@ Item {
     id: panels
 
     required property GameControls gc
+    // How far these cards are turned against the canvas beneath them.
+    property real viewTurn: 0
 
     PopUp {
         objectName: "courseHintPanel"
@@ -52,13 +52,53 @@ Item {
         z: 110
         color: "#F2021C39"
         MouseArea { anchors.fill: parent; onClicked: panels.gc.ZoomOut() }
-        Image {
+        // Two fingers (or the wheel) zoom the picture up to three times; one finger moves it.
+        Flickable {
+            id: zoomArea
+            objectName: "courseZoomArea"
+            readonly property real zoom: panels.gc.zoomInPlace.scale
             anchors.fill: parent
             anchors.margins: Theme.margin
             anchors.bottomMargin: Theme.margin + Theme.touch + Theme.gap
-            source: panels.gc.zoomInImg.source
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
+            clip: true
+            contentWidth: width * zoom
+            contentHeight: height * zoom
+            boundsBehavior: Flickable.StopAtBounds
+            // A zoom or a turn shows the middle of the picture.
+            function centre() {
+                contentX = Math.max(0, (contentWidth - width) / 2)
+                contentY = Math.max(0, (contentHeight - height) / 2)
+            }
+            onZoomChanged: centre()
+            onWidthChanged: centre()
+            onHeightChanged: centre()
+            PinchArea {
+                width: zoomArea.contentWidth
+                height: zoomArea.contentHeight
+                property real startZoom: 1
+                onPinchStarted: startZoom = zoomArea.zoom
+                onPinchUpdated: function(pinch) { panels.gc.PinchZoomPicture(startZoom * pinch.scale) }
+                MouseArea {
+                    anchors.fill: parent
+                    onWheel: function(wheel) {
+                        panels.gc.PinchZoomPicture(zoomArea.zoom * (wheel.angleDelta.y > 0 ? 1.25 : 0.8))
+                    }
+                }
+                // Turned as the picture lies on the screen beneath, against the turn that keeps
+                // these cards upright, and fitted across the view either way.
+                Image {
+                    objectName: "courseZoomPicture"
+                    readonly property real turn: -panels.gc.zoomInPlace.rotation - panels.viewTurn
+                    readonly property bool across: Math.abs(Math.round(turn / 90)) % 2 === 1
+                    anchors.centerIn: parent
+                    width: across ? parent.height : parent.width
+                    height: across ? parent.width : parent.height
+                    rotation: turn
+                    source: panels.gc.zoomInImg.source
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                }
+            }
         }
         PrimaryButton {
             objectName: "courseZoomClose"

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 import Keelmark.Hatchcover
@@ -74,6 +74,27 @@ Item {
             SecondaryButton { objectName: "courseFailHome"; text: qsTr("Home"); onClicked: results.gc.HomeBtn() },
             PrimaryButton { objectName: "courseFailRetry"; text: qsTr("Try again"); onClicked: results.gc.ReplayBtn() }
         ]
+    }
+
+    PopUp {
+        objectName: "courseCongratsPanel"
+        panel: results.gc.congoGameClearPanel
+        mark: "right"
+        title: qsTr("Congratulations!")
+        body: qsTr("You have cleared every voyage of the hatch-cover course.")
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "emoji_events"
+            font.family: Theme.icons
+            font.pixelSize: 220
+            color: Theme.amber
+        }
+    }
+    Confetti {
+        anchors.fill: parent
+        z: 101
+        running: results.gc.congoGameClearPanel.active || results.gc.GameClearPanel.active
     }
 
     PopUp {

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Hatchcover
 
@@ -57,7 +57,8 @@ Item {
 
     // The one picture of types 7, 8 and 9, fitted to the area at its own shape.
     readonly property rect single: {
-        const natural = singlePicture.sourceSize
+        // The picture's size from the level, not from its drawing, which may come a moment later.
+        const natural = drag.board.pictureSize.width > 0 ? drag.board.pictureSize : singlePicture.sourceSize
         const ratio = natural.width > 0 && natural.height > 0 ? natural.width / natural.height : 1080 / 1728
         let h = area.height - 2 * Theme.gapSmall
         let w = h * ratio
@@ -88,7 +89,10 @@ Item {
     }
 
     // The picture's units on screen: 100 of its pixels each, y up, origin at its centre.
-    readonly property real unit: single.width * 100 / (singlePicture.sourceSize.width > 0 ? singlePicture.sourceSize.width : 1080)
+    readonly property real unit: {
+        const natural = drag.board.pictureSize.width > 0 ? drag.board.pictureSize.width : singlePicture.sourceSize.width
+        return single.width * 100 / (natural > 0 ? natural : 1080)
+    }
 
     // Where tag `i` waits in the tray.
     function trayRect(i) {
@@ -96,6 +100,11 @@ Item {
         const w = (tray.width - (tray.columns + 1) * gap) / tray.columns
         return Qt.rect(tray.x + gap + (i % tray.columns) * (w + gap),
                        tray.y + gap + Math.floor(i / tray.columns) * (tray.placeHeight + gap), w, tray.placeHeight)
+    }
+
+    function slotIndex(slot) {
+        for (let k = 0; k < board.slots.length; ++k) if (board.slots[k] === slot) return k
+        return -1
     }
 
     function slotAt(x, y) {
@@ -159,14 +168,15 @@ Item {
     Repeater {
         model: drag.type === 7 ? drag.board.tags : []
         delegate: Rectangle {
+            id: place
             required property SingleTagDrag modelData
             required property int index
-            readonly property rect place: drag.trayRect(index)
+            readonly property rect box: drag.trayRect(index)
             visible: modelData.visible || modelData.slot !== null || modelData.mark.length > 0
-            x: place.x
-            y: place.y
-            width: place.width
-            height: place.height
+            x: box.x
+            y: box.y
+            width: box.width
+            height: box.height
             radius: Theme.radiusSmall
             color: "transparent"
             border.width: Theme.border
@@ -175,7 +185,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.gapSmall
                 anchors.rightMargin: Theme.gapSmall + (mark.visible ? mark.width : 0)
-                text: (modelData.dragNumber + 1) + ": " + modelData.dragText
+                text: (place.modelData.dragNumber + 1) + ": " + place.modelData.dragText
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -188,10 +198,10 @@ Item {
             }
             AnswerMark {
                 id: mark
-                objectName: drag.prefix + "tag" + index + "Mark"
+                objectName: drag.prefix + "tag" + place.index + "Mark"
                 // A tag still in the tray shows its own.
-                visible: modelData.mark.length > 0 && !modelData.visible
-                correct: modelData.mark === "right"
+                visible: place.modelData.mark.length > 0 && !place.modelData.visible
+                correct: place.modelData.mark === "right"
                 size: 64
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -228,7 +238,7 @@ Item {
             board: drag.board
             canvas: drag
             numbered: drag.type === 7
-            home: drag.visible ? (modelData.slot ? drag.slotRect(drag.board.slots.indexOf(modelData.slot)) : drag.trayRect(index))
+            home: drag.visible ? (modelData.slot ? drag.slotRect(drag.slotIndex(modelData.slot)) : drag.trayRect(index))
                                : Qt.rect(0, 0, 0, 0)
             hotspot: drag.type === 7
         }

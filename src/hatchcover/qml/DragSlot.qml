@@ -1,5 +1,4 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Hatchcover
 
@@ -49,7 +48,7 @@ Item {
     // A hotspot circle pulses while it waits for a tag and the clock runs.
     Rectangle {
         id: circle
-        property real pulse: 1
+        property real pulse
         readonly property bool waiting: cell.hotspot && cell.slot.held === null && cell.slot.mark.length === 0
         anchors.fill: parent
         visible: cell.hotspot
@@ -61,7 +60,7 @@ Item {
         SequentialAnimation on pulse {
             running: circle.waiting && circle.visible
             loops: Animation.Infinite
-            NumberAnimation { to: 1.12; duration: 600; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.0; to: 1.12; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1.0; duration: 600; easing.type: Easing.InOutSine }
         }
     }
@@ -100,7 +99,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         visible: cell.slot.zoom.visible && !cell.hotspot && !cell.single
-        onDark: true
+        dark: true
         fill: "#99021C39"
         iconName: "zoom_in"
         onClicked: cell.gc.ZoomIn(cell.slot.picture.source)

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Hatchcover
 
@@ -31,7 +31,7 @@ Rectangle {
         spacing: Theme.gap
         IconButton {
             objectName: view.prefix + "Prev"
-            onDark: true
+            dark: true
             fill: Theme.navyLight
             iconName: "chevron_left"
             button: view.review.PrevButton
@@ -40,7 +40,7 @@ Rectangle {
         SecondaryButton {
             objectName: view.prefix + "Why"
             Layout.fillWidth: true
-            onDark: true
+            dark: true
             visible: view.review.MCQDescriptionText.text.length > 0
             text: view.review.MCQDescriptionPanel.active ? qsTr("Hide why") : qsTr("Why?")
             onClicked: view.review.ShowMCQDescription()
@@ -48,7 +48,7 @@ Rectangle {
         Item { visible: view.review.MCQDescriptionText.text.length === 0; Layout.fillWidth: true }
         IconButton {
             objectName: view.prefix + "Next"
-            onDark: true
+            dark: true
             fill: Theme.navyLight
             iconName: Theme.iconChevron
             button: view.review.NextButton
@@ -66,7 +66,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             iconName: Theme.iconClose
             onClicked: view.review.HideMCQReviewPanel()
         }
@@ -78,7 +78,7 @@ Rectangle {
             width: view.landscape ? parent.width * 0.3 : parent.width - 2 * (Theme.touch + Theme.gap)
             horizontalAlignment: view.landscape ? Text.AlignLeft : Text.AlignHCenter
             level: 2
-            onDark: true
+            dark: true
             text: qsTr("Wrong answers")
         }
         Paging {

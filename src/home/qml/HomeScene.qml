@@ -69,18 +69,18 @@ Item {
                             columns: 2
                             spacing: Theme.gap
                             width: parent.width
-                            SecondaryButton { onDark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
-                            SecondaryButton { onDark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
-                            SecondaryButton { onDark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
-                            SecondaryButton { onDark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
-                            SecondaryButton { onDark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
-                            SecondaryButton { onDark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
+                            SecondaryButton { dark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
+                            SecondaryButton { dark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
+                            SecondaryButton { dark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                            SecondaryButton { dark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
+                            SecondaryButton { dark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
+                            SecondaryButton { dark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
+                            SecondaryButton { dark: true; objectName: "homeLeaderboard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Leaderboard"); onClicked: root.scene.shell.player.board.ShowLeaderboardPanel() }
+                            SecondaryButton { dark: true; objectName: "homeScorecard"; width: (parent.width - Theme.gap) / 2; text: qsTr("Scorecard"); onClicked: root.scene.shell.player.scorecard.ShowUserDetailsPanel() }
+                            SecondaryButton { dark: true; objectName: "homeFeedback"; width: (parent.width - Theme.gap) / 2; text: qsTr("Feedback"); onClicked: root.scene.shell.player.feedback.ShowFeedBackPanel() }
+                            SecondaryButton { dark: true; objectName: "homeVideoApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Videos"); onClicked: root.scene.shell.OpenVideoApp() }
+                            SecondaryButton { dark: true; objectName: "homeMentoringApp"; width: (parent.width - Theme.gap) / 2; visible: root.panel.SwitchApp.visible; text: qsTr("Mentoring"); onClicked: root.scene.shell.OpenMentoringApp() }
+                            SecondaryButton { dark: true; objectName: "homeSignOut"; width: (parent.width - Theme.gap) / 2; text: qsTr("Sign Out"); onClicked: root.panel.ShowSignOutConfirmPanel() }
                         }
                     }
                 }

@@ -26,6 +26,8 @@ Item {
     // The screenshot buttons sit in a bottom corner, above a level's bar of aids and below the
     // middle, where pop-up cards stand.
     readonly property real clearOfBars: 190
+    // A turned level shows one of its bands along the window's right edge: the buttons stand clear of it.
+    property real sideClearance: 0
     // Each of the two buttons under the cropper and the camera.
     readonly property real pairWidth: (width - 2 * Theme.margin - Theme.gap) / 2
 
@@ -36,6 +38,7 @@ Item {
         ScreenshotGroup {
             name: "screenshot"
             anchors.right: parent.right
+            anchors.rightMargin: root.sideClearance
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.ScreenSS.shown
@@ -49,6 +52,7 @@ Item {
         ScreenshotGroup {
             name: "landScreenshot"
             anchors.right: parent.right
+            anchors.rightMargin: root.sideClearance
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.clearOfBars
             visible: root.screenshots.landScreenShot.shown
@@ -315,7 +319,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cropCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
+                    SecondaryButton { objectName: "cropCancel"; width: root.pairWidth; dark: true; text: qsTr("Cancel"); onClicked: root.cropper.Cancel() }
                     PrimaryButton { objectName: "cropDone"; width: root.pairWidth; text: qsTr("Use this part"); onClicked: root.cropper.Done() }
                 }
             }
@@ -342,7 +346,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: Theme.margin
                     spacing: Theme.gap
-                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; onDark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
+                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; dark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
                     PrimaryButton { objectName: "cameraTake"; width: root.pairWidth; text: qsTr("Take picture"); onClicked: root.camera.Capture() }
                 }
             }

@@ -32,7 +32,7 @@ Item {
                     IconButton {
                         objectName: "headerBack"
                         anchors.verticalCenter: parent.verticalCenter
-                        onDark: true
+                        dark: true
                         iconName: "arrow_back"
                         onClicked: root.shell.OnClickBackButton()
                     }
@@ -70,7 +70,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
-                    onDark: true
+                    dark: true
                     iconName: "settings"
                     onClicked: root.shell.settings.ShowSettingPanel()
                 }

@@ -8,7 +8,7 @@ Text {
     id: body
 
     property Label label: null
-    property bool onDark: false
+    property bool dark: false
     property bool soft: false
 
     Layout.fillWidth: true
@@ -21,5 +21,5 @@ Text {
     lineHeight: 1.15
     color: body.label && body.label.color.length > 0
            ? body.label.color
-           : body.onDark ? (body.soft ? Theme.sky : Theme.paper) : (body.soft ? Theme.inkSoft : Theme.ink)
+           : body.dark ? (body.soft ? Theme.sky : Theme.paper) : (body.soft ? Theme.inkSoft : Theme.ink)
 }

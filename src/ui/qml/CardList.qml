@@ -7,7 +7,7 @@ ListView {
     id: list
 
     property string sectionRole: ""
-    property bool onDark: false
+    property bool dark: false
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -41,14 +41,14 @@ ListView {
             font.weight: Font.DemiBold
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 2
-            color: list.onDark ? Theme.sky : Theme.inkSoft
+            color: list.dark ? Theme.sky : Theme.inkSoft
         }
     }
 
     ScrollTrack {
         view: list
         parent: list
-        color: list.onDark ? Theme.sky : Theme.inkFaint
+        color: list.dark ? Theme.sky : Theme.inkFaint
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.top: parent.top

@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 T.AbstractButton {
     id: control
 
-    property bool onDark: false
+    property bool dark: false
 
     Layout.fillWidth: true
     checkable: true
@@ -66,7 +66,7 @@ T.AbstractButton {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: control.font
-            color: control.onDark ? Theme.paper : Theme.ink
+            color: control.dark ? Theme.paper : Theme.ink
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
@@ -14,7 +15,7 @@ FocusScope {
     // Without a Choice the options and the index live here.
     property var options: []
     property int currentIndex: -1
-    property bool onDark: false
+    property bool dark: false
     property int visibleRows: 6
     property bool open: false
     readonly property var shownOptions: root.choice ? root.choice.options : root.options
@@ -128,7 +129,7 @@ FocusScope {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
             font.weight: Font.DemiBold
-            color: root.onDark ? Theme.paper : Theme.inkSoft
+            color: root.dark ? Theme.paper : Theme.inkSoft
         }
 
         Rectangle {

@@ -18,7 +18,7 @@ FocusScope {
     // The error under the box: from its Label when it has one.
     property Label errorLabel: null
     property string error: ""
-    property bool onDark: false
+    property bool dark: false
     readonly property alias input: input
     readonly property string shownKind: root.field ? root.field.kind : root.kind
     readonly property string shownError: root.errorLabel ? (root.errorLabel.visible ? root.errorLabel.text : "")
@@ -49,7 +49,7 @@ FocusScope {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
             font.weight: Font.DemiBold
-            color: root.onDark ? Theme.paper : Theme.inkSoft
+            color: root.dark ? Theme.paper : Theme.inkSoft
         }
 
         Rectangle {
@@ -168,7 +168,7 @@ FocusScope {
                 wrapMode: Text.Wrap
                 font.family: Theme.font
                 font.pixelSize: Theme.textSmall
-                color: root.onDark ? Theme.wrongOnDark : Theme.wrong
+                color: root.dark ? Theme.wrongOnDark : Theme.wrong
             }
         }
     }

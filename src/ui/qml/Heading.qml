@@ -8,7 +8,7 @@ Text {
 
     property Label label: null
     property int level: 1
-    property bool onDark: false
+    property bool dark: false
 
     Layout.fillWidth: true
     visible: heading.label ? heading.label.visible : true
@@ -22,5 +22,5 @@ Text {
                     : [Theme.textTitle, Theme.textLarge, Theme.textSmall][Math.max(0, Math.min(2, heading.level - 1))]
     color: heading.label && heading.label.color.length > 0
            ? heading.label.color
-           : heading.onDark ? Theme.white : (heading.level === 3 ? Theme.inkSoft : Theme.ink)
+           : heading.dark ? Theme.white : (heading.level === 3 ? Theme.inkSoft : Theme.ink)
 }

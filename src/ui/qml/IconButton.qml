@@ -4,10 +4,10 @@ import QtQuick
 ButtonFrame {
     id: control
 
-    property bool onDark: false
+    property bool dark: false
     // A filled disc behind the glyph, for buttons that stand alone on a picture or a map.
     property color fill: "transparent"
-    property color color: control.onDark ? Theme.white : Theme.ink
+    property color color: control.dark ? Theme.white : Theme.ink
     property int glyphSize: Theme.iconSize
 
     implicitWidth: Theme.touch
@@ -17,10 +17,10 @@ ButtonFrame {
     background: Rectangle {
         radius: width / 2
         color: control.down ? (control.fill.a > 0 ? Qt.darker(control.fill, 1.15)
-                                                  : (control.onDark ? Theme.pressTintLight : Theme.pressTint))
+                                                  : (control.dark ? Theme.pressTintLight : Theme.pressTint))
                             : control.fill
         border.width: control.activeFocus ? Theme.border : 0
-        border.color: control.onDark ? Theme.white : Theme.sky
+        border.color: control.dark ? Theme.white : Theme.sky
     }
 
     contentItem: Text {

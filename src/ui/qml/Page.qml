@@ -42,7 +42,7 @@ Rectangle {
                 visible: page.backButton ? page.backButton.visible : page.backVisible
                 iconName: Theme.iconBack
                 text: qsTr("Back")
-                onDark: true
+                dark: true
                 onClicked: page.back()
             }
 

@@ -22,7 +22,7 @@ Row {
     IconButton {
         objectName: group.name + "Open"
         button: group.opener
-        onDark: true
+        dark: true
         fill: Theme.navy
         iconName: "photo_camera"
         onClicked: group.openClicked()
@@ -30,7 +30,7 @@ Row {
     IconButton {
         objectName: group.name + "Close"
         button: group.close
-        onDark: true
+        dark: true
         fill: Theme.navy
         iconName: Theme.iconClose
         onClicked: group.closeClicked()

@@ -6,7 +6,7 @@ ButtonFrame {
     id: control
 
     // On a navy ground the pill is clear and its text white.
-    property bool onDark: false
+    property bool dark: false
 
     Layout.fillWidth: true
     implicitHeight: Theme.control
@@ -16,14 +16,14 @@ ButtonFrame {
 
     background: Rectangle {
         radius: height / 2
-        color: control.onDark ? (control.down ? Theme.pressTintLight : "transparent")
+        color: control.dark ? (control.down ? Theme.pressTintLight : "transparent")
                               : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)
         border.width: control.activeFocus ? Theme.focusBorder : Theme.border
-        border.color: control.activeFocus && !control.onDark ? Theme.navy : Theme.sky
+        border.color: control.activeFocus && !control.dark ? Theme.navy : Theme.sky
     }
 
     contentItem: ButtonText {
         control: control
-        color: control.onDark ? Theme.white : Theme.navy
+        color: control.dark ? Theme.white : Theme.navy
     }
 }

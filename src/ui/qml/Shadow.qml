@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A soft shadow under a rounded card, made of translucent layers: shader effects are dropped by the

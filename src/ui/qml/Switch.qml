@@ -7,7 +7,7 @@ import QtQuick.Templates as T
 T.AbstractButton {
     id: control
 
-    property bool onDark: false
+    property bool dark: false
 
     Layout.fillWidth: true
     checkable: true
@@ -44,7 +44,7 @@ T.AbstractButton {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: control.font
-            color: control.onDark ? Theme.paper : Theme.ink
+            color: control.dark ? Theme.paper : Theme.ink
         }
 
         Rectangle {
@@ -54,9 +54,9 @@ T.AbstractButton {
             width: 172
             height: 84
             radius: height / 2
-            color: control.checked ? Theme.green : (control.onDark ? Theme.navyLine : Theme.line)
+            color: control.checked ? Theme.green : (control.dark ? Theme.navyLine : Theme.line)
             border.width: control.activeFocus ? Theme.border : 0
-            border.color: control.onDark ? Theme.white : Theme.navy
+            border.color: control.dark ? Theme.white : Theme.navy
 
             Behavior on color {
                 ColorAnimation { duration: Theme.slide / 2 }

@@ -4,7 +4,7 @@ import QtQuick
 ButtonFrame {
     id: control
 
-    property bool onDark: false
+    property bool dark: false
     property int textSize: Theme.textSmall
     property int alignment: Text.AlignHCenter
 
@@ -16,9 +16,9 @@ ButtonFrame {
 
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: control.down ? (control.onDark ? Theme.pressTintLight : Theme.pressTint) : "transparent"
+        color: control.down ? (control.dark ? Theme.pressTintLight : Theme.pressTint) : "transparent"
         border.width: control.activeFocus ? Theme.border : 0
-        border.color: control.onDark ? Theme.white : Theme.skyDark
+        border.color: control.dark ? Theme.white : Theme.skyDark
     }
 
     contentItem: Text {
@@ -31,6 +31,6 @@ ButtonFrame {
         font.pixelSize: control.font.pixelSize
         font.weight: control.font.weight
         font.underline: control.down
-        color: control.onDark ? Theme.white : Theme.skyDark
+        color: control.dark ? Theme.white : Theme.skyDark
     }
 }

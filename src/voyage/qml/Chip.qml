@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Keelmark.Ui
 
 // A small reading of the question bar: a glyph and a number on a soft pill. Turned with the device,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -28,8 +27,8 @@ Item {
         spacing: Theme.gap
         RowLayout {
             Layout.fillWidth: true
-            Heading { Layout.fillWidth: true; onDark: true; level: 2; text: qsTr("Detain or not?") }
-            IconButton { objectName: "quizHelp"; onDark: true; iconName: "help_outline"; onClicked: root.quiz.showinstructionpanel() }
+            Heading { Layout.fillWidth: true; dark: true; level: 2; text: qsTr("Detain or not?") }
+            IconButton { objectName: "quizHelp"; dark: true; iconName: "help_outline"; onClicked: root.quiz.showinstructionpanel() }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -134,8 +133,8 @@ Item {
         anchors.bottomMargin: Theme.margin
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        BodyText { onDark: true; soft: true; text: qsTr("← Detainable"); font.weight: Font.Bold }
-        BodyText { onDark: true; soft: true; horizontalAlignment: Text.AlignRight; text: qsTr("Not detainable →"); font.weight: Font.Bold }
+        BodyText { dark: true; soft: true; text: qsTr("← Detainable"); font.weight: Font.Bold }
+        BodyText { dark: true; soft: true; horizontalAlignment: Text.AlignRight; text: qsTr("Not detainable →"); font.weight: Font.Bold }
     }
 
     PopUp {

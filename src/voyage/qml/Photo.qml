@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import Keelmark.Platform
-import Keelmark.Ui
 import Keelmark.Voyage
 
 // The question photo, placed by its node's world transform at 192 canvas units to a world unit
@@ -16,7 +16,7 @@ Item {
         objectName: "photoImage"
 
         source: photoLayer.view.source
-        visible: photoLayer.view.visible && source.toString().length > 0
+        visible: photoLayer.view.visible && photoLayer.view.source.length > 0
         width: photoLayer.view.width * photoLayer.units
         height: photoLayer.view.height * photoLayer.units
         x: photoLayer.width / 2 + photoLayer.view.x * photoLayer.units - width / 2

@@ -17,34 +17,35 @@ ButtonFrame {
     background: Item {}
     contentItem: Item {
         rotation: control.turn
-        Rectangle {
-            id: disc
+        Column {
             anchors.horizontalCenter: parent.horizontalCenter
             y: control.caption.length > 0 ? 0 : 20
-            width: 116
-            height: 116
-            radius: width / 2
-            color: control.down ? Theme.skyDark : Theme.navyLight
-            border.width: 3
-            border.color: control.enabled ? Theme.sky : Theme.navyLine
-            Text {
-                anchors.centerIn: parent
-                text: control.glyph
-                font.family: Theme.icons
-                font.pixelSize: Theme.iconSize
-                color: control.enabled ? Theme.white : Theme.inkFaint
+            spacing: 4
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 116
+                height: 116
+                radius: width / 2
+                color: control.down ? Theme.skyDark : Theme.navyLight
+                border.width: 3
+                border.color: control.enabled ? Theme.sky : Theme.navyLine
+                Text {
+                    anchors.centerIn: parent
+                    text: control.glyph
+                    font.family: Theme.icons
+                    font.pixelSize: Theme.iconSize
+                    color: control.enabled ? Theme.white : Theme.inkFaint
+                }
             }
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: disc.bottom
-            anchors.topMargin: 4
-            visible: control.caption.length > 0
-            text: control.caption
-            color: Theme.skyPale
-            font.family: Theme.font
-            font.pixelSize: Theme.textTiny
-            font.weight: Font.Bold
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: control.caption.length > 0
+                text: control.caption
+                color: Theme.skyPale
+                font.family: Theme.font
+                font.pixelSize: Theme.textTiny
+                font.weight: Font.Bold
+            }
         }
     }
 }

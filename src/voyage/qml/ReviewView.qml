@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -32,13 +31,13 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             iconName: Theme.iconClose
             onClicked: view.review.DisableReviewPanel()
         }
         Heading {
             anchors.centerIn: parent
-            onDark: true
+            dark: true
             level: 2
             text: qsTr("Review")
         }
@@ -47,7 +46,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
-            onDark: true
+            dark: true
             iconName: "info"
             onClicked: view.review.ShowDeficiencyDescription()
         }
@@ -76,7 +75,7 @@ Rectangle {
             BodyText {
                 objectName: "reviewNote"
                 visible: view.review.RevIewErrorText.visible
-                onDark: true
+                dark: true
                 soft: true
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.textSmall
@@ -84,7 +83,7 @@ Rectangle {
             }
             RowLayout {
                 Layout.fillWidth: true
-                IconButton { objectName: "reviewPrev"; onDark: true; iconName: "chevron_left"; button: view.review.PrevButton; onClicked: view.review.Reviewpanelprevbuttonclicked() }
+                IconButton { objectName: "reviewPrev"; dark: true; iconName: "chevron_left"; button: view.review.PrevButton; onClicked: view.review.Reviewpanelprevbuttonclicked() }
                 Text {
                     objectName: "reviewPage"
                     Layout.fillWidth: true
@@ -95,7 +94,7 @@ Rectangle {
                     font.pixelSize: Theme.textLarge
                     font.weight: Font.Bold
                 }
-                IconButton { objectName: "reviewNext"; onDark: true; iconName: Theme.iconChevron; button: view.review.NextButton; onClicked: view.review.ReviewpanelNextbuttonclicked() }
+                IconButton { objectName: "reviewNext"; dark: true; iconName: Theme.iconChevron; button: view.review.NextButton; onClicked: view.review.ReviewpanelNextbuttonclicked() }
             }
         }
     }

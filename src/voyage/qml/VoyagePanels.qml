@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -27,8 +25,9 @@ Item {
             id: readyPopUp
             objectName: "readyPanel"
             panel: panels.gc.ReadyPanel
-            title: qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
-            BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold }
+            title: panels.gc.textLevelNumber.text.length > 0 ? qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
+                                                             : panels.gc.LevelName.text
+            BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold; visible: panels.gc.textLevelNumber.text.length > 0 }
             BodyText { objectName: "readyGoal"; label: panels.gc.VoyageGoal; visible: text.length > 0 }
             BodyText { objectName: "readyText"; label: panels.gc.QuestionNumText }
             BodyText { soft: true; text: qsTr("Tap each defect on the photo. Three wrong taps end a question.") }
@@ -37,6 +36,8 @@ Item {
             ]
         }
         SwipeArea { parent: readyPopUp; canvas: panels; swipe: panels.scene.readySwipe }
+
+        TapTutorial { gc: panels.gc }
 
         PopUp {
             objectName: "defectPanel"

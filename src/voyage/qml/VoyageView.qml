@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -20,6 +20,12 @@ Item {
     readonly property VoyageResult result: gc.result
     // Turn of the play items against the canvas, so that they stand upright for the player.
     readonly property real itemTurn: gc.landscapemode === 1 ? 90 : gc.landscapemode === 2 ? -90 : 0
+    // The bands above and below the photo's panel in the normal views.
+    readonly property int upperBand: 420
+    readonly property int playBar: 190
+    // The band that a window turned with the device shows along its right edge: the play bar when
+    // held to the left, the upper band when held to the right. The shell keeps its buttons clear of it.
+    readonly property int windowRightBand: gc.landscapemode === 1 ? playBar : gc.landscapemode === 2 ? upperBand : 0
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)
@@ -50,8 +56,8 @@ Item {
             id: pinchArea
             objectName: "touchPanel"
             anchors.fill: parent
-            anchors.topMargin: top.visible ? top.height + questionBar.height : 0
-            anchors.bottomMargin: bottomBar.height
+            anchors.topMargin: top.visible ? root.upperBand : 0
+            anchors.bottomMargin: root.playBar
 
             property point lastA
             property point lastB
@@ -135,29 +141,70 @@ Item {
         }
     }
 
-    // The level's name and the way out.
+    // Tools over the photo, clear of the bars: the course's tap levels enlarge the question picture,
+    // and the course adds its own.
+    property alias playTools: extraTools.data
+    Column {
+        x: root.width - width - Theme.margin
+        y: pinchArea.y + Theme.gap
+        spacing: Theme.gap
+        visible: play.visible
+        IconButton {
+            objectName: "zoomButton"
+            visible: root.toc.zoomable
+            rotation: root.itemTurn
+            dark: true
+            fill: "#CC021C39"
+            iconName: "zoom_in"
+            onClicked: root.toc.ZoomIn(root.toc.photo.source)
+        }
+        Column {
+            id: extraTools
+            spacing: Theme.gap
+        }
+    }
+
+    // The bands around the photo in the normal views: the header with the readings above, the play
+    // bar below. Each play item stands where the question sequence places it for the view.
     Rectangle {
         id: top
         width: parent.width
-        height: 190
-        color: Theme.navyDeep
+        height: root.upperBand
         visible: !root.toc.IsFullscrn
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.navyDeep }
+            GradientStop { position: 1.0; color: Theme.navy }
+        }
+    }
+
+    Rectangle {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: root.playBar
+        color: "#CC021C39"
+    }
+
+    Placed {
+        place: root.toc.backItem
         IconButton {
             objectName: "levelBack"
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.gapSmall
-            anchors.verticalCenter: parent.verticalCenter
-            onDark: true
-            rotation: root.itemTurn
+            anchors.fill: parent
+            dark: true
             iconName: Theme.iconBack
             onClicked: root.scene.Leave()
         }
+    }
+
+    Placed {
+        place: root.toc.titleItem
         Column {
-            anchors.centerIn: parent
-            width: root.itemTurn !== 0 ? parent.height : parent.width - 2 * (2 * Theme.touch + Theme.gap)
-            rotation: root.itemTurn
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
             Text {
+                objectName: "levelNumber"
                 width: parent.width
+                visible: root.gc.textLevelNumber.text.length > 0
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Voyage %1").arg(root.gc.textLevelNumber.text)
                 color: Theme.sky
@@ -168,163 +215,140 @@ Item {
             Text {
                 objectName: "levelName"
                 width: parent.width
+                // A long name wraps and shrinks to its room; it is never cut.
+                height: root.itemTurn !== 0 ? 150 : (root.gc.textLevelNumber.text.length > 0 ? 60 : 120)
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.gc.LevelName.text
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 22
                 color: Theme.white
                 font.family: Theme.font
                 font.pixelSize: Theme.textBody
                 font.weight: Font.Bold
             }
         }
+    }
+
+    Placed {
+        place: root.toc.rectofsetting
         IconButton {
-            objectName: "MusicToggle"
-            anchors.right: settingsButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            onDark: true
-            rotation: root.itemTurn
-            iconName: root.gc.BackOfMusic.source === "music_off" ? "music_off" : "music_note"
-            onClicked: root.gc.OnClickGamplayMusic()
-        }
-        IconButton {
-            id: settingsButton
             objectName: "levelSettings"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.gapSmall
-            anchors.verticalCenter: parent.verticalCenter
-            onDark: true
-            rotation: root.itemTurn
+            anchors.fill: parent
+            dark: true
             iconName: "settings"
             onClicked: root.scene.OpenSettings()
         }
     }
 
-    // Question count, the draining clock, defects left and credits.
-    Rectangle {
-        id: questionBar
-        y: top.visible ? top.height : 0
-        width: parent.width
-        height: root.itemTurn !== 0 ? 330 : 230
-        // In full screen the photo runs under it, so it takes a veil of its own.
-        color: top.visible ? "transparent" : "#99021C39"
-
-        RowLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Theme.margin
-            y: 24
-            height: root.itemTurn !== 0 ? 200 : 96
-            spacing: Theme.gap
-            Chip { objectName: "questionCount"; icon: "photo_library"; text: root.toc.textQuestionDone.text; turn: root.itemTurn }
-            Chip { objectName: "defectsLeft"; icon: "search"; text: root.toc.QuesDefectText.text; turn: root.itemTurn }
-            Item { Layout.fillWidth: true }
-            Chip { objectName: "credits"; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0"; turn: root.itemTurn }
+    Placed {
+        place: root.toc.MusicToggle
+        IconButton {
+            objectName: "MusicToggle"
+            anchors.fill: parent
+            dark: true
+            fill: Theme.navyLight
+            iconName: root.gc.BackOfMusic.source === "music_off" ? "music_off" : "music_note"
+            onClicked: root.gc.OnClickGamplayMusic()
         }
+    }
 
-        Item {
-            id: clock
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Theme.margin
-            y: root.itemTurn !== 0 ? 250 : 150
-            height: 56
-            Text {
-                id: seconds
-                objectName: "timerText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 90
-                text: root.timer.textTime.text
-                color: root.timer.imageProgress.fill < 0.34 ? Theme.wrongOnDark : Theme.white
-                font.family: Theme.font
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-                rotation: root.itemTurn
-            }
-            // Drawn straight from the clock's fill each frame: no easing, so it drains smoothly.
-            Rectangle {
-                objectName: "timerBar"
-                anchors.left: seconds.right
-                anchors.leftMargin: Theme.gapSmall
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                height: 28
-                radius: height / 2
-                color: Theme.navyLine
-                Rectangle {
-                    height: parent.height
-                    radius: height / 2
-                    width: Math.max(height, parent.width * Math.max(0, Math.min(1, root.timer.imageProgress.fill)))
-                    visible: root.timer.imageProgress.fill > 0
-                    color: root.timer.imageProgress.fill < 0.34 ? Theme.red
-                         : root.timer.imageProgress.fill < 0.6 ? Theme.amber : Theme.green
+    Placed {
+        place: root.toc.rectofquecount
+        ReadingTile { objectName: "questionCount"; anchors.fill: parent; icon: "photo_library"; text: root.toc.textQuestionDone.text }
+    }
+    Placed {
+        place: root.toc.rectofdefectitem
+        ReadingTile { objectName: "defectsLeft"; anchors.fill: parent; icon: "search"; text: root.toc.QuesDefectText.text }
+    }
+    Placed {
+        place: root.toc.rectofcreditcount
+        ReadingTile { objectName: "credits"; anchors.fill: parent; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0" }
+    }
+
+    // The clock drains as a ring, drawn straight from its fill: no easing, so it drains smoothly.
+    Placed {
+        place: root.toc.QuestionTimer
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "#CC021C39"
+        }
+        ProgressRing {
+            objectName: "timerRing"
+            anchors.fill: parent
+            size: parent.width
+            value: root.timer.imageProgress.fill
+            color: root.timer.imageProgress.fill < 0.34 ? Theme.red
+                 : root.timer.imageProgress.fill < 0.6 ? Theme.amber : Theme.green
+            trackColor: Theme.navyLine
+            text: root.timer.textTime.text
+            textColor: root.timer.imageProgress.fill < 0.34 ? Theme.wrongOnDark : Theme.white
+        }
+    }
+
+    Placed {
+        place: root.toc.rectofhint
+        PlayDisc {
+            objectName: "hintButton"
+            anchors.fill: parent
+            glyph: "lightbulb"
+            count: root.hints.HintCount.text.replace("Hints: ", "")
+            onClicked: root.hints.ShowHintPanel()
+        }
+    }
+    Placed {
+        place: root.toc.freezeItem
+        PlayDisc {
+            objectName: "freezeButton"
+            anchors.fill: parent
+            glyph: "ac_unit"
+            count: root.freezer.FreezeCount.text
+            enabled: root.freezer.FreezBtn.interactable
+            onClicked: root.gc.ShowFreezePanel()
+        }
+    }
+
+    // Attempts left: three pips that empty with each miss.
+    Placed {
+        place: root.toc.rectofattempt
+        Row {
+            objectName: "attempts"
+            anchors.centerIn: parent
+            spacing: 12
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    width: 32; height: 32; radius: 16
+                    color: index < Math.round(root.gc.AttemptIcon.fill * 3) ? Theme.amber : "transparent"
+                    border.width: 5
+                    border.color: Theme.amber
+                    Behavior on color { ColorAnimation { duration: Theme.fade } }
                 }
             }
         }
     }
 
-    // The lifelines and the way past a question.
-    Rectangle {
-        id: bottomBar
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 190
-        color: "#CC021C39"
-        RowLayout {
+    Placed {
+        place: root.toc.rectoffullscrn
+        PlayDisc {
+            objectName: "fullScreenButton"
             anchors.fill: parent
-            anchors.leftMargin: Theme.margin
-            anchors.rightMargin: Theme.margin
-            spacing: Theme.gap
-            PlayButton {
-                objectName: "hintButton"
-                glyph: "lightbulb"
-                caption: root.hints.HintCount.text.replace("Hints: ", "")
-                turn: root.itemTurn
-                onClicked: root.hints.ShowHintPanel()
-            }
-            PlayButton {
-                objectName: "freezeButton"
-                glyph: "ac_unit"
-                caption: root.freezer.FreezeCount.text
-                enabled: root.freezer.FreezBtn.interactable
-                turn: root.itemTurn
-                onClicked: root.gc.ShowFreezePanel()
-            }
-            Item { Layout.fillWidth: true; Layout.fillHeight: true
-                // Attempts left: three pips that empty with each miss.
-                Row {
-                    objectName: "attempts"
-                    anchors.centerIn: parent
-                    spacing: 18
-                    rotation: root.itemTurn
-                    Repeater {
-                        model: 3
-                        delegate: Rectangle {
-                            required property int index
-                            width: 44; height: 44; radius: 22
-                            color: index < Math.round(root.gc.AttemptIcon.fill * 3) ? Theme.amber : "transparent"
-                            border.width: 5
-                            border.color: Theme.amber
-                            Behavior on color { ColorAnimation { duration: Theme.fade } }
-                        }
-                    }
-                }
-            }
-            PlayButton {
-                objectName: "fullScreenButton"
-                glyph: root.toc.IsFullscrn ? "fullscreen_exit" : "fullscreen"
-                caption: ""
-                turn: root.itemTurn
-                onClicked: root.toc.FullScreen()
-            }
-            PlayButton {
-                objectName: "skipButton"
-                glyph: "skip_next"
-                caption: qsTr("Skip")
-                button: root.gc.ButtonSkip
-                turn: root.itemTurn
-                onClicked: root.gc.ShowSkipPanel()
-            }
+            glyph: root.toc.IsFullscrn ? "fullscreen_exit" : "fullscreen"
+            onClicked: root.toc.FullScreen()
+        }
+    }
+    Placed {
+        place: root.toc.rectofskip
+        PlayDisc {
+            objectName: "skipButton"
+            anchors.fill: parent
+            glyph: "skip_next"
+            button: root.gc.ButtonSkip
+            onClicked: root.gc.ShowSkipPanel()
         }
     }
 
@@ -397,7 +421,7 @@ Item {
             Spinner { anchors.horizontalCenter: parent.horizontalCenter; visible: root.scene.LoadingError.text.length === 0 }
             BodyText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                onDark: true
+                dark: true
                 text: root.scene.LoadingError.text
             }
         }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 import Keelmark.Hatchcover
@@ -17,6 +17,8 @@ Item {
     readonly property bool landscape: gc.ResolNum === 1 || gc.ResolNum === 2
     // The window keeps this canvas portrait and turns it, except in the landscape layout.
     readonly property bool portraitCanvas: !landscape
+    // A tap level's band along a turned window's right edge, which the shell's buttons keep clear of.
+    readonly property int windowRightBand: tapLevel.count > 0 ? (tapLevel.itemAt(0) as VoyageView).windowRightBand : 0
     // The landscape tree is laid out at the portrait tree's scale (the canvas's height is its width),
     // and never narrower than its bar: a squarer tablet gets a taller tree, not a clipped one.
     readonly property real landsScale: landscape ? Math.min(Math.sqrt(Math.max(1, width) / 886), Math.max(1, width) / 1920) : 1
@@ -88,12 +90,26 @@ Item {
     }
 
     // A tap level is the voyage's own screen; its end shows on the course's result cards.
-    Loader {
-        objectName: "courseVoyage"
-        anchors.fill: parent
-        z: 50
-        active: root.scene.voyage !== null
-        sourceComponent: VoyageView { scene: root.scene.voyage }
+    Repeater {
+        id: tapLevel
+        model: root.scene.voyage ? [root.scene.voyage] : []
+        delegate: VoyageView {
+            id: voyageView
+            required property LevelScene modelData
+            objectName: "courseVoyage"
+            anchors.fill: parent
+            z: 50
+            scene: modelData
+            // What the question type asks of the player, with its voice.
+            playTools: IconButton {
+                objectName: "tapInfoButton"
+                rotation: voyageView.itemTurn
+                dark: true
+                fill: "#CC021C39"
+                iconName: "info"
+                onClicked: root.panels.ShowInstructionPanel()
+            }
+        }
     }
 
     // The cards before, around and after play: upright whichever way the device is held, at the
@@ -117,6 +133,7 @@ Item {
         CoursePanels {
             anchors.fill: parent
             gc: root.gc
+            viewTurn: root.scene.voyage ? root.scene.turn : 0
         }
         GoalPanel {
             anchors.fill: parent

@@ -1,0 +1,56 @@
+// Where a finger lands on a level's photo: the middle of a hit area and its point in the window, shared
+// by the tests that play voyages and the course's tap levels.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "support/game.h"
+#include "voyage/target_objects_controller.h"
+
+namespace km::testing {
+
+/// The hit areas of `node` that a tap can land on, in the order they were drawn.
+inline void TapAreas(Node* node, std::vector<Node*>& out) {
+  if (!node->shapes.empty()) out.push_back(node);
+  for (const auto& child : node->children()) TapAreas(child.get(), out);
+}
+
+/// The world point inside `area`'s first shape: an edge on its middle point, a polygon at the mean of
+/// its corners (a corner lies on its rim), the other shapes at their centre.
+inline QPointF MiddleOf(const Node& area) {
+  const HitShape& shape = area.shapes.front();
+  QPointF centre = shape.offset;
+  if (shape.kind == HitShape::Kind::Edge) centre += shape.points[shape.points.size() / 2];
+  if (shape.kind == HitShape::Kind::Polygon)
+    for (QPointF p : shape.points) centre += p / double(shape.points.size());
+  return area.WorldTransform().map(centre);
+}
+
+/// The window point of a point of the photo, in the photo's own units.
+inline QPointF OnPhoto(Game& game, QPointF local) {
+  QQuickItem* image = game.Find("photoImage");
+  EXPECT_NE(image, nullptr);
+  if (!image) return {};
+  return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
+}
+
+/// Taps the photo at a point of the world, and lets the tap's frame pass.
+inline void TapWorld(Game& game, const TargetObjectsController& toc, QPointF world) {
+  game.TapAt(OnPhoto(game, toc.SearchArea->ToLocal(world)));
+  game.Advance(1.0 / 60);
+}
+
+/// A point of the photo, in its own units, that no hit area of the question in play covers.
+inline std::optional<QPointF> FreeSpot(const TargetObjectsController& toc, int skip = 0) {
+  for (double y = -3; y <= 3; y += 0.25)
+    for (double x = -1.9; x <= 1.9; x += 0.25) {
+      if (!toc.HitAreasAt(toc.SearchArea->WorldTransform().map(QPointF(x, y))).empty()) continue;
+      if (skip-- == 0) return QPointF(x, y);
+    }
+  return std::nullopt;
+}
+
+}  // namespace km::testing

@@ -1,7 +1,5 @@
 #include "accounts/user_management_controller.h"
 
-#include "home/player_panels.h"
-
 #include <QPointer>
 
 #include "accounts/account_popups.h"

@@ -18,6 +18,7 @@
 #include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
+#include "home/outside_links.h"
 #include "home/player_panels.h"
 #include "home/screenshot_bar.h"
 #include "home/shell.h"
@@ -137,6 +138,9 @@ class Services : public QObject {
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);
+    shell->links = new OutsideLinks(QUrl(app.settings().Text(QStringLiteral("firm_site"))),
+                                    QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+                                    device_info::OpenUrl, shell);
     app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
     WirePlayer(engine);

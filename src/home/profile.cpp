@@ -80,6 +80,8 @@ UserProfile::UserProfile(Engine& engine, GameData& gd, KeyValueStore& store, sta
 
 UserProfile* UserProfile::Instance() { return registered; }
 
+AttemptUpload* UserProfile::upload() const { return gd_.upload(); }
+
 void UserProfile::Awake() {
   if (!registered)
     registered = this;

@@ -97,13 +97,7 @@ Item {
                                 Connections {
                                     target: editEmail.input
                                     function onTextEdited() { root.profile.EditProfileMailValueChange() }
-                                    // A verified address is locked and often longer than its box: show its start.
-                                    function onTextChanged() {
-                                        if (!editEmail.input.activeFocus)
-                                            editEmail.input.cursorPosition = 0
-                                    }
                                 }
-                                Component.onCompleted: input.cursorPosition = 0
                             }
                             Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
                             TextButton {

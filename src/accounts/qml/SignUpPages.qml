@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.Home
 import Keelmark.Accounts
 
 // Signing up, page by page over the login page: user name and address, the codes with their
@@ -11,6 +12,8 @@ Item {
     id: root
 
     required property UserManagementController accounts
+    // The firm's and the maker's web sites, under the sign-up form.
+    required property OutsideLinks links
     readonly property Registration reg: accounts.registration
     readonly property ReadCountryCode countries: accounts.countries
 
@@ -187,6 +190,26 @@ Item {
                     text: qsTr("Use your company account")
                     KeyNavigation.tab: signUpName
                     onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    TextButton {
+                        objectName: "signUpFirmLink"
+                        Layout.fillWidth: true
+                        dark: true
+                        button: root.links.firmLink
+                        text: qsTr("Caldmoor website")
+                        onClicked: root.links.OnClkCaldmoor()
+                    }
+                    TextButton {
+                        objectName: "signUpMakerLink"
+                        Layout.fillWidth: true
+                        dark: true
+                        button: root.links.makerLink
+                        text: qsTr("Norhelm website")
+                        onClicked: root.links.OnClkNorhelm()
+                    }
                 }
             }
         }

@@ -117,7 +117,7 @@ Window {
         Later {
             active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/SignUpPages.qml"
-            properties: ({ accounts: window.app.accounts })
+            properties: ({ accounts: window.app.accounts, links: window.app.shell.links })
         }
         Later {
             active: window.drawn

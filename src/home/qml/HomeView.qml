@@ -364,6 +364,25 @@ Item {
                 panel: root.pages.DaziRoZarurAboutPanel
                 title: qsTr("About Keelmark")
                 body: root.pages.KMKAboutPara.text
+                links: Component {
+                    Row {
+                        spacing: Theme.gap
+                        TextButton {
+                            objectName: "aboutFirmLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.firmLink
+                            text: qsTr("Caldmoor website")
+                            onClicked: root.scene.shell.links.OnClkCaldmoor()
+                        }
+                        TextButton {
+                            objectName: "aboutMakerLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.makerLink
+                            text: qsTr("Norhelm website")
+                            onClicked: root.scene.shell.links.OnClkNorhelm()
+                        }
+                    }
+                }
                 onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
             }
         }
@@ -414,6 +433,7 @@ Item {
         color: Theme.navy
         clip: true
         Image {
+            objectName: card.objectName + "Cover"
             anchors.fill: parent
             visible: card.cover !== null && card.cover.source.length > 0
             source: card.cover ? card.cover.source : ""
@@ -472,6 +492,8 @@ Item {
         property bool arrows: false
         // A picture above the text, made for the page shown.
         property Component illustration: null
+        // Links under the text.
+        property Component links: null
         property bool leftOn: true
         property bool rightOn: true
         signal close()
@@ -503,8 +525,8 @@ Item {
         }
         Flickable {
             anchors.top: bar.bottom
-            anchors.bottom: actions.top
-            anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
+            anchors.bottom: linksLoader.item ? linksLoader.top : actions.top
+            anchors.bottomMargin: linksLoader.item ? Theme.gap : 2 * Theme.gap + Theme.textSmall
             width: parent.width
             contentHeight: bodyText.y + bodyText.height + Theme.margin
             clip: true
@@ -530,6 +552,16 @@ Item {
                 font.pixelSize: Theme.textBody
                 lineHeight: 1.25
             }
+        }
+        // Links stay in sight under the text, however far it runs.
+        Loader {
+            id: linksLoader
+            anchors.bottom: actions.top
+            anchors.bottomMargin: item ? 2 * Theme.gap + Theme.textSmall : 0
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            height: item ? item.implicitHeight : 0
+            sourceComponent: info.links
         }
         Text {
             objectName: info.objectName + "Count"

@@ -121,6 +121,22 @@ Item {
                         }
                     }
                 }
+                // The sync control: attempts that wait to be sent, and a tap sends them; or all sent.
+                ListRow {
+                    objectName: "profileSync"
+                    readonly property bool waiting: root.profile.upload.EnableSync.visible
+                    Layout.fillWidth: true
+                    visible: waiting || root.profile.upload.DisableSync.visible
+                    enabled: waiting
+                    // Sent is a state to read, not a control out of use.
+                    opacity: 1
+                    iconName: waiting ? "cloud_upload" : "cloud_done"
+                    iconColor: waiting ? Theme.amber : Theme.green
+                    text: waiting ? qsTr("Attempts waiting to be sent") : qsTr("All attempts sent")
+                    subtitle: waiting ? qsTr("Tap to send them to the server now.") : qsTr("Your results are on the server.")
+                    chevron: waiting
+                    onClicked: root.profile.upload.OnlineOrOfflinePopup()
+                }
                 Row {
                     Layout.fillWidth: true
                     spacing: Theme.gap

@@ -80,7 +80,15 @@ Window {
             anchors.fill: parent
         }
 
-        // The shell outlives every scene, so it is drawn over whichever scene is loaded.
+        // The shell outlives every scene, so its header is drawn over whichever scene is loaded, and
+        // under every page and pop-up below: what is modal shields the header too.
+        ShellHeader {
+            width: parent.width
+            shell: window.app.shell
+        }
+
+        // The pages and pop-ups stack in the order written here, each opened from one below it;
+        // the shell's back key closes them in the same order, top first.
         // Made while it shows, so that a signed-in player carries none of it.
         Loader {
             anchors.fill: parent
@@ -141,6 +149,12 @@ Window {
             properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
                            gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
                            share: window.app.share })
+            Binding {
+                target: pictures.item
+                property: "headerHeight"
+                value: window.app.shell.headerValues.header.active ? 190 : 0
+                when: pictures.item !== null
+            }
             // A turned level shows one of its bands along the window's right edge.
             Binding {
                 target: pictures.item

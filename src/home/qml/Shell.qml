@@ -3,80 +3,14 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 
-// What the shell shows over every scene: the header, the settings, its message pop-ups, the
-// no-internet panel and the modal loading bar on top.
+// The shell's pop-ups over every scene and every account pop-up: the settings, its messages, the
+// no-internet panel and the modal loading bar on top. Its header is drawn apart, under what is modal.
 Item {
     id: root
 
     required property HomeShell shell
     // A level scene is showing, not the home scene.
     property bool inLevel: false
-    readonly property Header values: shell.headerValues
-
-    Loader {
-        width: parent.width
-        height: 190
-        active: root.values.header.active
-        sourceComponent: Component {
-            Rectangle {
-                id: header
-                objectName: "header"
-                visible: root.values.header.active
-                width: parent.width
-                height: 190
-                color: Theme.navyDeep
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: Theme.margin
-                    spacing: Theme.gap
-                    IconButton {
-                        objectName: "headerBack"
-                        anchors.verticalCenter: parent.verticalCenter
-                        dark: true
-                        iconName: "arrow_back"
-                        onClicked: root.shell.OnClickBackButton()
-                    }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        Text {
-                            objectName: "headerName"
-                            visible: text.length > 0
-                            text: root.values.UserName.text
-                            textFormat: Text.PlainText
-                            color: Theme.paper
-                            font.family: Theme.font
-                            font.pixelSize: Theme.textBody
-                            font.weight: Font.Bold
-                        }
-                        Text {
-                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
-                            textFormat: Text.PlainText
-                            color: Theme.sky
-                            font.family: Theme.font
-                            font.pixelSize: Theme.textSmall
-                        }
-                        Text {
-                            objectName: "headerCredits"
-                            text: root.values.HeaderTotalcreditsText.text.length
-                                  ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
-                            color: Theme.sky
-                            font.family: Theme.font
-                            font.pixelSize: Theme.textSmall
-                        }
-                    }
-                }
-                IconButton {
-                    objectName: "headerSettings"
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    dark: true
-                    iconName: "settings"
-                    onClicked: root.shell.settings.ShowSettingPanel()
-                }
-            }
-        }
-    }
 
     Loader {
         anchors.fill: parent

@@ -87,8 +87,8 @@ Window {
             shell: window.app.shell
         }
 
-        // The pages and pop-ups stack in the order written here, each opened from one below it;
-        // the shell's back key closes them in the same order, top first.
+        // Pages and pop-ups stack in the order written here, under the shell's own pop-ups: one opened
+        // from another is written after it, so it draws over it, as the back key closes it first.
         // Made while it shows, so that a signed-in player carries none of it.
         Loader {
             anchors.fill: parent

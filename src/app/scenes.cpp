@@ -585,7 +585,7 @@ void AddScenes(Engine& engine, App& app) {
   app.qml().addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
-                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeView.qml")), [&engine, services] {
                      auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store,
                                                  {*services->http, services->downloads,
                                                   services->reachability, services->password.toStdString()});

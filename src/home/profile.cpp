@@ -160,8 +160,8 @@ void UserProfile::ShowVolInVolfilter() {
 void UserProfile::OnSelectionOption(int option) {
   dropdown->SetIndex(option);
   const QString chosen = dropdown->Current();
-  const int k = gd_.tuning.VolumeNameFromServer.indexOf(chosen);
-  if (!chosen.isEmpty() && k >= 0) Dp->GetVolume(k + 1);
+  const qsizetype k = gd_.tuning.VolumeNameFromServer.indexOf(chosen);
+  if (!chosen.isEmpty() && k >= 0) Dp->GetVolume(int(k) + 1);
 }
 
 }  // namespace km

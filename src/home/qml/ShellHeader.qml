@@ -4,6 +4,10 @@ import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
 
+// The component that this file's loader makes reaches its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The shell's header over every scene: the way back, the player's name, rank and credits, and the
 // settings. Drawn under every pop-up, so that what is modal shields it as well.
 Item {

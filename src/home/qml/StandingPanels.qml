@@ -5,6 +5,10 @@ import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The player's standing over every scene: the profile page with its scorecards, the leaderboard,
 // feedback and the update prompts. Each is made when first shown.
 Item {
@@ -123,6 +127,7 @@ Item {
                     Repeater {
                         model: root.profile.volumes
                         delegate: Card {
+                            id: volumeCard
                             required property string name
                             required property string credits
                             required property real ring
@@ -131,8 +136,8 @@ Item {
                             Column {
                                 width: parent.width
                                 spacing: Theme.gapSmall
-                                ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: ring; color: complete ? Theme.green : Theme.sky; text: credits }
-                                Text { width: parent.width; text: name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: volumeCard.ring; color: volumeCard.complete ? Theme.green : Theme.sky; text: volumeCard.credits }
+                                Text { width: parent.width; text: volumeCard.name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
                             }
                         }
                     }
@@ -312,7 +317,7 @@ Item {
                 }
                 BodyText { label: root.player.scorecard.TotalCreditsText }
                 BodyText { label: root.player.scorecard.TotalBonusCreditsText }
-                BodyText { soft: true; text: [root.player.scorecard.BestLevelCreditScoreText.text, root.player.scorecard.BestLevelText.text, root.player.scorecard.BestVolumeText.text].join("   ") }
+                BodyText { soft: true; text: root.player.scorecard.BestLevelCreditScoreText.text + "   " + root.player.scorecard.BestLevelText.text + "   " + root.player.scorecard.BestVolumeText.text }
                 Column {
                     Layout.fillWidth: true
                     spacing: 4

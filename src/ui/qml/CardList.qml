@@ -23,7 +23,7 @@ ListView {
     section.criteria: ViewSection.FullString
     section.delegate: Item {
         required property string section
-        width: ListView.view.width - list.leftMargin - list.rightMargin
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         height: caption.implicitHeight + Theme.gap * 1.5
 
         Text {

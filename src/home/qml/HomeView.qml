@@ -4,6 +4,10 @@ import Keelmark.Ui
 import Keelmark.Content
 import Keelmark.Home
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The home scene: the splash while the session is decided, the home page, the volumes, the level
 // map and the information pages.
 Item {
@@ -52,7 +56,8 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 240; height: 240
                             source: "../assets/mark.png"
-                            sourceSize: Qt.size(240, 240)
+                            sourceSize.width: 240
+                            sourceSize.height: 240
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -147,6 +152,18 @@ Item {
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             opacity: 0.5
+                        }
+                        // A shade under the title and the progress, so that a bright cover never
+                        // washes them out.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: banner.radius
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.85) }
+                                GradientStop { position: 0.45; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 0.75; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
+                            }
                         }
                         Text {
                             id: mapTitle
@@ -496,7 +513,7 @@ Item {
                 x: Theme.margin
                 y: Theme.margin
                 width: parent.width - 2 * Theme.margin
-                height: item ? item.implicitHeight : 0
+                height: item ? (item as Item).implicitHeight : 0
                 sourceComponent: info.illustration
             }
             Text {

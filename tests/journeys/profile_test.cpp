@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMediaDevices>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -31,6 +32,81 @@ class ProfileJourney : public PracticeJourney {
 
   QTemporaryDir gallery_;
 };
+
+/// The screenshot buttons, opened out, lie over none of the named controls that show.
+static void ExpectScreenshotsClearOf(Game& game, std::initializer_list<const char*> names) {
+  for (const char* button :
+       {"screenshotOpen", "landScreenshotOpen", "screenshotCapture", "landScreenshotCapture"}) {
+    QQuickItem* shot = game.Find(button);
+    if (!shot) continue;
+    const QRectF over = shot->mapRectToScene(shot->boundingRect());
+    EXPECT_TRUE(QRectF(QPointF(), game.app().window()->size()).contains(over)) << button;
+    for (const char* name : names) {
+      QQuickItem* control = game.Find(name);
+      ASSERT_TRUE(control) << name;
+      EXPECT_FALSE(over.intersects(control->mapRectToScene(control->boundingRect())))
+          << button << " over " << name;
+    }
+  }
+}
+
+TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoControl) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+  game.Advance(1);
+  const auto home = {"homeSignOut", "homeFeedback",   "homeScorecard",
+                     "homePlay",    "headerSettings", "headerName"};
+  ASSERT_TRUE(game.Shows("screenshotOpen"));
+  ExpectScreenshotsClearOf(game, home);
+  ASSERT_TRUE(game.Tap("screenshotOpen"));
+  game.Advance(0.5);
+  ExpectScreenshotsClearOf(game, home);
+  game.Turn();
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Shows("landScreenshotCapture"));
+  ExpectScreenshotsClearOf(game, home);
+  game.Turn();
+  game.Advance(0.5);
+
+  // The profile form opened from the settings covers the header: its gear can't open the settings
+  // again, nor from there a deletion under the form. The screenshot buttons stay over it.
+  ASSERT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.Tap("settingEditProfile"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave"); }));
+  game.Advance(1);
+  game.Screenshot("profile-form-over-header");
+  QQuickItem* gear = game.Find("headerSettings");
+  ASSERT_TRUE(gear);
+  game.TapAt(gear->mapToScene({gear->width() / 2, gear->height() / 2}));
+  game.Advance(0.5);
+  EXPECT_FALSE(game.Shows("settingPanel"));
+  ExpectScreenshotsClearOf(game, {"editSave", "editClose"});
+  EXPECT_TRUE(game.Tap("screenshotCapture"));
+  game.Back();  // what is on top goes first
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("editSave"); }));
+  EXPECT_TRUE(game.Tap("headerSettings"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingClose"); }));
+  ASSERT_TRUE(game.Tap("settingClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("settingPanel"); }));
+
+  // The leaderboard's rows, upright and turned.
+  ASSERT_TRUE(game.Tap("homeLeaderboard"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("leadRow0"); }, 30));
+  game.Advance(1);
+  ExpectScreenshotsClearOf(game, {"leadRow0", "leaderboardPageBack"});
+  game.Turn();
+  game.Advance(1);
+  game.Screenshot("leaderboard-turned");
+  for (const char* group : {"leaderboardScreenshotOpen", "leaderboardScreenshotCapture"})
+    if (QQuickItem* shot = game.Find(group)) {
+      QQuickItem* row = game.Find("leadRow0");
+      ASSERT_TRUE(row);
+      EXPECT_FALSE(
+          shot->mapRectToScene(shot->boundingRect()).intersects(row->mapRectToScene(row->boundingRect())))
+          << group;
+    }
+  game.TakeWarnings();
+}
 
 TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatarAndFeedback) {
   // The gallery holds one picture, wider than high.

@@ -327,6 +327,8 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   }
 
   // The profile: a bad address is refused; a new rank is saved, then the player signs in again.
+  // The header is reached once the code's pop-up has faded away.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("reactivationVerify"); }));
   ASSERT_TRUE(game.Tap("headerSettings"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingEditProfile"); }));
   ASSERT_TRUE(game.Tap("settingEditProfile"));

@@ -74,6 +74,40 @@ class VoyageJourney : public PracticeJourney {
     return n;
   }
 
+  /// Every marker of the review is seen whole, inside the photo and clear of the review's two bars,
+  /// with its centre on the spot it marks.
+  static void ExpectMarkersWholeOnThePhoto(Game& game) {
+    QQuickItem* layer = game.Find("reviewPhoto");
+    ASSERT_TRUE(layer && !layer->childItems().isEmpty());
+    QQuickItem* photo = layer->childItems().first();
+    ASSERT_EQ(photo->objectName(), "photoImage");
+    const QRectF window(QPointF(), game.app().window()->size());
+    const QRectF image = photo->mapRectToScene(photo->boundingRect());
+    // The bars run along the review's top and bottom, whichever way they stand in the window.
+    const auto drawn = [&](const char* name) {
+      QQuickItem* item = game.Find(name);
+      return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    const QRectF top = drawn("reviewTopBar");
+    const QRectF bottom = drawn("reviewBottomBar");
+    ASSERT_FALSE(top.isEmpty() || bottom.isEmpty());
+    int markers = 0;
+    for (QQuickItem* marker : photo->childItems()) {
+      if (!marker->isVisible() || !marker->objectName().endsWith("Marker")) continue;
+      ++markers;
+      const QRectF ring = marker->mapRectToScene(marker->boundingRect());
+      const QPointF spot =
+          photo->mapToScene({marker->property("centreX").toReal(), marker->property("centreY").toReal()});
+      SCOPED_TRACE(marker->objectName().toStdString());
+      EXPECT_LT(QLineF(ring.center(), spot).length(), 1);
+      EXPECT_TRUE(window.contains(ring));
+      EXPECT_TRUE(image.intersected(window).contains(spot));
+      EXPECT_FALSE(ring.intersects(top)) << "under the top bar";
+      EXPECT_FALSE(ring.intersects(bottom)) << "under the bottom bar";
+    }
+    EXPECT_GE(markers, 4);
+  }
+
   static int Defects(Game& game) {
     GameController& gc = *Level(game).controller();
     return gc.Defects.value(Level(game).questions()->_questionIndex);
@@ -269,6 +303,16 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   QQuickItem* reviewPhoto = game.Find("reviewPhoto");
   EXPECT_EQ(CountUnder(reviewPhoto, "missMarker"), 3);
   EXPECT_GE(CountUnder(reviewPhoto, "unfoundMarker"), 1);
+  // Turned, the photo fits between the review's bars and every marker stays whole on its spot.
+  for (bool left : {true, false}) {
+    game.Turn(left);
+    game.Advance(0.5);
+    game.Screenshot(left ? "voyage-review-left" : "voyage-review-right");
+    ExpectMarkersWholeOnThePhoto(game);
+    game.Turn();
+    game.Advance(0.5);
+  }
+  ExpectMarkersWholeOnThePhoto(game);
   for (int page = 1; page < count; ++page) ASSERT_TRUE(game.Tap("reviewNext"));
   EXPECT_EQ(game.TextOf("reviewPage"), QStringLiteral("%1/%1").arg(count));
   EXPECT_FALSE(game.Find("reviewNext")->isEnabled());

@@ -89,7 +89,15 @@ Window {
             anchors.fill: parent
         }
 
-        // The shell outlives every scene, so it is drawn over whichever scene is loaded.
+        // The shell outlives every scene, so its header is drawn over whichever scene is loaded, and
+        // under every page and pop-up below: what is modal shields the header too.
+        ShellHeader {
+            width: parent.width
+            shell: window.app.shell
+        }
+
+        // Pages and pop-ups stack in the order written here, under the shell's own pop-ups: one opened
+        // from another is written after it, so it draws over it, as the back key closes it first.
         // Made while it shows, so that a signed-in player carries none of it.
         Loader {
             anchors.fill: parent
@@ -159,6 +167,12 @@ Window {
             properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
                            gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
                            share: window.app.share })
+            Binding {
+                target: pictures.item
+                property: "headerHeight"
+                value: window.app.shell.headerValues.header.active ? 190 : 0
+                when: pictures.item !== null
+            }
             // A turned level shows one of its bands along the window's right edge.
             Binding {
                 target: pictures.item

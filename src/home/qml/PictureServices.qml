@@ -27,59 +27,44 @@ Item {
     readonly property int pickSize: 1024
     // The picker, the camera and the cropper take the whole screen, the shell's header included.
     readonly property bool covering: gallery.pickerPanel.active || camera.cameraPanel.active || cropper.cropPanel.active
-    // The screenshot buttons sit in a bottom corner, above a level's bar of aids and below the
-    // middle, where pop-up cards stand.
+    // Where the shell's header shows, the screenshot buttons take the corner it keeps for them, left of
+    // its settings; elsewhere (a level) a bottom corner, above the level's bar of aids.
+    property real headerHeight: 0
     readonly property real clearOfBars: 190
     // A turned level shows one of its bands along the window's right edge: the buttons stand clear of it.
     property real sideClearance: 0
     // Each of the two buttons under the cropper and the camera.
     readonly property real pairWidth: (width - 2 * Theme.margin - Theme.gap) / 2
 
-    Item {
-        anchors.fill: parent
-        anchors.margins: Theme.gap
+    // The three groups share one place; at most one of them shows.
+    component Corner: ScreenshotGroup {
+        x: root.width - width - (root.headerHeight > 0 ? Theme.margin + Theme.touch + Theme.gap : Theme.gap + root.sideClearance)
+        y: root.headerHeight > 0 ? (root.headerHeight - height) / 2 : root.height - height - Theme.gap - root.clearOfBars
         z: 5
-        ScreenshotGroup {
-            name: "screenshot"
-            anchors.right: parent.right
-            anchors.rightMargin: root.sideClearance
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: root.clearOfBars
-            visible: root.screenshots.ScreenSS.shown
-            opener: root.screenshots.ScreenSS.opener
-            capture: root.screenshots.ScreenSS.capture
-            close: root.screenshots.ScreenSS.close
-            onOpenClicked: root.screenshots.ClickOnScreenShotShowButton()
-            onCaptureClicked: root.screenshots.OnClickScreenCaptureButton()
-            onCloseClicked: root.screenshots.ClickOnScreenShotHideButton()
-        }
-        ScreenshotGroup {
-            name: "landScreenshot"
-            anchors.right: parent.right
-            anchors.rightMargin: root.sideClearance
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: root.clearOfBars
-            visible: root.screenshots.landScreenShot.shown
-            opener: root.screenshots.landScreenShot.opener
-            capture: root.screenshots.landScreenShot.capture
-            close: root.screenshots.landScreenShot.close
-            onOpenClicked: root.screenshots.ClickOnScreenShotShowButton()
-            onCaptureClicked: root.screenshots.OnClickScreenCaptureButton()
-            onCloseClicked: root.screenshots.ClickOnScreenShotHideButton()
-        }
-        ScreenshotGroup {
-            name: "leaderboardScreenshot"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: Theme.header
-            visible: root.screenshots.leaderboardlandScreenShot.shown
-            opener: root.screenshots.leaderboardlandScreenShot.opener
-            capture: root.screenshots.leaderboardlandScreenShot.capture
-            close: root.screenshots.leaderboardlandScreenShot.close
-            onOpenClicked: root.screenshots.ClickOnScreenShotShowButton()
-            onCaptureClicked: root.screenshots.OnClickScreenCaptureButton()
-            onCloseClicked: root.screenshots.ClickOnScreenShotHideButton()
-        }
+        onOpenClicked: root.screenshots.ClickOnScreenShotShowButton()
+        onCaptureClicked: root.screenshots.OnClickScreenCaptureButton()
+        onCloseClicked: root.screenshots.ClickOnScreenShotHideButton()
+    }
+    Corner {
+        name: "screenshot"
+        visible: root.screenshots.ScreenSS.shown
+        opener: root.screenshots.ScreenSS.opener
+        capture: root.screenshots.ScreenSS.capture
+        close: root.screenshots.ScreenSS.close
+    }
+    Corner {
+        name: "landScreenshot"
+        visible: root.screenshots.landScreenShot.shown
+        opener: root.screenshots.landScreenShot.opener
+        capture: root.screenshots.landScreenShot.capture
+        close: root.screenshots.landScreenShot.close
+    }
+    Corner {
+        name: "leaderboardScreenshot"
+        visible: root.screenshots.leaderboardlandScreenShot.shown
+        opener: root.screenshots.leaderboardlandScreenShot.opener
+        capture: root.screenshots.leaderboardlandScreenShot.capture
+        close: root.screenshots.leaderboardlandScreenShot.close
     }
 
     Loader {

@@ -9,7 +9,8 @@ Item {
     id: photoLayer
 
     required property PhotoView view
-    readonly property real units: 192
+    // Canvas units to a world unit; a view that fits the photo into less room sets fewer.
+    property real units: 192
 
     Image {
         id: image

@@ -9,6 +9,8 @@ Rectangle {
     id: view
 
     required property ReviewScreen review
+    // The bars above and below the photo; held sideways they give the photo what height they can.
+    readonly property real bar: width > height ? 130 : 190
 
     visible: review.ReviewCanvas.active
     opacity: review.ReviewCanvas.opacity
@@ -16,15 +18,40 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
-    Photo {
-        objectName: "reviewPhoto"
-        anchors.fill: parent
-        view: view.review.photo
+    // The photo as the upright layout places it, fitted between the two bars with room for a whole
+    // marker at its edge, however the review stands: held sideways it has less height.
+    Item {
+        id: photoArea
+        readonly property PhotoView shown: view.review.photo
+        readonly property real angle: shown.rotation * Math.PI / 180
+        readonly property real across: Math.abs(Math.cos(angle)) * shown.width * Math.abs(shown.scaleX)
+                                       + Math.abs(Math.sin(angle)) * shown.height * Math.abs(shown.scaleY)
+        readonly property real down: Math.abs(Math.sin(angle)) * shown.width * Math.abs(shown.scaleX)
+                                     + Math.abs(Math.cos(angle)) * shown.height * Math.abs(shown.scaleY)
+        // Half a marker's ring.
+        readonly property real edge: 90
+        readonly property real units: Math.min(192, (width - 2 * edge) / Math.max(0.01, across),
+                                               (height - 2 * edge) / Math.max(0.01, down))
+        y: view.bar
+        width: parent.width
+        height: parent.height - 2 * view.bar
+
+        Photo {
+            objectName: "reviewPhoto"
+            width: parent.width
+            height: parent.height
+            // The photo's centre on the area's centre, wherever the layout puts it.
+            x: -photoArea.shown.x * units
+            y: photoArea.shown.y * units
+            units: photoArea.units
+            view: photoArea.shown
+        }
     }
 
     Rectangle {
+        objectName: "reviewTopBar"
         width: parent.width
-        height: 190
+        height: view.bar
         color: Theme.navyDeep
         IconButton {
             objectName: "reviewClose"
@@ -58,16 +85,17 @@ Rectangle {
         visible: view.review.DeficiencyDescriptionPanel.active
         opacity: view.review.DeficiencyDescriptionPanel.opacity
         x: Theme.margin
-        y: 220
+        y: view.bar + Theme.gap
         width: parent.width - 2 * Theme.margin
         height: description.implicitHeight + 2 * padding
         BodyText { id: description; width: parent.width; label: view.review.DeficiencyDescriptionText }
     }
 
     Rectangle {
+        objectName: "reviewBottomBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 190
+        height: view.bar
         color: Theme.navyDeep
         ColumnLayout {
             anchors.centerIn: parent

@@ -1,0 +1,111 @@
+import QtQuick
+import Keelmark.Platform
+import Keelmark.Ui
+import Keelmark.State
+import Keelmark.Home
+
+// The component that this file's loader makes reaches its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
+// The shell's header over every scene: the way back, the player's name, rank and credits, and the
+// settings. Drawn under every pop-up, so that what is modal shields it as well.
+Item {
+    id: root
+
+    required property HomeShell shell
+    readonly property Header values: shell.headerValues
+
+    height: 190
+    // The corner left of the settings where the screenshot buttons stand when they show: one button,
+    // or two once opened out.
+    readonly property ScreenshotBar screenshots: shell.screenshots
+    readonly property ScreenshotButtons shownGroup: !screenshots ? null
+                                      : screenshots.ScreenSS.shown ? screenshots.ScreenSS
+                                      : screenshots.landScreenShot.shown ? screenshots.landScreenShot
+                                      : screenshots.leaderboardlandScreenShot.shown ? screenshots.leaderboardlandScreenShot : null
+    readonly property real screenshotCorner: !shownGroup ? 0
+                                             : shownGroup.close.visible ? 2 * Theme.touch + Theme.gapSmall + Theme.gap
+                                             : Theme.touch + Theme.gap
+
+    Loader {
+        width: parent.width
+        height: 190
+    // The corner left of the settings where the screenshot buttons stand, opened out, when they show.
+    readonly property real screenshotCorner: shell.screenshots && (shell.screenshots.ScreenSS.shown || shell.screenshots.landScreenShot.shown
+                                                                    || shell.screenshots.leaderboardlandScreenShot.shown)
+                                             ? 2 * Theme.touch + Theme.gapSmall + Theme.gap : 0
+        active: root.values.header.active
+        sourceComponent: Component {
+            Rectangle {
+                id: header
+                objectName: "header"
+                visible: root.values.header.active
+                width: parent.width
+                height: 190
+    // The corner left of the settings where the screenshot buttons stand, opened out, when they show.
+    readonly property real screenshotCorner: shell.screenshots && (shell.screenshots.ScreenSS.shown || shell.screenshots.landScreenShot.shown
+                                                                    || shell.screenshots.leaderboardlandScreenShot.shown)
+                                             ? 2 * Theme.touch + Theme.gapSmall + Theme.gap : 0
+                color: Theme.navyDeep
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.margin
+                    spacing: Theme.gap
+                    IconButton {
+                        objectName: "headerBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        dark: true
+                        iconName: "arrow_back"
+                        onClicked: root.shell.OnClickBackButton()
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Clear of the settings and of the screenshot corner; a long name is cut short.
+                        width: header.width - 2 * Theme.margin - 2 * (Theme.touch + Theme.gap) - root.screenshotCorner
+                        Text {
+                            objectName: "headerName"
+                            visible: text.length > 0
+                            text: root.values.UserName.text
+                            width: parent.width
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            color: Theme.paper
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textBody
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
+                            width: parent.width
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
+                        }
+                        Text {
+                            objectName: "headerCredits"
+                            text: root.values.HeaderTotalcreditsText.text.length
+                                  ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
+                            width: parent.width
+                            elide: Text.ElideRight
+                            color: Theme.sky
+                            font.family: Theme.font
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+                IconButton {
+                    objectName: "headerSettings"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    dark: true
+                    iconName: "settings"
+                    onClicked: root.shell.settings.ShowSettingPanel()
+                }
+            }
+        }
+    }
+}

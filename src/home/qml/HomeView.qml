@@ -557,10 +557,10 @@ Item {
         Loader {
             id: linksLoader
             anchors.bottom: actions.top
-            anchors.bottomMargin: item ? 2 * Theme.gap + Theme.textSmall : 0
+            anchors.bottomMargin: linksLoader.item ? 2 * Theme.gap + Theme.textSmall : 0
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            height: item ? item.implicitHeight : 0
+            height: linksLoader.item ? (linksLoader.item as Item).implicitHeight : 0
             sourceComponent: info.links
         }
         Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home

@@ -66,7 +66,7 @@ std::string DepLine(const QString& target, const QStringList& inputs) {
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  QStringList args = application.arguments().mid(1);
+  QStringList args = QCoreApplication::arguments().mid(1);
   Secrets secrets = Secrets::Defaults();
   QString pictures, out, depfile;
   QStringList plain;

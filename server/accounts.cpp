@@ -93,16 +93,17 @@ std::optional<Account> Accounts::FindByEmail(std::string_view email) {
   return FromRow(rows.front());
 }
 
-std::int64_t Accounts::Create(const NewAccount& n, std::string_view password) {
+std::int64_t Accounts::Create(const NewAccount& account, std::string_view password) {
   auto lock = db_.Lock();
   db_.Execute(
       "INSERT INTO users (username, salt, hash, firstname, lastname, email, phone, countrycode, rank, "
       "organization, crewid, dob, email_verified, phone_verified, crewid_verified, subscribed, "
       "registered_from) "
       "VALUES (?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {n.username, n.firstname, n.lastname, n.email, n.phone, n.countrycode, n.rank, n.organization, n.crewid,
-       Optional(n.dob), std::int64_t(n.emailVerified), std::int64_t(n.phoneVerified),
-       std::int64_t(n.crewidVerified), std::int64_t(n.subscribed), n.registeredFrom});
+      {account.username, account.firstname, account.lastname, account.email, account.phone,
+       account.countrycode, account.rank, account.organization, account.crewid, Optional(account.dob),
+       std::int64_t(account.emailVerified), std::int64_t(account.phoneVerified),
+       std::int64_t(account.crewidVerified), std::int64_t(account.subscribed), account.registeredFrom});
   std::int64_t id = db_.LastInsertId();
   SetPassword(id, password);
   return id;

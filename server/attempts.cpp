@@ -16,7 +16,7 @@ std::optional<double> Number(const Json& record, const char* key) {
   if (it == record.end()) return std::nullopt;
   if (it->is_number()) return it->get<double>();
   if (it->is_string()) {
-    const std::string& text = it->get_ref<const std::string&>();
+    const auto& text = it->get_ref<const std::string&>();
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
     if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(value)) return value;
@@ -72,6 +72,7 @@ std::vector<LevelResult> Attempts::Results(std::int64_t userId, Season season) {
       " ORDER BY d.credits DESC, d.timefinish - d.timestart, d.id LIMIT 1) ORDER BY volume, level",
       {userId, seasonStart_, std::int64_t(season == Season::kEarlier)});
   std::vector<LevelResult> results;
+  results.reserve(rows.size());
   for (const Row& row : rows) {
     results.push_back({static_cast<int>(row.Int(0)), static_cast<int>(row.Int(1)),
                        static_cast<int>(row.Int(5)), row.Number(2), row.Number(3), row.Int(4),

@@ -1,6 +1,7 @@
 #pragma once
-// Faults that tests put on an endpoint: answer late, fail with a status, answer nonsense, or hold
-// the answer until released. The server library offers this to tests; no route reaches it.
+// Faults that tests put on an endpoint: answer late, fail with a status, answer nonsense, spoil the
+// real answer, or hold the answer until released. The server library offers this to tests; no route
+// reaches it.
 
 #include <chrono>
 #include <condition_variable>
@@ -11,11 +12,22 @@
 
 namespace km::server {
 
+/// How the endpoint's own answer is spoiled. All but kEmpty run the endpoint first, so what it does on
+/// the server is done even though the game never hears of it.
+enum class Spoil {
+  kNone,
+  kEmpty,       // 200 with an empty body
+  kCutOff,      // the first half of the body
+  kWrongTypes,  // every value but "status" of another JSON type
+  kDropped,     // the connection closes halfway through the body
+};
+
 struct Fault {
   std::chrono::milliseconds delay{0};
   int status = 0;         // answer with this HTTP status and an empty body
   bool nonsense = false;  // answer 200 with a body that is not JSON
   bool hold = false;      // wait until Release() before answering
+  Spoil spoil = Spoil::kNone;
 };
 
 class Faults {

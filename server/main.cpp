@@ -19,7 +19,7 @@ int Usage() {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   km::server::ServerOptions options;
-  const QStringList args = application.arguments();
+  const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (i + 1 >= args.size()) return Usage();
     bool ok = true;

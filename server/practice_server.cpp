@@ -36,13 +36,23 @@ std::optional<std::string> PracticeServer::Start() {
     Reply reply = service->Dispatch(request.method, request);
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    response.set_content(reply.body, reply.type);
+    if (reply.dropped) {
+      // Half the body, then the connection closes: the client sees the answer cut off mid-way.
+      auto body = std::make_shared<std::string>(std::move(reply.body));
+      response.set_content_provider(body->size() + 1, reply.type,
+                                    [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset == 0) sink.write(body->data(), body->size() / 2);
+                                      return false;
+                                    });
+    } else {
+      response.set_content(reply.body, reply.type);
+    }
     LogInfo("keelmark-server " + request.method + " " + request.path + " " + std::to_string(reply.status));
   };
   listener->http.Get(".*", handle);
   listener->http.Post(".*", handle);
   listener->http.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+      [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         response.status = 500;
         response.set_content(R"({"status":"fail","message":"The server could not handle this request."})",
                              "application/json");

@@ -35,7 +35,7 @@ std::string AvatarUrl(const Service& service, const Account& account) {
 }
 
 std::string DayText(std::int64_t seconds) {
-  std::time_t t = static_cast<std::time_t>(seconds);
+  auto t = static_cast<std::time_t>(seconds);
   std::tm day{};
   gmtime_r(&t, &day);
   char text[16];

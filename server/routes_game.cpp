@@ -103,7 +103,7 @@ Reply Feedback(Service& s, const Call& call) {
 
 // Reports the game sends in the background; kept for the operator, answered briefly.
 Handler Report(Service& s, std::string kind, std::string tokenKey) {
-  return [&s, kind, tokenKey](const Call& call) {
+  return [&s, kind = std::move(kind), tokenKey = std::move(tokenKey)](const Call& call) {
     auto body = s.Body(call);
     if (!body) return ErrorReply(400, "The report could not be read.");
     auto account = s.accounts.BySession(JsonText(*body, tokenKey));

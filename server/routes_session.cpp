@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kTicketPrefix = "success.";
 
-Reply LoginError(int status, Json answer) { return JsonReply(answer, status); }
+Reply LoginError(int status, const Json& answer) { return JsonReply(answer, status); }
 
 bool Truthy(const Json& body, const char* key) {
   auto it = body.find(key);
@@ -35,7 +35,7 @@ Json LoginAnswer(Service& s, Account& account, const std::string& token, const s
       {"volume_config", config},
       {"rankList", s.people.value("ranks", Json::array())},
       {"VersionDetails",
-       {{"updateRequiredFrom", std::to_string(s.Now() + 365 * 86400)},
+       {{"updateRequiredFrom", std::to_string(s.Now() + std::int64_t{365} * 86400)},
         {"forceAppUpdate", "false"},
         {"android_latest_app_version", s.LatestVersion(version)}}},
       {"ifOldScorecardExist", s.attempts.HasEarlier(account.id) ? "true" : "false"},
@@ -96,7 +96,7 @@ Reply Login(Service& s, const Call& call) {
     const int limit = s.settings.Int("wrong_password_limit");
     if (++account.wrongPasswords >= limit) {
       account.wrongPasswords = 0;
-      account.lockedUntil = now + s.settings.Int("lock_minutes") * 60;
+      account.lockedUntil = now + std::int64_t{s.settings.Int("lock_minutes")} * 60;
       s.accounts.Save(account);
       return LoginError(
           601, {{"message", "Maximum limit of wrong password attempts reached. Please try again in " +

@@ -29,6 +29,43 @@ std::string CollapseSlashes(std::string_view path) {
   return out.empty() ? "/" : out;
 }
 
+// Strings become numbers, numbers and booleans text, objects lists and lists text; "status" stays,
+// so that the game takes the answer for a success and reads the rest.
+Json WrongTypes(const Json& value, bool keep) {
+  if (keep) return value;
+  if (value.is_object()) {
+    Json list = Json::array();
+    for (const auto& [key, member] : value.items()) list.push_back(WrongTypes(member, false));
+    return list;
+  }
+  if (value.is_array()) return "list";
+  if (value.is_string()) return 7;
+  if (value.is_null()) return Json::object();
+  return "seven";
+}
+
+Reply Spoiled(Reply reply, Spoil spoil) {
+  switch (spoil) {
+    case Spoil::kNone:
+    case Spoil::kEmpty:
+      break;
+    case Spoil::kCutOff:
+      reply.body.resize(reply.body.size() / 2);
+      break;
+    case Spoil::kWrongTypes:
+      if (auto parsed = ParseJson(reply.body); parsed && parsed->is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, member] : parsed->items()) out[key] = WrongTypes(member, key == "status");
+        reply.body = DumpJson(out);
+      }
+      break;
+    case Spoil::kDropped:
+      reply.dropped = true;
+      break;
+  }
+  return reply;
+}
+
 }  // namespace
 
 Reply JsonReply(const Json& value, int status) { return {status, DumpJson(value), "application/json", {}}; }
@@ -203,12 +240,15 @@ Reply Service::Dispatch(const std::string& httpMethod, const httplib::Request& r
   for (const auto& [m, prefix, h] : prefixes_)
     if (!handler && m == method && call.path.rfind(prefix, 0) == 0) handler = &h;
   if (!handler) return ErrorReply(404, "No such script.");
-  if (auto fault = faults_.Enter(call.path)) {
+  const auto fault = faults_.Enter(call.path);
+  if (fault) {
     if (fault->status) return {fault->status, "", "text/plain", {}};
     if (fault->nonsense) return {200, "<html><body>Service Unavailable", "text/html", {}};
+    if (fault->spoil == Spoil::kEmpty) return {200, "", "application/json", {}};
   }
   try {
-    return (*handler)(call);
+    Reply reply = (*handler)(call);
+    return fault ? Spoiled(std::move(reply), fault->spoil) : reply;
   } catch (const std::exception& error) {
     LogException("keelmark-server " + call.path, error);
     return ErrorReply(500, "The server could not handle this request.");

@@ -32,6 +32,7 @@ struct Reply {
   std::string body;
   std::string type = "application/json";
   std::vector<std::pair<std::string, std::string>> headers;
+  bool dropped = false;  // the connection is to close before the body is whole
 };
 
 Reply JsonReply(const Json& value, int status = 200);

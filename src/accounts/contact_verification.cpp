@@ -160,7 +160,7 @@ Routine ContactVerification::EditOTP(QString data) {
     umc_.profile()->ShowEditError(text);
     Say(verifyEditError, text);
   };
-  return umc_.request().Post({kSendPath, 60}, data, steps);
+  return umc_.request().Post({kSendPath, 60}, std::move(data), steps);
 }
 
 void ContactVerification::ShowEditOTPPanel() {

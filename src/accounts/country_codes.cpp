@@ -1,13 +1,15 @@
 #include "accounts/country_codes.h"
 
 #include <QFile>
+#include <utility>
 
 #include "platform/json.h"
 #include "platform/log.h"
 
 namespace km {
 
-ReadCountryCode::ReadCountryCode(QObject* parent, const QString& list) : QObject(parent), Countrycode(list) {
+ReadCountryCode::ReadCountryCode(QObject* parent, QString list)
+    : QObject(parent), Countrycode(std::move(list)) {
   if (Countrycode.isEmpty()) {
     QFile file(QStringLiteral(":/qt/qml/Keelmark/Accounts/data/countries.json"));
     if (file.open(QIODevice::ReadOnly)) Countrycode = QString::fromUtf8(file.readAll());

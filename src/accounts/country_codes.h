@@ -21,7 +21,7 @@ class ReadCountryCode : public QObject {
 
  public:
   /// Reads the list from the data file, or from `Countrycode` when it is given.
-  explicit ReadCountryCode(QObject* parent, const QString& list = {});
+  explicit ReadCountryCode(QObject* parent, QString list = {});
 
   /// Parses the list into the three lists and fills the sign-up and no-number drop-downs.
   void countrycode();

@@ -204,7 +204,8 @@ Routine Registration::OTP(QString body) {
     }
   };
   steps.noStatus = finished;
-  return umc_.request().Post({QStringLiteral("/tesswebservice/qdr_send_otp.php"), 60}, body, steps);
+  return umc_.request().Post({QStringLiteral("/tesswebservice/qdr_send_otp.php"), 60}, std::move(body),
+                             steps);
 }
 
 void Registration::ShowOTPPanel() {
@@ -417,7 +418,8 @@ Routine Registration::RegisterAPI(QString body) {
     umc_.ShowLoginPage();
   };
   steps.failure = [this](const Json&, const QString& message) { ShowFormError(message); };
-  return umc_.request().Post({QStringLiteral("/tesswebservice/qdr_register_user.php"), 120}, body, steps);
+  return umc_.request().Post({QStringLiteral("/tesswebservice/qdr_register_user.php"), 120}, std::move(body),
+                             steps);
 }
 
 }  // namespace km

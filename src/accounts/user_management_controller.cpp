@@ -6,6 +6,7 @@
 #include "accounts/login_form.h"
 #include "accounts/server_pictures.h"
 #include "home/loading_panel.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -222,6 +223,14 @@ void UserManagementController::signOutClickYes() {
        {"login_method", "sso_system", "authenticationStatus", "AppleUserId", "GoogleUserId"})
     s_.store.SetString(key, QString(""));
   if (popups_->noRankPanel->active()) popups_->HideNORankwithoutchange();
+  // Nothing of the signed-out player stays open over the login page for the next one at the tablet.
+  std::vector<Panel*> open = {passwordChange_->changePasswordPanel, profile_->EditUserDetailPanel,
+                              deletion_->accountDeletionPopUp, s_.shell.settings()->settingPanel};
+  if (PlayerPanels* player = s_.shell.player)
+    open.insert(open.end(), {player->scorecard->userDetailsPanel, player->board->leaderboardPanel,
+                             player->feedback->feedbackPanel, player->profile->Profile});
+  for (Panel* panel : open)
+    if (panel->active()) panel->SetActive(false);
 }
 
 }  // namespace km

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include "app/desktop_keys.h"
@@ -40,9 +41,13 @@ AssetDownloader* App::contentOf(QObject* scene) const {
 }
 
 bool App::Start() {
+  const QUrl main(QStringLiteral("qrc:/qt/qml/Keelmark/App/qml/Main.qml"));
+  // The window's types load on the engine's loader thread while the scenes are made here; the load
+  // below then only waits for what is left.
+  const QQmlComponent early(&qml_, main, QQmlComponent::Asynchronous);
   AddScenes(engine_, *this);
   qml_.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
-  qml_.load(QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/App/qml/Main.qml")));
+  qml_.load(main);
   if (qml_.rootObjects().isEmpty()) {
     LogError("the main window did not load");
     return false;

@@ -108,5 +108,5 @@ int main(int argc, char** argv) {
 
   km::App app(std::move(settings), options);
   if (!app.Start()) return 1;
-  return application.exec();
+  return QGuiApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include "hatchcover/hatch_cover_scene.h"
 #include "home/home_scene.h"
 #include "home/loading_panel.h"
+#include "home/outside_links.h"
 #include "home/player_panels.h"
 #include "home/screenshot_bar.h"
 #include "home/shell.h"
@@ -139,6 +140,9 @@ class Services : public QObject {
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);
+    shell->links = new OutsideLinks(QUrl(app.settings().Text(QStringLiteral("firm_site"))),
+                                    QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+                                    device_info::OpenUrl, shell);
     app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
     WirePlayer(engine);
@@ -587,7 +591,7 @@ void AddScenes(Engine& engine, App& app) {
   app.qml().addImageProvider(QStringLiteral("level"), new LevelPictureProvider);
   app.SetShell(services->shell, services->umc);
   engine.AddScene({QStringLiteral("Home"), 0,
-                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeScene.qml")), [&engine, services] {
+                   QUrl(QStringLiteral("qrc:/qt/qml/Keelmark/Home/qml/HomeView.qml")), [&engine, services] {
                      auto* scene = new HomeScene(engine, *services->shell, *services->gd, services->store,
                                                  {*services->http, services->downloads,
                                                   services->reachability, services->password.toStdString()});

@@ -81,7 +81,7 @@ class GameControls : public Behaviour, public CourseResult {
  public:
   /// `pictureFile` gives the saved picture of a multiple-choice question by its id.
   GameControls(Engine& engine, QObject* parent, const VoyageContext& context, TimerController& timer,
-               HatchCoverQueData& hcqd, std::function<QString(const QString&)> pictureFile = {});
+               HatchCoverQueData& data, std::function<QString(const QString&)> pictureFile = {});
   ~GameControls() override;
   static GameControls* Instance();
 

@@ -80,6 +80,8 @@ UserProfile::UserProfile(Engine& engine, GameData& gd, KeyValueStore& store, sta
 
 UserProfile* UserProfile::Instance() { return registered; }
 
+AttemptUpload* UserProfile::upload() const { return gd_.upload(); }
+
 void UserProfile::Awake() {
   if (!registered)
     registered = this;
@@ -160,8 +162,8 @@ void UserProfile::ShowVolInVolfilter() {
 void UserProfile::OnSelectionOption(int option) {
   dropdown->SetIndex(option);
   const QString chosen = dropdown->Current();
-  const int k = gd_.tuning.VolumeNameFromServer.indexOf(chosen);
-  if (!chosen.isEmpty() && k >= 0) Dp->GetVolume(k + 1);
+  const qsizetype k = gd_.tuning.VolumeNameFromServer.indexOf(chosen);
+  if (!chosen.isEmpty() && k >= 0) Dp->GetVolume(int(k) + 1);
 }
 
 }  // namespace km

@@ -5,6 +5,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
+#include "state/attempt_upload.h"
 
 namespace km {
 
@@ -61,12 +62,15 @@ class UserProfile : public Behaviour {
   Q_PROPERTY(km::Rows* volumes MEMBER volumes CONSTANT)
   Q_PROPERTY(km::DyanmicScoreBoardProfile* Dp MEMBER Dp CONSTANT)
   Q_PROPERTY(km::EarlierScorecard* earlier READ earlier CONSTANT)
+  // The page's sync control shows whether attempts wait to be sent, and sends them.
+  Q_PROPERTY(km::AttemptUpload* upload READ upload CONSTANT)
 
  public:
   UserProfile(Engine& engine, GameData& gd, KeyValueStore& store, startscript& shell, QObject* parent);
   static UserProfile* Instance();
 
   EarlierScorecard* earlier() const { return earlier_; }
+  AttemptUpload* upload() const;
   void SetEarlier(EarlierScorecard* earlier) { earlier_ = earlier; }
 
   Q_INVOKABLE void openprofilePanel();

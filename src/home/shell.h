@@ -16,6 +16,7 @@ class Device;
 class GameData;
 class KeyValueStore;
 class LoadingPanel;
+class OutsideLinks;
 class PlayerPanels;
 class ScreenshotBar;
 
@@ -124,6 +125,8 @@ class startscript : public Behaviour {
   Q_PROPERTY(km::PlayerPanels* player MEMBER player CONSTANT)
   Q_PROPERTY(km::ScreenshotBar* screenshots MEMBER screenshots CONSTANT)
   Q_MOC_INCLUDE("home/screenshot_bar.h")
+  Q_PROPERTY(km::OutsideLinks* links MEMBER links CONSTANT)
+  Q_MOC_INCLUDE("home/outside_links.h")
 
  public:
   /// A row of the back key: when its panel is open, a press runs its action.
@@ -208,6 +211,8 @@ class startscript : public Behaviour {
   PlayerPanels* player = nullptr;
   /// The screenshot buttons over every scene; the app makes them with the device's gallery.
   ScreenshotBar* screenshots = nullptr;
+  /// The firm's and the maker's web sites; the app makes them with the addresses of its settings.
+  OutsideLinks* links = nullptr;
 
  Q_SIGNALS:
   /// The quit confirmation's yes on the home scene: the app should close.

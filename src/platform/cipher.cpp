@@ -34,7 +34,7 @@ std::optional<std::string> AesCbc(bool encrypt, std::string_view input, std::str
           1 ||
       EVP_CipherFinal_ex(context.get(), Bytes(out) + written, &last) != 1)
     return std::nullopt;
-  out.resize(static_cast<std::size_t>(written + last));
+  out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
   return out;
 }
 

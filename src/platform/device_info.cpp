@@ -32,10 +32,10 @@ QString OperatingSystem() { return QSysInfo::prettyProductName(); }
 
 QString DeviceId(const QString& dataDir) {
   const QString path = QDir(dataDir).filePath(QStringLiteral("device_id"));
-  const QString kept = ReadLine(path);
+  QString kept = ReadLine(path);
   if (kIdPattern.match(kept).hasMatch()) return kept;
 
-  const QString id = QUuid::createUuid().toString(QUuid::Id128);
+  QString id = QUuid::createUuid().toString(QUuid::Id128);
   QDir().mkpath(dataDir);
   // Written whole, so a kill never leaves half an id that would be replaced by another next start.
   QSaveFile file(path);

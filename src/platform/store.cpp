@@ -68,7 +68,12 @@ KeyValueStore::KeyValueStore(const QString& folder, QObject* parent)
 }
 
 KeyValueStore::~KeyValueStore() {
-  if (dirty_) Save();
+  // A destructor that throws ends the program; a last save that fails is logged like any other.
+  try {
+    if (dirty_) Save();
+  } catch (const std::exception& error) {
+    LogError(QStringLiteral("cannot save the store on closing: ") + QString::fromUtf8(error.what()));
+  }
 }
 
 bool KeyValueStore::IsProtected(const QString& key) {

@@ -13,23 +13,23 @@
 namespace km {
 
 /// Declares a widget member that QML reads as a constant property of the same name.
-#define KM_WIDGET(Type, name)                     \
-  Q_PROPERTY(km::Type* name MEMBER name CONSTANT) \
- public:                                          \
+#define KM_WIDGET(Type, name)                           \
+  Q_PROPERTY(km::Type* name MEMBER name CONSTANT FINAL) \
+ public:                                                \
   km::Type* const name = new km::Type(this);
 
 /// Declares a plain property with a setter that notifies only on change.
-#define KM_VALUE(Type, name, Setter, initial)                 \
-  Q_PROPERTY(Type name READ name WRITE Setter NOTIFY changed) \
- public:                                                      \
-  Type name() const { return name##_; }                       \
-  void Setter(const Type& value) {                            \
-    if (name##_ == value) return;                             \
-    name##_ = value;                                          \
-    Q_EMIT changed();                                         \
-  }                                                           \
-                                                              \
- private:                                                     \
+#define KM_VALUE(Type, name, Setter, initial)                       \
+  Q_PROPERTY(Type name READ name WRITE Setter NOTIFY changed FINAL) \
+ public:                                                            \
+  Type name() const { return name##_; }                             \
+  void Setter(const Type& value) {                                  \
+    if (name##_ == value) return;                                   \
+    name##_ = value;                                                \
+    Q_EMIT changed();                                               \
+  }                                                                 \
+                                                                    \
+ private:                                                           \
   Type name##_ = initial;
 
 /// A panel that opens and closes by named triggers. "Show" fades it in from the given opacity;
@@ -38,10 +38,10 @@ class Panel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Owned by a topic")
-  Q_PROPERTY(bool active READ active NOTIFY changed)
-  Q_PROPERTY(qreal opacity READ opacity NOTIFY changed)
-  Q_PROPERTY(QString trigger READ trigger NOTIFY changed)
-  Q_PROPERTY(qreal FadeSeconds READ FadeSeconds CONSTANT)
+  Q_PROPERTY(bool active READ active NOTIFY changed FINAL)
+  Q_PROPERTY(qreal opacity READ opacity NOTIFY changed FINAL)
+  Q_PROPERTY(QString trigger READ trigger NOTIFY changed FINAL)
+  Q_PROPERTY(qreal FadeSeconds READ FadeSeconds CONSTANT FINAL)
 
  public:
   static constexpr double kFadeSeconds = 0.25;

@@ -61,7 +61,7 @@ std::optional<std::string> Write(const QString& archive, const std::vector<Entry
   zip_t* out = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!out) return "cannot create " + archive.toStdString() + ": " + ErrorText(code);
   const auto fail = [&](const std::string& where) {
-    const std::string text = where + ": " + ArchiveError(out);
+    std::string text = where + ": " + ArchiveError(out);
     zip_discard(out);
     return text;
   };

@@ -208,7 +208,7 @@ void AttemptQueue::Apply(const QString& path, std::vector<Json>& records) const 
 bool AttemptQueue::Write(const QString& path, std::vector<Json>& records) {
   Apply(path, records);
   DropAccepted(path, records);
-  bool ok;
+  bool ok = false;
   if (records.empty()) {
     ok = disk_.Remove(path);
     if (ok) known_.erase(path);
@@ -285,7 +285,7 @@ bool AttemptQueue::Accepted(const Batch& batch) {
   for (const std::string& text : batch.records)
     if (auto record = ParseJson(text)) accepted.insert(KeyOf(*record));
   if (!KeepAccepted(batch.path)) LogWarning("The list of sent attempts could not be kept");
-  bool ok;
+  bool ok = false;
   if (batch.path.endsWith(QStringLiteral("/V2/quizDataV2.txt"))) {
     auto records = Load(batch.path);
     ok = records && Write(batch.path, *records);

@@ -85,13 +85,28 @@ Routine AttemptUpload::Run() {
         SetSyncLook(true);
         continue;
       }
-      if (result.status != 200) continue;
+      // An answer that says nothing keeps the attempts queued; the upload the player confirmed ends
+      // there too, or its loading bar would never go.
+      auto saysNothing = [this] {
+        if (!IsHAndlingFromLogin) return;
+        Q_EMIT loadingBarHidden();
+        oncesynce = false;
+        IsHAndlingFromLogin = false;
+      };
+      if (result.status != 200) {
+        saysNothing();
+        continue;
+      }
       if (!disk_.Write(dataDir_ + QStringLiteral("/quizcompleteResponse.txt"), result.body))
         LogWarning("The last quiz-completion answer could not be kept");
       const QByteArray& text = result.body;
-      if (!text.contains("status")) continue;
-      const Json answer = ParseJson(text.toStdString()).value_or(Json::object());
-      const auto status = answer.is_object() && answer.contains("status") && answer["status"].is_string()
+      const auto parsed = text.contains("status") ? ParseJson(text.toStdString()) : std::nullopt;
+      if (!parsed || !parsed->is_object()) {
+        saysNothing();
+        continue;
+      }
+      const Json& answer = *parsed;
+      const auto status = answer.contains("status") && answer["status"].is_string()
                               ? answer["status"].get<std::string>()
                               : std::string();
       if (status == "success") {
@@ -149,6 +164,12 @@ Routine AttemptUpload::Run() {
     }
   } while (again_ && !networkFailed);
   running_ = 0;
+  if (IsHAndlingFromLogin) {
+    // The confirmed upload found nothing left to send, or its answer went to an earlier sign-in.
+    Q_EMIT loadingBarHidden();
+    oncesynce = false;
+    IsHAndlingFromLogin = false;
+  }
   if (signOut_) {
     // Without an answer the server ends that sign-in when it runs out; no later upload, perhaps of
     // another player, may send it.

@@ -46,7 +46,7 @@ void ScoreCard::IntegrateScoreCardAll(const QByteArray& answerText, const Json& 
     // The levels still queued keep what the device booked for them.
     std::vector<std::pair<int, Local>> kept;
     const QStringList localStatus = StoreArrays::GetStringArray(store_, view.keys.status);
-    for (int i = 0; i < std::min<int>(count, view.tobesynced.size()); ++i)
+    for (int i = 0; i < std::min(count, int(view.tobesynced.size())); ++i)
       if (view.tobesynced[i])
         kept.push_back({i,
                         {view.best.value(i), view.bonus.value(i), view.attempts.value(i), view.time.value(i),

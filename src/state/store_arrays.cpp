@@ -111,7 +111,7 @@ QList<bool> StoreArrays::GetBoolArray(const KeyValueStore& store, const QString&
     LogError(key + QStringLiteral(" is not a boolean array"));
     return {};
   }
-  const qint32 n = qint32(GetWord(*bytes, 1));
+  const auto n = qint32(GetWord(*bytes, 1));
   if (n < 0 || n > kMaxBoolCount) {
     Corrupt(key);
     return {};

@@ -52,7 +52,7 @@ std::vector<const Node*> HitAreas(const Node& group) {
 QString ReviewRecord::Number(float value) {
   // The shortest text that reads back as the same float, with a decimal point whatever the culture.
   for (int digits = 6; digits < 9; ++digits) {
-    const QString text = QString::number(double(value), 'g', digits);
+    QString text = QString::number(double(value), 'g', digits);
     if (text.toFloat() == value) return text;
   }
   return QString::number(double(value), 'g', 9);
@@ -153,10 +153,9 @@ void ReviewRecord::CreateJsonNodeIntoList(const Node& group, const Question& que
   // The view flags.
   QuestionAttemptInSingleScreenMode = !(QuestionSingleModeAttemptsData.contains(QStringLiteral("True")) &&
                                         QuestionSingleModeAttemptsData.contains(QStringLiteral("False")));
-  if (QuestionSingleRotationData.isEmpty()) {
-    QuestionPlayedInSingleRotationmode = false;
-  } else if (QuestionSingleRotationData.count(QuestionSingleRotationData.first()) ==
-             QuestionSingleRotationData.size()) {
+  if (!QuestionSingleRotationData.isEmpty() &&
+      QuestionSingleRotationData.count(QuestionSingleRotationData.first()) ==
+          QuestionSingleRotationData.size()) {
     QuestionPlayedInSingleRotationmode = true;
     FinalRotationModeOfquestion = QuestionSingleRotationData.first();
   } else {

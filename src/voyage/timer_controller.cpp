@@ -96,14 +96,11 @@ void TimerController::Update() {
     return;
   }
   _seconds = int(std::trunc(limitedTimeSec - elapsed_));
-  if (_seconds == 8 && !once_) {
+  if ((_seconds == 8 || _seconds == 5) && !once_) {
     once_ = true;
     Q_EMIT warning();
   } else if (_seconds == 6 && once_) {
     once_ = false;
-  } else if (_seconds == 5 && !once_) {
-    once_ = true;
-    Q_EMIT warning();
   }
   ShowSeconds(_seconds + 1);
   Progress();

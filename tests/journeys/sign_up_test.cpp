@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -20,6 +21,17 @@
 
 namespace km::testing {
 namespace {
+
+/// Takes the web addresses the game hands to the browser, while it lives.
+class Browser : public QObject {
+  Q_OBJECT
+ public:
+  Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
+  ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+  QList<QUrl> opened;
+ public Q_SLOTS:
+  void Open(const QUrl& url) { opened << url; }
+};
 
 /// The game against a practice server whose codes are read from its outbox.
 class SignUpJourney : public PracticeJourney {
@@ -62,11 +74,22 @@ class SignUpJourney : public PracticeJourney {
 };
 
 TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
-  Game game(Setup());
+  GameSetup setup = Setup();
+  const QUrl firm("https://firm.example/"), maker("https://maker.example/about");
+  setup.settings.push_back({"firm_site", firm.toString()});
+  setup.settings.push_back({"maker_site", maker.toString()});
+  Game game(setup);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
   ASSERT_TRUE(game.Tap("loginSignUp"));
   ASSERT_TRUE(game.Shows("signUpPage"));
   EXPECT_FALSE(game.Shows("loginUserName"));
+  {
+    // The firm's and the maker's links open their sites in the browser.
+    Browser browser;
+    ASSERT_TRUE(game.Tap("signUpFirmLink"));
+    ASSERT_TRUE(game.Tap("signUpMakerLink"));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{firm, maker}));
+  }
 
   // A form error stays on the form; nothing is sent.
   Fill(game, "signUpUserName", "abc");
@@ -187,6 +210,18 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   if (game.Shows("tutorialPageClose")) {
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));
+  }
+
+  {
+    // The about page carries the same links.
+    Browser browser;
+    ASSERT_TRUE(game.Tap("homeAbout"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("aboutMakerLink"); }));
+    ASSERT_TRUE(game.Tap("aboutMakerLink"));
+    ASSERT_TRUE(game.Tap("aboutFirmLink"));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{maker, firm}));
+    ASSERT_TRUE(game.Tap("aboutPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("aboutPage"); }));
   }
 
   // The player changes the password: the checks mark their fields, a wrong current one is refused.
@@ -617,3 +652,5 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
 
 }  // namespace
 }  // namespace km::testing
+
+#include "sign_up_test.moc"

@@ -12,6 +12,7 @@
 
 #include "platform/json.h"
 #include "server/practice_server.h"
+#include "state/attempt_upload.h"
 #include "state/game_data.h"
 #include "support/game.h"
 #include "support/photo_taps.h"
@@ -377,6 +378,14 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noNetForSync"); }));
   }
   ASSERT_TRUE(game.Tap("homePlay"));
+  // Every volume keeps the cover it was given online.
+  for (const QString volume : {"volume1", "volume2", "volume3"}) {
+    EXPECT_TRUE(game.AdvanceUntil([&] {
+      QQuickItem* cover = game.Find(volume + "Cover");
+      return cover && cover->isVisible() && cover->property("status").toInt() == 1;  // ready
+    })) << volume.toStdString();
+  }
+  game.Screenshot("volumes-at-sea");
   ASSERT_TRUE(game.Tap("volume2"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
   ASSERT_TRUE(game.Tap("level1"));
@@ -454,6 +463,54 @@ TEST_F(VoyageJourney, SignsOutInsideALevelWithTheAttemptBookedOnceAndTheRecordKe
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), saved);
   EXPECT_EQ(ServerAttempts().size(), seeded + 1);
+}
+
+// An attempt left at sea waits on the profile's sync control, which sends it once the ship is in reach.
+TEST_F(VoyageJourney, AnAttemptLeftAtSeaWaitsOnTheProfileUntilItsSyncControlSendsIt) {
+  const size_t seeded = ServerAttempts().size();
+  Game game(Setup());
+  StartLevelOne(game);
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() || game.Shows("defectClose"); }));
+  game.SetFlightMode(true);
+  game.Advance(2.1);
+  game.Back();
+  if (!game.Shows("quitYes")) game.Back();  // the first press closed the level's own panel
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  ASSERT_TRUE(game.Tap("quitYes"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 10));
+  AttemptUpload& upload = *GameData::Instance()->upload();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return upload.EnableSync->visible(); }, 10));
+
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(game.Tap("headerBack"));
+    game.Advance(0.5);
+  }
+  ASSERT_TRUE(game.Tap("homeProfile"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profileSync"); }));
+  game.Advance(1);
+  if (game.Shows("suggestPictureLater")) {
+    ASSERT_TRUE(game.Tap("suggestPictureLater"));
+    game.Advance(1);
+  }
+  EXPECT_TRUE(game.Find("profileSync")->isEnabled());
+  game.Screenshot("profile-sync-waiting");
+  // At sea the tap only says that the attempts wait for a connection.
+  ASSERT_TRUE(game.Tap("profileSync"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noNetForSyncOk"); }, 10));
+  ASSERT_TRUE(game.Tap("noNetForSyncOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noNetForSync"); }));
+  EXPECT_EQ(ServerAttempts().size(), seeded);
+
+  game.SetFlightMode(false);
+  ASSERT_TRUE(game.Tap("profileSync"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmSyncSend"); }, 10));
+  ASSERT_TRUE(game.Tap("confirmSyncSend"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return upload.DisableSync->visible() && !upload.Uploading(); }, 30));
+  EXPECT_FALSE(game.Find("profileSync")->isEnabled());
+  EXPECT_EQ(ServerAttempts().size(), seeded + 1);
+  game.Advance(1);
+  game.Screenshot("profile-sync-sent");
 }
 
 /// On a phone and on a 3:4 tablet.

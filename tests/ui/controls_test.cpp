@@ -233,6 +233,19 @@ TEST_F(Controls, FormFieldWritesBackFollowsItsKindAndTakesTabAndEnter) {
   emailField->SetFocused(true);
   EXPECT_TRUE(Input("email")->hasActiveFocus());
   EXPECT_FALSE(passwordField->focused());
+
+  // A locked value too long for its box shows its start, not its end.
+  userField->SetFocused(true);
+  emailField->SetInteractable(false);
+  const QString address = "second.officer.on.the.northern.route@ship.example";
+  emailField->SetText(address);
+  QQuickItem* email = Input("email");
+  QRectF first, last;
+  QMetaObject::invokeMethod(email, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+  QMetaObject::invokeMethod(email, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                            Q_ARG(int, int(address.size())));
+  ASSERT_GT(last.x(), email->width()) << "the address fits its box";
+  EXPECT_NEAR(first.x(), 0, 1);
 }
 
 TEST_F(Controls, DropDownChoosesByTapAndByLetter) {

@@ -25,6 +25,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.profile.EditUserDetailPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -95,13 +97,7 @@ Item {
                                 Connections {
                                     target: editEmail.input
                                     function onTextEdited() { root.profile.EditProfileMailValueChange() }
-                                    // A verified address is locked and often longer than its box: show its start.
-                                    function onTextChanged() {
-                                        if (!editEmail.input.activeFocus)
-                                            editEmail.input.cursorPosition = 0
-                                    }
                                 }
-                                Component.onCompleted: input.cursorPosition = 0
                             }
                             Verified { objectName: "editEmailVerified"; picture: root.profile.MailVerified }
                             TextButton {
@@ -247,11 +243,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.profile.confirmprofiledataupdationpanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "profileUpdated"
@@ -265,11 +264,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.profile.GameplayConfirmEditPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "gameplayEditNotice"
@@ -283,5 +285,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

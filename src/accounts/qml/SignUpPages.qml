@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
 import Keelmark.Ui
+import Keelmark.Home
 import Keelmark.Accounts
 
 // Signing up, page by page over the login page: user name and address, the codes with their
@@ -11,6 +12,8 @@ Item {
     id: root
 
     required property UserManagementController accounts
+    // The firm's and the maker's web sites, under the sign-up form.
+    required property OutsideLinks links
     readonly property Registration reg: accounts.registration
     readonly property ReadCountryCode countries: accounts.countries
 
@@ -116,6 +119,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.reg.MoblieNoPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 objectName: "signUpPage"
@@ -186,13 +191,36 @@ Item {
                     KeyNavigation.tab: signUpName
                     onClicked: root.accounts.webSignOn.LoginwithMSAccount("SignUpPanel")
                 }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    TextButton {
+                        objectName: "signUpFirmLink"
+                        Layout.fillWidth: true
+                        dark: true
+                        button: root.links.firmLink
+                        text: qsTr("Caldmoor website")
+                        onClicked: root.links.OnClkCaldmoor()
+                    }
+                    TextButton {
+                        objectName: "signUpMakerLink"
+                        Layout.fillWidth: true
+                        dark: true
+                        button: root.links.makerLink
+                        text: qsTr("Norhelm website")
+                        onClicked: root.links.OnClkNorhelm()
+                    }
+                }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reg.DoubleOtpPanel.active || root.reg.SingleOtpPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 id: codePage
@@ -271,11 +299,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reg.RegistrationPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 objectName: "registerPage"
@@ -399,5 +430,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

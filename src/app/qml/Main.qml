@@ -4,10 +4,11 @@ import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
-import Keelmark.State
-import Keelmark.Voyage
-import Keelmark.Content
 import Keelmark.App
+
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
 
 // The window stands in for the phone: a canvas 1920 units high, scaled to the window, showing the
 // scene that the engine has loaded.
@@ -27,13 +28,18 @@ Window {
     // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
     // They are named by file rather than written in here, so that even their types are loaded then.
     property bool drawn: false
-    onAfterRendering: if (!drawn) Qt.callLater(() => { window.drawn = true })
+    onAfterRendering: if (!drawn) afterFirstFrame.start()
+
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: window.drawn = true
+    }
 
     component Later: Loader {
         required property string page
         property var properties: ({})
         anchors.fill: parent
-        active: window.drawn
         onActiveChanged: if (active) setSource(page, properties)
     }
 
@@ -54,7 +60,10 @@ Window {
             id: stage
             objectName: "stage"
 
+            // The scene's page is of whichever type the scene names, known only once it is loaded.
+            // qmllint disable type
             readonly property bool portrait: scene.item ? scene.item.portraitCanvas === true : false
+            // qmllint enable type
             readonly property int turn: portrait && window.app.device.landscape
                                         ? (window.app.device.orientation === Device.LandscapeLeft ? -90 : 90) : 0
 
@@ -93,6 +102,7 @@ Window {
             }
         }
         Later {
+            active: window.drawn
             id: standing
             page: "qrc:/qt/qml/Keelmark/Home/qml/StandingPanels.qml"
             properties: ({ player: window.app.shell.player, avatarPicture: window.app.accounts.pictures.avatar,
@@ -105,38 +115,46 @@ Window {
             }
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/SignUpPages.qml"
-            properties: ({ accounts: window.app.accounts })
+            properties: ({ accounts: window.app.accounts, links: window.app.shell.links })
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/WebSignOnPanel.qml"
             properties: ({ signOn: window.app.accounts.webSignOn })
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/PasswordPages.qml"
             properties: ({ accounts: window.app.accounts })
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/DeletionNotices.qml"
             properties: ({ accounts: window.app.accounts })
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
             properties: ({ accounts: window.app.accounts })
         }
         // Over the profile form, whose organisation list opens the verification.
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
             properties: ({ accounts: window.app.accounts })
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
             properties: ({ accounts: window.app.accounts })
         }
         Later {
             id: pictures
+            active: window.drawn
             // The picker, the camera and the cropper cover the shell's header too.
-            z: item && item.covering ? 2 : 0
+            z: (item as PictureServices)?.covering ? 2 : 0
             page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
             properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
                            gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
@@ -145,7 +163,10 @@ Window {
             Binding {
                 target: pictures.item
                 property: "sideClearance"
+                // The scene's page is of whichever type the scene names, known only once it is loaded.
+                // qmllint disable type
                 value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand * stage.scale : 0
+                // qmllint enable type
                 when: pictures.item !== null
             }
         }
@@ -155,8 +176,10 @@ Window {
             z: 1
             shell: window.app.shell
             inLevel: window.app.engine.sceneName !== "Home"
+            drawn: window.drawn
         }
         Later {
+            active: window.drawn
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
             properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
         }

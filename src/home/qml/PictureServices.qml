@@ -7,6 +7,10 @@ import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The player's pictures over every scene: the upload panel and its confirmation, the prompt that
 // suggests a picture, the gallery's picker, the camera and the cropper, the screenshot buttons and
 // the notice of a share that nothing took.
@@ -196,7 +200,7 @@ Item {
                     Layout.fillWidth: true
                     visible: root.gallery.pictures.count === 0
                     soft: true
-                    text: qsTr("There are no pictures in %1 yet.").arg(decodeURIComponent(root.gallery.folder.toString().replace("file://", "")))
+                    text: qsTr("There are no pictures in %1 yet.").arg(decodeURIComponent(String(root.gallery.folder).replace("file://", "")))
                 }
                 Flow {
                     id: thumbs

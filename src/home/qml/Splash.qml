@@ -17,7 +17,8 @@ Rectangle {
         width: 420
         height: 420
         source: "../assets/mark.png"
-        sourceSize: Qt.size(420, 420)
+        sourceSize.width: 420
+        sourceSize.height: 420
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

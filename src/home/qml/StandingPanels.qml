@@ -5,6 +5,10 @@ import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The player's standing over every scene: the profile page with its scorecards, the leaderboard,
 // feedback and the update prompts. Each is made when first shown.
 Item {
@@ -117,12 +121,29 @@ Item {
                         }
                     }
                 }
+                // The sync control: attempts that wait to be sent, and a tap sends them; or all sent.
+                ListRow {
+                    objectName: "profileSync"
+                    readonly property bool waiting: root.profile.upload.EnableSync.visible
+                    Layout.fillWidth: true
+                    visible: waiting || root.profile.upload.DisableSync.visible
+                    enabled: waiting
+                    // Sent is a state to read, not a control out of use.
+                    opacity: 1
+                    iconName: waiting ? "cloud_upload" : "cloud_done"
+                    iconColor: waiting ? Theme.amber : Theme.green
+                    text: waiting ? qsTr("Attempts waiting to be sent") : qsTr("All attempts sent")
+                    subtitle: waiting ? qsTr("Tap to send them to the server now.") : qsTr("Your results are on the server.")
+                    chevron: waiting
+                    onClicked: root.profile.upload.OnlineOrOfflinePopup()
+                }
                 Row {
                     Layout.fillWidth: true
                     spacing: Theme.gap
                     Repeater {
                         model: root.profile.volumes
                         delegate: Card {
+                            id: volumeCard
                             required property string name
                             required property string credits
                             required property real ring
@@ -131,8 +152,8 @@ Item {
                             Column {
                                 width: parent.width
                                 spacing: Theme.gapSmall
-                                ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: ring; color: complete ? Theme.green : Theme.sky; text: credits }
-                                Text { width: parent.width; text: name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: volumeCard.ring; color: volumeCard.complete ? Theme.green : Theme.sky; text: volumeCard.credits }
+                                Text { width: parent.width; text: volumeCard.name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
                             }
                         }
                     }
@@ -312,7 +333,7 @@ Item {
                 }
                 BodyText { label: root.player.scorecard.TotalCreditsText }
                 BodyText { label: root.player.scorecard.TotalBonusCreditsText }
-                BodyText { soft: true; text: [root.player.scorecard.BestLevelCreditScoreText.text, root.player.scorecard.BestLevelText.text, root.player.scorecard.BestVolumeText.text].join("   ") }
+                BodyText { soft: true; text: root.player.scorecard.BestLevelCreditScoreText.text + "   " + root.player.scorecard.BestLevelText.text + "   " + root.player.scorecard.BestVolumeText.text }
                 Column {
                     Layout.fillWidth: true
                     spacing: 4

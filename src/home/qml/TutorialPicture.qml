@@ -60,7 +60,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240; height: 240
                 source: "../assets/mark.png"
-                sourceSize: Qt.size(240, 240)
+                sourceSize.width: 240
+                sourceSize.height: 240
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -112,6 +112,8 @@ FocusScope {
     }
 
     onActiveFocusChanged: if (!activeFocus) root.open = false
+    // The list lives on the screen's top while open: it goes when the box goes with its page.
+    onVisibleChanged: if (!visible) root.open = false
 
     Column {
         id: column

@@ -114,6 +114,9 @@ FocusScope {
                         root.text = input.text
                 }
                 onAccepted: root.accepted()
+                // A locked value, often longer than its box, shows its start; an open one its end.
+                onTextChanged: if (!root.enabled) cursorPosition = 0
+                Component.onCompleted: if (!root.enabled) cursorPosition = 0
                 onActiveFocusChanged: {
                     if (root.field && root.field.focused !== input.activeFocus)
                         root.field.focused = input.activeFocus
@@ -172,6 +175,8 @@ FocusScope {
             }
         }
     }
+
+    onEnabledChanged: input.cursorPosition = root.enabled ? input.text.length : 0
 
     Connections {
         target: root.field

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // A soft shadow under a rounded card, made of translucent layers: shader effects are dropped by the
@@ -12,18 +11,55 @@ Item {
     property color color: Theme.shadow
     property real strength: 0.09
 
-    Repeater {
-        model: 5
-        Rectangle {
-            required property int index
-            readonly property real spread: shadow.depth * (index + 1) / 5
-            x: -spread
-            y: -spread + shadow.depth * 0.5
-            width: shadow.width + 2 * spread
-            height: shadow.height + 2 * spread
-            radius: shadow.radius + spread
-            color: shadow.color
-            opacity: shadow.strength * (1 - index / 5)
-        }
+    // Five layers, each wider and fainter than the one before.
+    Rectangle {
+        readonly property real spread: shadow.depth * 0.2
+        x: -spread
+        y: -spread + shadow.depth * 0.5
+        width: shadow.width + 2 * spread
+        height: shadow.height + 2 * spread
+        radius: shadow.radius + spread
+        color: shadow.color
+        opacity: shadow.strength
+    }
+    Rectangle {
+        readonly property real spread: shadow.depth * 0.4
+        x: -spread
+        y: -spread + shadow.depth * 0.5
+        width: shadow.width + 2 * spread
+        height: shadow.height + 2 * spread
+        radius: shadow.radius + spread
+        color: shadow.color
+        opacity: shadow.strength * 0.8
+    }
+    Rectangle {
+        readonly property real spread: shadow.depth * 0.6
+        x: -spread
+        y: -spread + shadow.depth * 0.5
+        width: shadow.width + 2 * spread
+        height: shadow.height + 2 * spread
+        radius: shadow.radius + spread
+        color: shadow.color
+        opacity: shadow.strength * 0.6
+    }
+    Rectangle {
+        readonly property real spread: shadow.depth * 0.8
+        x: -spread
+        y: -spread + shadow.depth * 0.5
+        width: shadow.width + 2 * spread
+        height: shadow.height + 2 * spread
+        radius: shadow.radius + spread
+        color: shadow.color
+        opacity: shadow.strength * 0.4
+    }
+    Rectangle {
+        readonly property real spread: shadow.depth * 1
+        x: -spread
+        y: -spread + shadow.depth * 0.5
+        width: shadow.width + 2 * spread
+        height: shadow.height + 2 * spread
+        radius: shadow.radius + spread
+        color: shadow.color
+        opacity: shadow.strength * 0.2
     }
 }

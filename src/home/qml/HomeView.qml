@@ -4,6 +4,10 @@ import Keelmark.Ui
 import Keelmark.Content
 import Keelmark.Home
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The home scene: the splash while the session is decided, the home page, the volumes, the level
 // map and the information pages.
 Item {
@@ -52,7 +56,8 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 240; height: 240
                             source: "../assets/mark.png"
-                            sourceSize: Qt.size(240, 240)
+                            sourceSize.width: 240
+                            sourceSize.height: 240
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -147,6 +152,18 @@ Item {
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             opacity: 0.5
+                        }
+                        // A shade under the title and the progress, so that a bright cover never
+                        // washes them out.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: banner.radius
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.85) }
+                                GradientStop { position: 0.45; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 0.75; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
+                            }
                         }
                         Text {
                             id: mapTitle
@@ -347,6 +364,25 @@ Item {
                 panel: root.pages.DaziRoZarurAboutPanel
                 title: qsTr("About Keelmark")
                 body: root.pages.KMKAboutPara.text
+                links: Component {
+                    Row {
+                        spacing: Theme.gap
+                        TextButton {
+                            objectName: "aboutFirmLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.firmLink
+                            text: qsTr("Caldmoor website")
+                            onClicked: root.scene.shell.links.OnClkCaldmoor()
+                        }
+                        TextButton {
+                            objectName: "aboutMakerLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.makerLink
+                            text: qsTr("Norhelm website")
+                            onClicked: root.scene.shell.links.OnClkNorhelm()
+                        }
+                    }
+                }
                 onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
             }
         }
@@ -397,6 +433,7 @@ Item {
         color: Theme.navy
         clip: true
         Image {
+            objectName: card.objectName + "Cover"
             anchors.fill: parent
             visible: card.cover !== null && card.cover.source.length > 0
             source: card.cover ? card.cover.source : ""
@@ -455,6 +492,8 @@ Item {
         property bool arrows: false
         // A picture above the text, made for the page shown.
         property Component illustration: null
+        // Links under the text.
+        property Component links: null
         property bool leftOn: true
         property bool rightOn: true
         signal close()
@@ -486,8 +525,8 @@ Item {
         }
         Flickable {
             anchors.top: bar.bottom
-            anchors.bottom: actions.top
-            anchors.bottomMargin: 2 * Theme.gap + Theme.textSmall
+            anchors.bottom: linksLoader.item ? linksLoader.top : actions.top
+            anchors.bottomMargin: linksLoader.item ? Theme.gap : 2 * Theme.gap + Theme.textSmall
             width: parent.width
             contentHeight: bodyText.y + bodyText.height + Theme.margin
             clip: true
@@ -496,7 +535,7 @@ Item {
                 x: Theme.margin
                 y: Theme.margin
                 width: parent.width - 2 * Theme.margin
-                height: item ? item.implicitHeight : 0
+                height: item ? (item as Item).implicitHeight : 0
                 sourceComponent: info.illustration
             }
             Text {
@@ -513,6 +552,16 @@ Item {
                 font.pixelSize: Theme.textBody
                 lineHeight: 1.25
             }
+        }
+        // Links stay in sight under the text, however far it runs.
+        Loader {
+            id: linksLoader
+            anchors.bottom: actions.top
+            anchors.bottomMargin: item ? 2 * Theme.gap + Theme.textSmall : 0
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            height: item ? item.implicitHeight : 0
+            sourceComponent: info.links
         }
         Text {
             objectName: info.objectName + "Count"

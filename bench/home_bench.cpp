@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -275,8 +276,23 @@ BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 namespace km {
 namespace {
 
+constexpr double kLeaderboardMs = 50;  // 200 rows on screen after the answer, at most
+
+// Milliseconds from asking for the leaderboard to its rows drawn, the mean of `times` requests.
+double LeaderboardMs(Leaderboard& board, App& app, int times) {
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < times; ++i) {
+    board.leaderboard(QStringLiteral("All"));
+    while (board.Busy()) app.frames().Advance(1.0 / 60);
+    benchmark::DoNotOptimize(app.window()->grabWindow());
+  }
+  return double(clock.nsecsElapsed()) / 1e6 / times;
+}
+
 // From the leaderboard's answer to 200 rows drawn: the answer is parsed, cached and laid out, and the
-// window drawn. The server answers at once on loopback, so the wait is almost all the game's own.
+// window drawn. The baseline is the same request answered with no rows, in the same run: the round trip
+// on loopback and a drawn frame, which the rows' cost comes on top of.
 void BM_LeaderboardRows(benchmark::State& state) {
   std::string rows;
   for (int i = 0; i < 200; ++i)
@@ -286,6 +302,8 @@ void BM_LeaderboardRows(benchmark::State& state) {
             R"("player_rank":"Bosun","current_volume":"1","volBadgeCount":"1","id":")" +
             std::to_string(i + 100) + "\"}";
   const std::string answer = R"({"leaderboard":[)" + rows + "]}";
+  const std::string noRows = R"({"leaderboard":[]})";
+  std::atomic<bool> empty{true};
   httplib::Server http;
   http.Post("/v1/vrls-login", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"token":"t","tokenExpiryDate":"31-12-2099","ifOldScorecardExist":"false",
@@ -294,9 +312,10 @@ void BM_LeaderboardRows(benchmark::State& state) {
                     "application/json");
   });
   http.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
-  http.Post(
-      "//tesswebservice/games/v2/qdr_getleaderboard.php",
-      [&answer](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/html"); });
+  http.Post("//tesswebservice/games/v2/qdr_getleaderboard.php",
+            [&](const httplib::Request&, httplib::Response& res) {
+              res.set_content(empty ? noRows : answer, "text/html");
+            });
   const int port = http.bind_to_any_port("127.0.0.1");
   std::thread listening([&http] { http.listen_after_bind(); });
   QTemporaryDir data;
@@ -310,17 +329,25 @@ void BM_LeaderboardRows(benchmark::State& state) {
   Leaderboard* board = app->shell()->player->board;
   board->ShowLeaderboardPanel();
   for (int i = 0; i < 600 && board->Busy(); ++i) app->frames().Advance(1.0 / 60);
-  for (auto _ : state) {
-    board->leaderboard(QStringLiteral("All"));
-    while (board->Busy()) app->frames().Advance(1.0 / 60);
-    benchmark::DoNotOptimize(app->window()->grabWindow());
-  }
-  state.counters["rows"] = board->rows->count();
+  const double baseline = LeaderboardMs(*board, *app, 20);
+  empty = false;
+  double ms = 0;
+  for (auto _ : state) ms = LeaderboardMs(*board, *app, 20);
+  const int shown = board->rows->count();
   app.reset();
   http.stop();
   listening.join();
+  state.counters["rows"] = shown;
+  state.counters["ms"] = ms;
+  state.counters["baseline_no_rows_ms"] = baseline;
+  state.counters["target_ms_max"] = kLeaderboardMs;
+  if (shown != 200) return state.SkipWithError(("shown " + std::to_string(shown) + " rows, not 200").c_str());
+  if (ms > kLeaderboardMs)
+    state.SkipWithError(
+        ("200 rows drawn " + std::to_string(ms) + " ms after the request: more than the target of 50")
+            .c_str());
 }
-BENCHMARK(BM_LeaderboardRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaderboardRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace km

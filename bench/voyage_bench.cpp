@@ -1,5 +1,7 @@
 // A voyage in the real window at 443 x 960 on the software renderer: the logic of one frame while a
-// question counts down, one frame of a pinch, and the memory of a level loaded fifty times.
+// question counts down, one frame of a pinch, and the memory of a level loaded fifty times. Each
+// compares with a baseline of the same run: the game's frame logic before a level, an empty Qt Quick
+// window drawn, an empty Qt Quick window's memory.
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +10,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointingDevice>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -37,14 +41,14 @@ struct Voyage {
   QTemporaryDir data;
   std::unique_ptr<App> app;
 
-  Voyage() {
+  explicit Voyage(bool load = true) {
     Options options;
     options.dataDir = data.path();
     options.realTime = false;
     app = std::make_unique<App>(std::make_unique<Settings>(DefaultSettings()), options);
     app->Start();
     app->window()->resize(443, 960);
-    Load();
+    if (load) Load();
   }
   LevelScene* Level() const { return qobject_cast<LevelScene*>(app->engine()->Scene()); }
   void Load() {
@@ -63,22 +67,71 @@ struct Voyage {
   }
 };
 
+constexpr double kFrameLogicMs = 1;    // the logic of a frame at the 99th percentile, at most
+constexpr double kPinchFrameMs = 16;   // a drawn frame of a pinch at the 99th percentile, at most
+constexpr double kLevelExtraMB = 100;  // a level's peak memory above an empty window, at most
+// What "not growing" allows between the tenth and the fiftieth load: the spread of readings of the same
+// state, not a budget per load.
+constexpr double kGrowthToleranceMB = 1;
+
+double P99(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[size_t(double(ms.size() - 1) * 0.99)];
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// An empty Qt Quick window of the game's size, as the baselines' measure.
+struct EmptyWindow {
+  QQmlApplicationEngine qml;
+  QQuickWindow* window = nullptr;
+  EmptyWindow() {
+    qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
+    window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
+  }
+};
+
 void BM_VoyageFrameLogic(benchmark::State& state) {
-  Voyage voyage;
-  if (!voyage.Level() || !voyage.Level()->timer()->IsOn()) return state.SkipWithError("no question in play");
+  Voyage voyage(false);
   Engine& engine = *voyage.app->engine();
+  std::vector<double> before;
+  for (int i = 0; i < 3000; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step(1.0 / 60);
+    before.push_back(MsSince(start));
+  }
+  voyage.Load();
+  if (!voyage.Level() || !voyage.Level()->timer()->IsOn()) return state.SkipWithError("no question in play");
   std::vector<double> ms;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.Step(1.0 / 60);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(MsSince(start));
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["p99_ms"] = ms[size_t(double(ms.size() - 1) * 0.99)];
+  const double p99 = P99(ms);
+  state.counters["p99_ms"] = p99;
+  state.counters["baseline_login_p99_ms"] = P99(before);
+  state.counters["target_p99_ms_max"] = kFrameLogicMs;
+  if (p99 > kFrameLogicMs)
+    state.SkipWithError(("a frame's logic takes " + std::to_string(p99) +
+                         " ms at the 99th percentile: more than the target of 1")
+                            .c_str());
 }
 BENCHMARK(BM_VoyageFrameLogic)->Iterations(3000);
 
 void BM_PinchFrame(benchmark::State& state) {
+  std::vector<double> empty;
+  {
+    EmptyWindow baseline;
+    if (!baseline.window) return state.SkipWithError("the empty window did not load");
+    for (int i = 0; i < 300; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(baseline.window->grabWindow());
+      empty.push_back(MsSince(start));
+    }
+  }
   Voyage voyage;
   if (!voyage.Level()) return state.SkipWithError("the level did not load");
   QPointingDevice* touch = QTest::createTouchDevice();
@@ -99,28 +152,63 @@ void BM_PinchFrame(benchmark::State& state) {
         .move(1, centre + QPoint(gap / 2, 0));
     voyage.app->frames().Advance(1.0 / 60);
     benchmark::DoNotOptimize(window.grabWindow());
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(MsSince(start));
   }
   QTest::touchEvent(&window, touch).release(0, centre).release(1, centre);
-  std::sort(ms.begin(), ms.end());
-  state.counters["p99_ms"] = ms[size_t(double(ms.size() - 1) * 0.99)];
+  const double p99 = P99(ms);
+  state.counters["p99_ms"] = p99;
+  state.counters["baseline_empty_p99_ms"] = P99(empty);
+  state.counters["target_p99_ms_max"] = kPinchFrameMs;
+  if (p99 > kPinchFrameMs)
+    state.SkipWithError(("a frame of a pinch takes " + std::to_string(p99) +
+                         " ms at the 99th percentile: more than the target of 16")
+                            .c_str());
 }
 BENCHMARK(BM_PinchFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// Resident memory once the allocator has handed back what it holds free, so that a reading shows what
+// is kept, not how the heap happens to lie.
+double KeptMB() {
+  malloc_trim(0);
+  return double(ResidentKilobytes("VmRSS:")) / 1024;
+}
+
 void BM_FiftyLevelLoads(benchmark::State& state) {
+  {
+    EmptyWindow baseline;
+    if (!baseline.window) return state.SkipWithError("the empty window did not load");
+    benchmark::DoNotOptimize(baseline.window->grabWindow());
+  }
+  const double empty = double(ResidentKilobytes("VmHWM:")) / 1024;
+  double first = 0, tenth = 0, last = 0, peak = 0;
   for (auto _ : state) {
     Voyage voyage;
-    const long first = ResidentKilobytes("VmRSS:");
-    for (int i = 1; i < 50; ++i) {
+    first = KeptMB();
+    for (int i = 2; i <= 50; ++i) {
       voyage.Load();
-      if (i == 10) state.counters["rss_10_MB"] = double(ResidentKilobytes("VmRSS:")) / 1024;
-      if (i == 30) state.counters["rss_30_MB"] = double(ResidentKilobytes("VmRSS:")) / 1024;
+      if (i == 10) tenth = KeptMB();
+      if (i == 30) state.counters["kept_30_MB"] = KeptMB();
     }
-    malloc_trim(0);
-    state.counters["rss_first_MB"] = double(first) / 1024;
-    state.counters["rss_after_50_MB"] = double(ResidentKilobytes("VmRSS:")) / 1024;
-    state.counters["peak_MB"] = double(ResidentKilobytes("VmHWM:")) / 1024;
+    last = KeptMB();
+    peak = double(ResidentKilobytes("VmHWM:")) / 1024;
   }
+  state.counters["baseline_empty_MB"] = empty;
+  state.counters["peak_extra_MB"] = peak - empty;
+  state.counters["target_extra_MB_max"] = kLevelExtraMB;
+  state.counters["kept_1_MB"] = first;
+  state.counters["kept_10_MB"] = tenth;
+  state.counters["kept_50_MB"] = last;
+  std::string missed;
+  if (peak - empty > kLevelExtraMB)
+    missed += "a level's peak is " + std::to_string(peak - empty) + " MB above an empty window of " +
+              std::to_string(empty) + " MB, more than the target of 100; ";
+  if (last > tenth + kGrowthToleranceMB)
+    missed += "memory grew from " + std::to_string(tenth) + " MB after 10 loads to " + std::to_string(last) +
+              " MB after 50: the target is no growth; ";
+  // A missed target prints no counters, so the message carries the measures the table needs.
+  if (!missed.empty())
+    state.SkipWithError(
+        (missed + "peak " + std::to_string(peak - empty) + " MB above the empty window").c_str());
 }
 BENCHMARK(BM_FiftyLevelLoads)->Iterations(1)->Unit(benchmark::kMillisecond);
 

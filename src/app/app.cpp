@@ -55,6 +55,8 @@ bool App::Start() {
   window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().first());
   if (!window_) return false;
   keys_ = std::make_unique<DesktopKeys>(*window_, device_);
+  QObject::connect(window_, &QQuickWindow::frameSwapped, this, &App::firstFrameShown,
+                   Qt::SingleShotConnection);
   QObject::connect(window_, &QWindow::activeChanged, this, [this] { engine_.SetFocus(window_->isActive()); });
   engine_.LoadScene(options_.scene);
   frames_.Frame(0);

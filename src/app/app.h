@@ -78,6 +78,12 @@ class App : public QObject {
     accounts_ = accounts;
   }
   const Options& options() const { return options_; }
+
+ Q_SIGNALS:
+  /// The window's first frame is on screen: what the player does not need before it starts now.
+  void firstFrameShown();
+
+ public:
   /// The content loader of a level scene, which the window draws over it; null for other scenes.
   Q_INVOKABLE km::AssetDownloader* contentOf(QObject* scene) const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <QFile>
 #include <QHash>
@@ -21,6 +22,70 @@ int Tag(Audio::Group group) { return int(group) + 1; }
 int First(Audio::Group group) { return kRanges[int(group)].first; }
 int Last(Audio::Group group) { return kRanges[int(group)].last; }
 
+// SDL2_mixer and the decoders it brings are loaded with the first sound, not with the program: their
+// dozens of libraries cost a cold start more than the first page itself.
+#define KM_MIXER_CALLS(X) \
+  X(SDL_SetHint)          \
+  X(SDL_InitSubSystem)    \
+  X(SDL_QuitSubSystem)    \
+  X(SDL_GetError)         \
+  X(SDL_RWFromConstMem)   \
+  X(Mix_OpenAudio)        \
+  X(Mix_CloseAudio)       \
+  X(Mix_Init)             \
+  X(Mix_Quit)             \
+  X(Mix_AllocateChannels) \
+  X(Mix_GroupChannels)    \
+  X(Mix_GroupAvailable)   \
+  X(Mix_GroupOldest)      \
+  X(Mix_HaltChannel)      \
+  X(Mix_HaltGroup)        \
+  X(Mix_HaltMusic)        \
+  X(Mix_PlayChannel)      \
+  X(Mix_PlayMusic)        \
+  X(Mix_PlayingMusic)     \
+  X(Mix_PauseMusic)       \
+  X(Mix_ResumeMusic)      \
+  X(Mix_VolumeMusic)      \
+  X(Mix_Volume)           \
+  X(Mix_Pause)            \
+  X(Mix_Resume)           \
+  X(Mix_LoadWAV_RW)       \
+  X(Mix_LoadMUS_RW)       \
+  X(Mix_FreeChunk)        \
+  X(Mix_FreeMusic)
+
+struct Mixer {
+#define KM_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+  KM_MIXER_CALLS(KM_MIXER_POINTER)
+#undef KM_MIXER_POINTER
+};
+
+/// The library's calls, or null when it cannot be loaded. Loaded once; it stays for the program's life.
+const Mixer* LoadMixer() {
+  static const Mixer* loaded = []() -> const Mixer* {
+    void* library = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      LogWarning(std::string("no sound: ") + ::dlerror());
+      return nullptr;
+    }
+    static Mixer mixer;
+    bool whole = true;
+#define KM_MIXER_LOAD(name) \
+  whole = whole && (mixer.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)));
+    KM_MIXER_CALLS(KM_MIXER_LOAD)
+#undef KM_MIXER_LOAD
+    if (!whole) {
+      LogWarning("no sound: the mixer library lacks a call");
+      return nullptr;
+    }
+    return &mixer;
+  }();
+  return loaded;
+}
+
+const Mixer* sdl = nullptr;  // set when the device opens; every call below runs only once it has
+
 std::optional<QByteArray> ReadSound(const QString& file) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) {
@@ -33,6 +98,7 @@ std::optional<QByteArray> ReadSound(const QString& file) {
 }  // namespace
 
 struct Audio::State {
+  bool tried = false;  // the device is opened once, at the first call that needs it
   bool open = false;
   bool muted[kGroups] = {};
   bool paused[kGroups] = {};
@@ -43,12 +109,16 @@ struct Audio::State {
 
   static int Index(Group group) { return int(group); }
 
+  /// Opens the device on first use; false when there is no sound.
+  bool Ready();
+
   Mix_Chunk* Chunk(const QString& file) {
     if (auto it = chunks.constFind(file); it != chunks.constEnd()) return *it;
     const auto bytes = ReadSound(file);
     if (!bytes) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
-    if (!chunk) LogWarning("cannot play " + file + ": " + Mix_GetError());
+    Mix_Chunk* chunk =
+        sdl->Mix_LoadWAV_RW(sdl->SDL_RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
+    if (!chunk) LogWarning("cannot play " + file + ": " + sdl->Mix_GetError());
     chunks.insert(file, chunk);  // a file that failed is not read again
     return chunk;
   }
@@ -57,98 +127,107 @@ struct Audio::State {
   void Apply(Group group) {
     const int volume = muted[Index(group)] ? 0 : MIX_MAX_VOLUME;
     for (int channel = First(group); channel <= Last(group); ++channel) {
-      Mix_Volume(channel, volume);
+      sdl->Mix_Volume(channel, volume);
       if (paused[Index(group)]) {
-        Mix_Pause(channel);
+        sdl->Mix_Pause(channel);
       } else {
-        Mix_Resume(channel);
+        sdl->Mix_Resume(channel);
       }
     }
     if (group != Group::Music) return;
-    Mix_VolumeMusic(volume);
+    sdl->Mix_VolumeMusic(volume);
     if (paused[Index(Group::Music)]) {
-      Mix_PauseMusic();
+      sdl->Mix_PauseMusic();
     } else {
-      Mix_ResumeMusic();
+      sdl->Mix_ResumeMusic();
     }
   }
 
   void FreeMusic() {
     if (!music) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music);
+    sdl->Mix_HaltMusic();
+    sdl->Mix_FreeMusic(music);
     music = nullptr;
     musicFile.clear();
     musicBytes.clear();
   }
 };
 
-Audio::Audio(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {
+Audio::Audio(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {}
+
+void Audio::Open() { state_->Ready(); }
+
+bool Audio::State::Ready() {
+  if (tried) return open;
+  tried = true;
+  sdl = LoadMixer();
+  if (!sdl) return false;
   // SDL must leave SIGINT and SIGTERM to the app.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning(std::string("no sound: ") + SDL_GetError());
-    return;
+  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogWarning(std::string("no sound: ") + sdl->SDL_GetError());
+    return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    LogWarning(std::string("no sound device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    LogWarning(std::string("no sound device: ") + sdl->Mix_GetError());
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning("no OGG support: only WAV sounds play");
-  state_->open = true;
-  Mix_AllocateChannels(kChannels);
+  if ((sdl->Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning("no OGG support: only WAV sounds play");
+  open = true;
+  sdl->Mix_AllocateChannels(kChannels);
   for (Group group : {Group::Effects, Group::Music, Group::Countdown, Group::Shutter}) {
-    Mix_GroupChannels(First(group), Last(group), Tag(group));
-    state_->Apply(group);
+    sdl->Mix_GroupChannels(First(group), Last(group), Tag(group));
+    Apply(group);
   }
+  return true;
 }
 
 Audio::~Audio() {
   if (!state_->open) return;
-  Mix_HaltChannel(-1);
+  sdl->Mix_HaltChannel(-1);
   state_->FreeMusic();
   for (Mix_Chunk* chunk : std::as_const(state_->chunks)) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) sdl->Mix_FreeChunk(chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl->Mix_CloseAudio();
+  sdl->Mix_Quit();
+  sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Audio::Available() const { return state_->open; }
+bool Audio::Available() const { return state_->Ready(); }
 
 void Audio::PlayOnce(const QString& file, Group group) {
-  if (!state_->open) return;
+  if (!state_->Ready()) return;
   Mix_Chunk* chunk = state_->Chunk(file);
   if (!chunk) return;
-  int channel = Mix_GroupAvailable(Tag(group));
+  int channel = sdl->Mix_GroupAvailable(Tag(group));
   if (channel < 0) {
     // Every channel of the group is busy: the oldest sound makes room.
-    channel = Mix_GroupOldest(Tag(group));
-    if (channel >= 0) Mix_HaltChannel(channel);
+    channel = sdl->Mix_GroupOldest(Tag(group));
+    if (channel >= 0) sdl->Mix_HaltChannel(channel);
   }
-  if (channel < 0 || Mix_PlayChannel(channel, chunk, 0) < 0) return;
-  if (state_->paused[State::Index(group)]) Mix_Pause(channel);
+  if (channel < 0 || sdl->Mix_PlayChannel(channel, chunk, 0) < 0) return;
+  if (state_->paused[State::Index(group)]) sdl->Mix_Pause(channel);
 }
 
 void Audio::PlayMusic(const QString& file) {
-  if (!state_->open) return;
-  if (state_->music && state_->musicFile == file && Mix_PlayingMusic()) return;
+  if (!state_->Ready()) return;
+  if (state_->music && state_->musicFile == file && sdl->Mix_PlayingMusic()) return;
   state_->FreeMusic();
   auto bytes = ReadSound(file);
   if (!bytes) return;
   state_->musicBytes = std::move(*bytes);
-  state_->music =
-      Mix_LoadMUS_RW(SDL_RWFromConstMem(state_->musicBytes.constData(), int(state_->musicBytes.size())), 1);
+  state_->music = sdl->Mix_LoadMUS_RW(
+      sdl->SDL_RWFromConstMem(state_->musicBytes.constData(), int(state_->musicBytes.size())), 1);
   if (!state_->music) {
-    LogWarning("cannot play " + file + ": " + Mix_GetError());
+    LogWarning("cannot play " + file + ": " + sdl->Mix_GetError());
     state_->musicBytes.clear();
     return;
   }
   state_->musicFile = file;
-  if (Mix_PlayMusic(state_->music, -1) != 0) {
-    LogWarning("cannot play " + file + ": " + Mix_GetError());
+  if (sdl->Mix_PlayMusic(state_->music, -1) != 0) {
+    LogWarning("cannot play " + file + ": " + sdl->Mix_GetError());
     return;
   }
   state_->Apply(Group::Music);
@@ -160,7 +239,7 @@ void Audio::StopMusic() {
 
 void Audio::Stop(Group group) {
   if (!state_->open) return;
-  Mix_HaltGroup(Tag(group));
+  sdl->Mix_HaltGroup(Tag(group));
   if (group == Group::Music) state_->FreeMusic();
 }
 

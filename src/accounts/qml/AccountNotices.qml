@@ -15,6 +15,8 @@ Item {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
         active: root.popups.ServerLoginErrorPopup.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "serverLoginError"
@@ -28,11 +30,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
         active: root.popups.InvalidUserPopUp.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "invalidUser"
@@ -64,11 +69,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
         active: root.popups.LockUserPopUp.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "lockedUser"
@@ -90,11 +98,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
         active: root.popups.noRankPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "noRank"
@@ -132,5 +143,6 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -28,6 +28,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.contacts.NoNumMailVerifyPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: verifyContactPopup
@@ -114,11 +116,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.contacts.EditGetOTPPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "contactCode"
@@ -162,5 +167,6 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 }

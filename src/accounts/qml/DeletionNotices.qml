@@ -28,6 +28,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.deletion.accountDeletionPopUp.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -64,11 +66,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.deletion.SSO_accountDeletionPopUp.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "deleteAccountSso"
@@ -90,11 +95,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.deletion.exitGamePlay.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "deleteInLevel"
@@ -108,11 +116,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.deletion.serverResponsePopUp.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "serverResponse"
@@ -126,11 +137,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reactivation.CancelAccountDeletionPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "cancelDeletion"
@@ -151,11 +165,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reactivation.Account_Reactivate_OTPPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -203,5 +220,6 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 }

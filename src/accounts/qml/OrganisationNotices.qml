@@ -27,6 +27,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.org.RegWithoutCrewIdPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "regWithoutCrewId"
@@ -50,11 +52,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.org.verifyOrganisationPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "verifyOrganisation"
@@ -153,5 +158,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -55,6 +55,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.recovery.forgotPasswordPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -89,11 +91,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.recovery.forgotOTPPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -142,11 +147,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.recovery.resetPasswordPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -189,11 +197,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.recovery.confirmResetPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "confirmReset"
@@ -208,11 +219,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.change.changePasswordPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -265,11 +279,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.change.confirmChangePanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "confirmChange"
@@ -284,5 +301,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

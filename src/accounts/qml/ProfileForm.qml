@@ -25,6 +25,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.profile.EditUserDetailPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 id: liftedPopup
@@ -247,11 +249,14 @@ Item {
                 ]
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.profile.confirmprofiledataupdationpanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "profileUpdated"
@@ -265,11 +270,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.profile.GameplayConfirmEditPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             PopUp {
                 objectName: "gameplayEditNotice"
@@ -283,5 +291,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -116,6 +116,8 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.reg.MoblieNoPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 objectName: "signUpPage"
@@ -188,11 +190,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reg.DoubleOtpPanel.active || root.reg.SingleOtpPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 id: codePage
@@ -271,11 +276,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.reg.RegistrationPanel.active
+        // This loader's component reads the file's ids; Qt 6.4 can't make it a bound component.
+        // qmllint disable unqualified
         sourceComponent: Component {
             FormPage {
                 objectName: "registerPage"
@@ -399,5 +407,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -163,7 +163,10 @@ Window {
             Binding {
                 target: pictures.item
                 property: "sideClearance"
+                // The scene's page is of whichever type the scene names, known only once it is loaded.
+                // qmllint disable type
                 value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand * stage.scale : 0
+                // qmllint enable type
                 when: pictures.item !== null
             }
         }

@@ -153,6 +153,18 @@ Item {
                             asynchronous: true
                             opacity: 0.5
                         }
+                        // A shade under the title and the progress, so that a bright cover never
+                        // washes them out.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: banner.radius
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.85) }
+                                GradientStop { position: 0.45; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 0.75; color: Qt.rgba(0.008, 0.11, 0.224, 0.25) }
+                                GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
+                            }
+                        }
                         Text {
                             id: mapTitle
                             objectName: "levelMapTitle"

@@ -41,7 +41,10 @@ ListView {
             font.weight: Font.DemiBold
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 2
+            // The section delegate reads the list's id; Qt 6.4 can't make it a bound component.
+            // qmllint disable unqualified
             color: list.dark ? Theme.sky : Theme.inkSoft
+            // qmllint enable unqualified
         }
     }
 

@@ -400,6 +400,12 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
   signIn(game.Find("loginUserName"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("confirmSyncSend") || game.Shows("homePlay"); }, 60));
   game.Advance(2);
+  // An upload still on its way when the faults were cleared may answer with its notice over the offer
+  // to send; the player closes it first, as anyone would.
+  if (game.Shows("quizAttemptErrorOk")) {
+    ASSERT_TRUE(game.Tap("quizAttemptErrorOk"));
+    game.Advance(1);
+  }
   if (game.Shows("confirmSyncSend")) {
     ASSERT_TRUE(game.Tap("confirmSyncSend"));
   }

@@ -18,10 +18,13 @@ Window {
     required property Picture progress
     required property Rows voyages
 
-    // "buttons", "toggles", "form", "list" or "popup".
+    // "buttons", "toggles", "form", "list", "popup" or "layers".
     property string page: "buttons"
+    property bool layerLoaded: true
+    property bool layerCovered: false
     property int mainClicks: 0
     property int behindClicks: 0
+    property int coverClicks: 0
     property int accepts: 0
 
     width: 886
@@ -279,6 +282,43 @@ Window {
                         font.pixelSize: Theme.iconSize
                         color: Theme.amber
                     }
+                }
+            }
+        }
+
+        // A drop-down on a loaded page, and a later page that can cover it.
+        Rectangle {
+            anchors.fill: parent
+            visible: window.page === "layers"
+            color: Theme.navy
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: window.behindClicks++
+            }
+            Loader {
+                anchors.fill: parent
+                active: window.layerLoaded
+                sourceComponent: Component {
+                    Item {
+                        DropDown {
+                            objectName: "berth"
+                            x: Theme.margin
+                            y: Theme.margin
+                            width: 600
+                            options: ["North quay", "South quay", "Dry dock"]
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: window.layerCovered
+                color: Theme.navyLight
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: window.coverClicks++
                 }
             }
         }

@@ -121,6 +121,11 @@ class Controls : public testing::Test {
     Run(0.1);
   }
 
+  void TapAt(QPointF at) {
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
+    Run(0.1);
+  }
+
   void Key(Qt::Key key) {
     QTest::keyClick(window_, key);
     Run(0.05);
@@ -274,6 +279,33 @@ TEST_F(Controls, DropDownChoosesByTapAndByLetter) {
   portChoice->SetInteractable(false);
   Tap(drop);
   EXPECT_FALSE(drop->property("open").toBool());
+}
+
+// However its page goes, an open list goes with it: nothing is left lying over what comes next.
+TEST_F(Controls, DropDownListNeverOutlivesItsPage) {
+  Show("layers");
+  QQuickItem* drop = Find("berth");
+  Tap(drop);
+  ASSERT_TRUE(drop->property("open").toBool());
+  QQuickItem* row = nullptr;
+  QMetaObject::invokeMethod(Find("berthList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 1));
+  ASSERT_NE(row, nullptr);
+  const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+
+  window_->setProperty("layerCovered", true);
+  Run(0.1);
+  TapAt(at);
+  EXPECT_EQ(Count("coverClicks"), 1) << "the list lay over the page that covers its box";
+  window_->setProperty("layerCovered", false);
+  Run(0.1);
+  Key(Qt::Key_Escape);
+  Tap(drop);
+  ASSERT_TRUE(drop->property("open").toBool());
+
+  window_->setProperty("layerLoaded", false);
+  Run(0.1);
+  TapAt(at);
+  EXPECT_EQ(Count("behindClicks"), 1) << "the list outlived its page";
 }
 
 TEST_F(Controls, ButtonFollowsItsState) {

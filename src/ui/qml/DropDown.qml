@@ -66,11 +66,12 @@ FocusScope {
         return -1
     }
 
-    // The highest item under the window's root, so the list covers every sibling and keeps the
-    // canvas's scale.
+    // The page the box is on, the item its loader made, so that the list covers the page and goes
+    // with it: hidden, faded, covered by a later page or unloaded. A box on no loaded page lifts its
+    // list to the highest item under the window's root, which keeps the canvas's scale.
     function host() {
         let item = root
-        while (item.parent && item.parent !== root.Window.contentItem)
+        while (item.parent && item.parent !== root.Window.contentItem && !(item.parent instanceof Loader))
             item = item.parent
         return item
     }
@@ -112,8 +113,9 @@ FocusScope {
     }
 
     onActiveFocusChanged: if (!activeFocus) root.open = false
-    // The list lives on the screen's top while open: it goes when the box goes with its page.
+    // The list lives on the page's top while open: it goes when the box goes.
     onVisibleChanged: if (!visible) root.open = false
+    Component.onDestruction: root.open = false
 
     Column {
         id: column
@@ -184,7 +186,7 @@ FocusScope {
         }
     }
 
-    // The open list, lifted to the top of the screen while it shows.
+    // The open list, lifted to the top of the page while it shows.
     Item {
         id: sheet
         parent: root.open ? root.host() : root

@@ -56,7 +56,8 @@ int Last(Audio::Group group) { return kRanges[int(group)].last; }
   X(Mix_FreeMusic)
 
 struct Mixer {
-#define KM_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+// The name is a declarator here, which takes no parentheses.
+#define KM_MIXER_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   KM_MIXER_CALLS(KM_MIXER_POINTER)
 #undef KM_MIXER_POINTER
 };

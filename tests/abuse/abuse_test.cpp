@@ -45,6 +45,7 @@ AttemptKey KeyOf(const Json& record) {
 const std::set<QString> kOutOfBounds = {
     "deleteConfirm", "deleteSsoConfirm", "updateNow",    "homeVideoApp",  "homeMentoringApp",
     "loginGoogle",   "loginApple",       "loginCompany", "signUpCompany", "webSignOn",
+    "aboutFirmLink", "aboutMakerLink",   "signUpFirmLink", "signUpMakerLink",
 };
 
 // What moves a player on through home, the map, the levels and the course; tapped more often than the
@@ -370,10 +371,11 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     if (QQuickItem* field = named(now.controls(), "loginUserName")) {
       signIn(field);
     } else {
-      // Account pages take no back key; their own buttons lead out.
+      // Account pages take no back key; their own buttons lead out. What an open panel offers comes
+      // before the header's way back, which a panel of the scene leaves uncovered.
       QQuickItem* closer = nullptr;
-      for (QQuickItem* item : now.controls())
-        for (const char* end : {"Yes", "Back", "Close", "Cancel", "Later", "Ok", "Home"})
+      for (const char* end : {"Yes", "Close", "Cancel", "Later", "Ok", "Home", "No", "Back"})
+        for (QQuickItem* item : now.controls())
           if (!closer && item->objectName().endsWith(QLatin1String(end)) &&
               item->objectName() != QLatin1String("signOutYes"))
             closer = item;

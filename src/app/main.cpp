@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
     return Fail(QStringLiteral("the server needs an http or https address"));
   if (!base.endsWith(QLatin1Char('/')))
-    if (auto problem = settings->Set(QStringLiteral("server"), base += QLatin1Char('/'))) return Fail(*problem);
+    if (auto problem = settings->Set(QStringLiteral("server"), base += QLatin1Char('/')))
+      return Fail(*problem);
 
   km::Options options;
   if (parser.isSet(scene)) {

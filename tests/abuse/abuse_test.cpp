@@ -43,8 +43,8 @@ AttemptKey KeyOf(const Json& record) {
 
 // Controls that leave the game for another program or undo the account itself; the rest is fair game.
 const std::set<QString> kOutOfBounds = {
-    "deleteConfirm", "deleteSsoConfirm", "updateNow",    "homeVideoApp",  "homeMentoringApp",
-    "loginGoogle",   "loginApple",       "loginCompany", "signUpCompany", "webSignOn",
+    "deleteConfirm", "deleteSsoConfirm", "updateNow",      "homeVideoApp",    "homeMentoringApp",
+    "loginGoogle",   "loginApple",       "loginCompany",   "signUpCompany",   "webSignOn",
     "aboutFirmLink", "aboutMakerLink",   "signUpFirmLink", "signUpMakerLink",
 };
 

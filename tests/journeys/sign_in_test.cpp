@@ -163,6 +163,8 @@ TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
     ASSERT_TRUE(game.Tap("homeSignOut"));
     ASSERT_TRUE(game.Tap("signOutYes"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignIn"); }));
+    // The next person finds the cursor in the user name, not where the last one left it.
+    EXPECT_TRUE(Focused(game, "loginUserName"));
   }
 }
 

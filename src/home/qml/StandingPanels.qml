@@ -153,7 +153,25 @@ Item {
                                 width: parent.width
                                 spacing: Theme.gapSmall
                                 ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: volumeCard.ring; color: volumeCard.complete ? Theme.green : Theme.sky; text: volumeCard.credits }
-                                Text { width: parent.width; text: volumeCard.name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                // Room for two lines in every card, so that a long name wraps and the cards
+                                // stay level. (A text of fixed height elides what would fit on two lines.)
+                                Item {
+                                    width: parent.width
+                                    height: 2 * volumeName.fontInfo.pixelSize * 1.3
+                                    Text {
+                                        id: volumeName
+                                        width: parent.width
+                                        text: volumeCard.name
+                                        textFormat: Text.PlainText
+                                        horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.WordWrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                        color: Theme.ink
+                                        font.family: Theme.font
+                                        font.pixelSize: Theme.textTiny
+                                    }
+                                }
                             }
                         }
                     }

@@ -181,17 +181,6 @@ void UserManagementController::ShowNames() {
   s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
 }
 
-void UserManagementController::ShowConfirmRegisterPanel() {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
-  Panel* panel = s_.shell.confirmRegisterPanel;
-  panel->Show();
-  StartRoutine([](QPointer<Panel> shown) -> Routine {
-    co_await Wait{3};
-    // One closed by hand, or fading, is left alone.
-    if (shown && shown->active() && int(shown->opacity()) == 1) shown->Hide();
-  }(panel));
-}
-
 bool UserManagementController::GetIfCLDMDom() const {
   for (const QString& domain : CLDMaildom)
     if (s_.gd.session.userEmailAddress.contains(domain)) return true;

@@ -166,9 +166,7 @@ class Services : public QObject {
                      [this, upload] { shell->ShowNoNetForSyncProfile(upload->NoNetForSyncText->text()); });
     QObject::connect(upload, &AttemptUpload::confirmRegisterShown, shell, [this, upload] {
       shell->RegContratsText->SetText(upload->RegContratsText->text());
-      shell->confirmRegisterPanel->Show();
-      shell->Invoke(QStringLiteral("HideShowConfirmRegisterPanel"), 3,
-                    [this] { shell->confirmRegisterPanel->Hide(); });
+      shell->ShowConfirmRegisterPanel();
     });
     QObject::connect(upload, &AttemptUpload::attemptErrorMessage, shell, [this](const QString& message) {
       shell->QuizAttemptErrorPopupMessage->SetText(message);

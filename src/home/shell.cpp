@@ -147,6 +147,21 @@ void startscript::OnClickQuitReady() {
   if (quitConfirmPanel->active()) quitConfirmPanel->Hide();
 }
 
+void startscript::ShowConfirmRegisterPanel() {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  confirmRegisterPanel->Show();
+  StartRoutine([](QPointer<Panel> shown) -> Routine {
+    co_await Wait{3};
+    // One closed by hand, or fading, is left alone.
+    if (shown && shown->active() && int(shown->opacity()) == 1) shown->Hide();
+  }(confirmRegisterPanel));
+}
+
+void startscript::HideShowConfirmRegisterPanel() {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  if (confirmRegisterPanel->active()) confirmRegisterPanel->Hide();
+}
+
 void startscript::OnClickBackButton() {
   if (_lp) _lp->OnBackButton();
 }
@@ -168,6 +183,7 @@ void startscript::OnBackKey() {
   if (home && _lp && _lp->UpdateFunctionOfLoadingPanel()) return;
   if (settings_->settingPanel->active()) return settings_->OnClickSettingPanel();
   if (noInternet_->NoInternetPanel->active()) return noInternet_->OnClickNoInternetPanel();
+  if (confirmRegisterPanel->active()) return HideShowConfirmRegisterPanel();
   // Back on the sign-out confirmation means no.
   if (levelSignOutPanel->active()) return HideLevelSignOutPanel();
   for (const BackRow& row : backRows_) {

@@ -173,6 +173,10 @@ class startscript : public Behaviour {
     NoNetForSyncPanel->Show();
   }
   Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
+  /// The confirmation card of a registration, an access request, a verification or an upload: its
+  /// text is set first; it closes by its button, the back key, or by itself 3 seconds after.
+  void ShowConfirmRegisterPanel();
+  Q_INVOKABLE void HideShowConfirmRegisterPanel();
   Q_INVOKABLE void ShowQuitConfirmPanel();
   /// The quit confirmation's no.
   Q_INVOKABLE void OnClickQuitReady();

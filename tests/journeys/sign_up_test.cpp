@@ -199,7 +199,10 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("invalidUser"); }, 1));
   EXPECT_EQ(game.app().shell()->RegContratsText->text(),
             "Your account now has access to the game. Please sign in again.");
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+  // It need not be waited out: its button closes it at once.
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Tap("confirmRegisterClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 0.5));
 
   // Signing in is a new request; the form kept the name and password, and it now gets in.
   if (game.Shows("noInternetClose")) {

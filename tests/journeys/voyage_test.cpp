@@ -415,12 +415,15 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
   Game game(Setup(data.path()));
   game.SetFlightMode(true);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
-  // An upload that the last run had not seen answered is still queued, and can't go out at sea.
+  // An upload that the last run had not seen answered is still queued, and can't go out at sea: the
+  // offer to send it, or the notice that it can't go, is put off.
   game.Advance(1);
-  if (game.Shows("noNetForSyncOk")) {
-    ASSERT_TRUE(game.Tap("noNetForSyncOk"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noNetForSync"); }));
-  }
+  for (const char* later : {"confirmSyncLater", "noNetForSyncOk"})
+    if (game.Shows(later)) {
+      ASSERT_TRUE(game.Tap(later));
+      ASSERT_TRUE(
+          game.AdvanceUntil([&] { return !game.Shows("confirmSync") && !game.Shows("noNetForSync"); }));
+    }
   ASSERT_TRUE(game.Tap("homePlay"));
   // Every volume keeps the cover it was given online.
   for (const QString volume : {"volume1", "volume2", "volume3"}) {

@@ -99,10 +99,17 @@ bool Game::Tap(const QString& name) {
   QQuickItem* top = TopmostAt(Window().contentItem(), centre);
   bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));
   if (!reachable) {
-    ADD_FAILURE() << name.toStdString() << " is covered by "
-                  << (top ? (top->objectName().isEmpty() ? top->metaObject()->className()
-                                                         : top->objectName().toStdString())
-                          : std::string("nothing that takes taps"));
+    // The cover by its own name, or by the name of the nearest named item that holds it.
+    std::string cover = "nothing that takes taps";
+    if (top) {
+      cover = top->metaObject()->className();
+      for (QQuickItem* named = top; named; named = named->parentItem())
+        if (!named->objectName().isEmpty()) {
+          cover += " of " + named->objectName().toStdString();
+          break;
+        }
+    }
+    ADD_FAILURE() << name.toStdString() << " is covered by " << cover;
     return false;
   }
   TapAt(centre);

@@ -48,22 +48,32 @@ struct Voyage {
     app = std::make_unique<App>(std::make_unique<Settings>(DefaultSettings()), options);
     app->Start();
     app->window()->resize(443, 960);
+    // The window's first frame, after which the scenes' screens are made.
+    Draw();
     if (load) Load();
   }
   LevelScene* Level() const { return qobject_cast<LevelScene*>(app->engine()->Scene()); }
+  /// What the event loop does between frames: the old scene's items are deleted, the new scene's
+  /// screen is made, and the window is drawn.
+  void Draw() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    (void)app->window()->grabWindow();
+  }
   void Load() {
     GameData& gd = *GameData::Instance();
     gd.level.selectedVol = gd.level.selectedLev = 1;
     gd.tuning.question_timer[0] = gd.tuning.max_question_timer[0] = 600;
     app->engine()->LoadScene(QStringLiteral("Levels"));
     app->frames().Advance(0.1);
-    // What the event loop would do between frames: the old scene's items are deleted.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Draw();
     if (!Level()) return;
     Level()->controller()->HideReadyPanel();
     app->frames().Advance(0.4);
+    Draw();
     Level()->controller()->HideDefectPanel();
     app->frames().Advance(0.4);
+    Draw();
   }
 };
 
@@ -166,9 +176,10 @@ void BM_PinchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PinchFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// Resident memory once the allocator has handed back what it holds free, so that a reading shows what
-// is kept, not how the heap happens to lie.
-double KeptMB() {
+// Resident memory once the script engine has collected its garbage and the allocator has handed back
+// what it holds free, so that a reading shows what is kept, not how the heaps happen to lie.
+double KeptMB(QQmlEngine& qml) {
+  qml.collectGarbage();
   malloc_trim(0);
   return double(ResidentKilobytes("VmRSS:")) / 1024;
 }
@@ -183,13 +194,14 @@ void BM_FiftyLevelLoads(benchmark::State& state) {
   double first = 0, tenth = 0, last = 0, peak = 0;
   for (auto _ : state) {
     Voyage voyage;
-    first = KeptMB();
+    QQmlEngine& qml = voyage.app->qml();
+    first = KeptMB(qml);
     for (int i = 2; i <= 50; ++i) {
       voyage.Load();
-      if (i == 10) tenth = KeptMB();
-      if (i == 30) state.counters["kept_30_MB"] = KeptMB();
+      if (i == 10) tenth = KeptMB(qml);
+      if (i == 30) state.counters["kept_30_MB"] = KeptMB(qml);
     }
-    last = KeptMB();
+    last = KeptMB(qml);
     peak = double(ResidentKilobytes("VmHWM:")) / 1024;
   }
   state.counters["baseline_empty_MB"] = empty;

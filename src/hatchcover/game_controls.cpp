@@ -399,8 +399,10 @@ void GameControls::Streaks() {
 void GameControls::submitAns() {
   Streaks();
   if (!IsCourseLevel()) return;
+  // The placeholder begins the attempt's records and the first real answer replaces it; neither keeps
+  // what a level left before its booking left in the level in play.
   Json& list = context_.level.quizQuestionListAnsforSubmit;
-  if (++count == 2 || !list.is_array()) list = Json::array();
+  if (++count <= 2 || !list.is_array()) list = Json::array();
   list.push_back(score_.Record());
 }
 

@@ -64,6 +64,9 @@ void GameController::Start() {
   selectedLev = level.selectedLev;
   level.CompTimeinLevel = 0;
   level.TempCollectBonus = 0;
+  // An attempt begins with no answer records. One left before its booking leaves its records in the
+  // level in play, and a placeholder that carried them would grow with every load.
+  level.quizQuestionListAnsforSubmit = Json::array();
   context_.progress.noofQuestionCorrect = QList<int>(10, 0);
   count = 0;
   // The music loops from the scene's opening; the switches keep it silent until play begins.

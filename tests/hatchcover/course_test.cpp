@@ -316,6 +316,16 @@ TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {
   EXPECT_TRUE(c.gc->FailPanel->active());
 }
 
+TEST(Course, AnAttemptCarriesNoRecordsOfOneLeftBeforeItsBooking) {
+  Course c;
+  c.state.level.quizQuestionListAnsforSubmit = Json::array({Json{{"name", "l1_q5"}}});
+  c.Play(Json::array({Single()}));
+  EXPECT_EQ(c.Records().size(), 1u) << c.Records().dump();
+  const auto queued = c.state.queue.Records(c.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0]["questions"].size(), 1u) << queued[0]["questions"].dump();
+}
+
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {
   Course c;
   c.Play(Json::array({Single(), Options("8")}));

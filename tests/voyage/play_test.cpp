@@ -16,6 +16,16 @@ TEST(Play, StartsOncePerAttemptHoweverOftenItsControlFires) {
   EXPECT_EQ(f.state.queue.Records(f.state.queue.CurrentPath()).size(), 1u);
 }
 
+TEST(Play, AnAttemptCarriesNoRecordsOfOneLeftBeforeItsBooking) {
+  VoyageFixture f;
+  f.state.level.quizQuestionListAnsforSubmit = Json::array({Json{{"name", "Q1"}}, Json{{"name", "Q2"}}});
+  f.Level({1});
+  EXPECT_EQ(f.Records().size(), 1u) << f.Records().dump();
+  const auto queued = f.state.queue.Records(f.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_TRUE(queued[0]["questions"].empty()) << queued[0]["questions"].dump();
+}
+
 TEST(Play, NothingCountsBetweenAQuestionsEndAndTheNextAndQuitRecordsTheRealOutcome) {
   VoyageFixture f;
   f.Level({1, 1});

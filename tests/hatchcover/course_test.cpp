@@ -316,6 +316,14 @@ TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {
   EXPECT_TRUE(c.gc->FailPanel->active());
 }
 
+TEST(Course, PlayBuzzesOnceAtItsFirstStartAndNotAsTheClockRunsOut) {
+  Course c;
+  c.Play(Json::array({Single()}));
+  c.gc->StartGame();  // play goes on after a panel: no second start
+  c.Run(25);
+  EXPECT_EQ(c.vibrator.pulses, 1);
+}
+
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {
   Course c;
   c.Play(Json::array({Single(), Options("8")}));

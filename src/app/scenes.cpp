@@ -50,6 +50,7 @@
 #include "state/player_record.h"
 #include "state/screenshots.h"
 #include "state/sound_manager.h"
+#include "voyage/analytics.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
@@ -388,6 +389,13 @@ std::function<void()> VibrateFor(GameData& gd) {
   return [switches = gd.switches()] { switches->Vibrate(); };
 }
 
+/// The report of the app going out of sight while the level scene `scene` is loaded.
+void ReportOffTray(Engine& engine, Services& services, QObject* scene, std::function<QString()> question) {
+  GameData& gd = *services.gd;
+  new Analytics(engine, scene,
+                {*services.http, gd.IPServer(), gd.session, gd.tuning, gd.level, std::move(question)});
+}
+
 /// Signing out inside a level (a voyage or the course) books the attempt first, only if play began;
 /// the logout notice then waits for its upload.
 template <class Scene>
@@ -413,6 +421,8 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
                               gd.queue(),     gd.results(),  pictures, PlayVoyageSound, VibrateFor(gd)};
   auto* scene = new LevelScene(engine, context);
   scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  TargetObjectsController* questions = scene->questions();
+  ReportOffTray(engine, services, scene, [questions] { return questions->quesImgNumber; });
   // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
   AssetDownloader::Hooks hooks;
   hooks.LoadPrefab = [&gd, pictures, scene] {
@@ -548,6 +558,10 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
            }},
       scene);
   scene->SetLoader(loader);
+  // The course's own questions carry no number; a tap level's voyage reports its question's.
+  LevelScene* tapLevel = scene->voyage();
+  ReportOffTray(engine, services, scene,
+                [tapLevel] { return tapLevel ? tapLevel->questions()->quesImgNumber : QString(); });
   startscript* shell = services.shell;
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;

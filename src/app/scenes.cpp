@@ -32,6 +32,7 @@
 #include "platform/desktop/desktop_gallery.h"
 #include "platform/desktop/desktop_google_sign_in.h"
 #include "platform/desktop/desktop_share.h"
+#include "platform/desktop/desktop_vibrator.h"
 #include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
@@ -49,6 +50,7 @@
 #include "state/player_record.h"
 #include "state/screenshots.h"
 #include "state/sound_manager.h"
+#include "voyage/analytics.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
@@ -135,6 +137,7 @@ class Services : public QObject {
              *cropper,
              [this] { return umc->pictures()->IsProfileUploaded; }})) {
     engine.KeepAcrossScenes(this);
+    gd->switches()->vibrator = &vibrator;
     // The sound device and its libraries open after the first frame, or at an earlier first sound.
     QObject::connect(&app, &App::firstFrameShown, this, [this] { audio.Open(); });
     shell->screenshots = new ScreenshotBar(
@@ -341,6 +344,7 @@ class Services : public QObject {
   DesktopCamera* camera;
   DesktopCropper* cropper;
   DesktopShare* mail;
+  DesktopVibrator vibrator;
   ScreenCapture* capture;
   NativeScreenshotShareUsingFileProvider* share;
   PlayerPanels* player;
@@ -380,6 +384,18 @@ void PlayVoyageSound(const QString& clip) {
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
 }
 
+/// A level's pulses of the vibrator, which the settings' switch lets through or keeps still.
+std::function<void()> VibrateFor(GameData& gd) {
+  return [switches = gd.switches()] { switches->Vibrate(); };
+}
+
+/// The report of the app going out of sight while the level scene `scene` is loaded.
+void ReportOffTray(Engine& engine, Services& services, QObject* scene, std::function<QString()> question) {
+  GameData& gd = *services.gd;
+  new Analytics(engine, scene,
+                {*services.http, gd.IPServer(), gd.session, gd.tuning, gd.level, std::move(question)});
+}
+
 /// Signing out inside a level (a voyage or the course) books the attempt first, only if play began;
 /// the logout notice then waits for its upload.
 template <class Scene>
@@ -401,10 +417,12 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
-  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
-                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,       gd.progress,
+                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound, VibrateFor(gd)};
   auto* scene = new LevelScene(engine, context);
   scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  TargetObjectsController* questions = scene->questions();
+  ReportOffTray(engine, services, scene, [questions] { return questions->quesImgNumber; });
   // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
   AssetDownloader::Hooks hooks;
   hooks.LoadPrefab = [&gd, pictures, scene] {
@@ -466,8 +484,8 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
 /// through the level loader, and the shell's panels it leans on.
 HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
-  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
-                              gd.queue(),     gd.results(),  {},       PlayVoyageSound};
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,       gd.progress,
+                              gd.queue(),     gd.results(),  {},       PlayVoyageSound, VibrateFor(gd)};
   const QString dataDir = app.options().dataDir;
   MusicController* music = services.music;
   // The switches mute the music unless play runs; the course pauses it under its own panels.
@@ -540,6 +558,10 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
            }},
       scene);
   scene->SetLoader(loader);
+  // The course's own questions carry no number; a tap level's voyage reports its question's.
+  LevelScene* tapLevel = scene->voyage();
+  ReportOffTray(engine, services, scene,
+                [tapLevel] { return tapLevel ? tapLevel->questions()->quesImgNumber : QString(); });
   startscript* shell = services.shell;
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;

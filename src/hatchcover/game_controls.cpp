@@ -71,6 +71,7 @@ void GameControls::StartGame() {
   if (!level.IsGameStarted) {
     level.IsGameStarted = true;
     level.FreezeCount = 0;
+    context_.Vibrate();
     // The placeholder record stands for the level until its first real answer replaces it.
     score_.graderight = "skip";
     score_.ifSkipped = true;

@@ -242,6 +242,7 @@ void GameController::StartGame() {
   level.FreezeCount = 0;
   level.IsGameStarted = true;
   timer_.canDetect = true;
+  context_.Vibrate();
   const int i = Index();
   if (Defects.value(i) <= 1 && Titles.value(i).isEmpty())
     StartTimer();

@@ -194,6 +194,7 @@ Routine TargetObjectsController::NextQuestion() {
           gc_->ShowDefectPanel();
         else if (gc_)
           gc_->StartTimer();
+        context_.Vibrate();
         break;
       }
     _listRemainingTarget.removeFirst();

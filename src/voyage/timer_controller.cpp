@@ -100,6 +100,8 @@ void TimerController::Update() {
     once_ = true;
     Q_EMIT warning();
   } else if (_seconds == 6 && once_) {
+    // The buzz as "07" shows; the course's questions run without it.
+    if (context_.level.selectedVol != 3) context_.Vibrate();
     once_ = false;
   }
   ShowSeconds(_seconds + 1);

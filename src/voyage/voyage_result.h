@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/widgets.h"
+#include "voyage/animation_trigger.h"
 
 namespace km {
 
@@ -19,6 +20,8 @@ class VoyageResult : public QObject {
   KM_WIDGET(Panel, congoGameClearPanel)
   KM_WIDGET(Panel, GameClearPanel)
   KM_WIDGET(Panel, ParticleFX)
+  /// The clear card's stars land one by one, each with the star sound.
+  KM_WIDGET(AnimationTrigger, ClearStars)
   KM_WIDGET(Label, ClearLevelNumText)
   KM_WIDGET(Label, TotalQuesClearText)
   KM_WIDGET(Label, EarnedCredits)

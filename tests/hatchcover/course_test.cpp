@@ -326,6 +326,14 @@ TEST(Course, AnAttemptCarriesNoRecordsOfOneLeftBeforeItsBooking) {
   EXPECT_EQ(queued[0]["questions"].size(), 1u) << queued[0]["questions"].dump();
 }
 
+TEST(Course, PlayBuzzesOnceAtItsFirstStartAndNotAsTheClockRunsOut) {
+  Course c;
+  c.Play(Json::array({Single()}));
+  c.gc->StartGame();  // play goes on after a panel: no second start
+  c.Run(25);
+  EXPECT_EQ(c.vibrator.pulses, 1);
+}
+
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {
   Course c;
   c.Play(Json::array({Single(), Options("8")}));

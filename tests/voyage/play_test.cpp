@@ -98,6 +98,38 @@ TEST(Play, ARestartedClockTimesOutNoQuestionThatIsOverOrCovered) {
   EXPECT_EQ(f.Records().size(), 2u);
 }
 
+TEST(Play, TheDeviceBuzzesAtPlayStartAtSevenSecondsLeftAndAtEachNewQuestionWhileSwitchedOn) {
+  VoyageFixture f;
+  f.Level({1, 1, 1});
+  EXPECT_EQ(f.vibrator.pulses, 1);  // play start
+  f.Run(8.5);
+  EXPECT_EQ(f.timer->textTime->text(), "07");
+  EXPECT_EQ(f.vibrator.pulses, 2);
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  EXPECT_EQ(f.toc->questoncount, 2);
+  EXPECT_EQ(f.vibrator.pulses, 3);
+
+  f.switches.Flip("IsVibration");  // the settings' switch turned off
+  f.Run(8.5);
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  EXPECT_EQ(f.toc->questoncount, 3);
+  EXPECT_EQ(f.vibrator.pulses, 3);
+}
+
+TEST(Play, TheCoursesTapLevelsBuzzOnlyAtPlayStart) {
+  VoyageFixture f;
+  f.courseType = 1;
+  f.Level({1});
+  f.Run(12);
+  EXPECT_EQ(f.vibrator.pulses, 1);
+}
+
 TEST(Play, EveryWayOfClosingAnAnswerPanelMovesOnOnce) {
   VoyageFixture f;
   f.Level({1, 1, 1});

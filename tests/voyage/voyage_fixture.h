@@ -6,6 +6,8 @@
 
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/vibrator.h"
+#include "state/sound_switches.h"
 #include "state/state_fixture.h"
 #include "voyage/game_controller.h"
 #include "voyage/target_objects_controller.h"
@@ -14,14 +16,30 @@
 
 namespace km {
 
-/// The game state, a clock and a device, and the question timer a level scene runs on.
+/// A vibrator that counts its pulses.
+struct CountingVibrator : Vibrator {
+  int pulses = 0;
+  void Vibrate() override { ++pulses; }
+};
+
+/// The game state, a clock and a device, and the question timer a level scene runs on. The
+/// vibration switch is on.
 struct LevelGround {
+  LevelGround() {
+    state.store.SetInt("IsVibration", 1);
+    switches.UpdateSetting();
+    switches.vibrator = &vibrator;
+  }
+
   StateFixture state;
   Engine engine;
   Device device;
   QObject scene;
-  VoyageContext context{state.store,   device,    state.level, state.tuning, state.progress, state.queue,
-                        state.results, QString(), {}};
+  CountingVibrator vibrator;
+  SoundSwitches switches{state.store, state.level, nullptr};
+  VoyageContext context{
+      state.store, device,        state.level, state.tuning, state.progress,
+      state.queue, state.results, QString(),   {},           [this] { switches.Vibrate(); }};
   TimerController* timer = new TimerController(engine, &scene, context);
 };
 

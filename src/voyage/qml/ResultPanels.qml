@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Keelmark.Ui
@@ -20,6 +22,30 @@ Item {
         panel: results.result.ClearLevelPanel
         mark: "right"
         title: qsTr("Voyage cleared")
+        // The result's stars land one after another once the card is up, each with its sound.
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gap
+            Repeater {
+                model: 3
+                delegate: Text {
+                    id: star
+                    required property int index
+                    objectName: "clearStar"
+                    text: "star"
+                    color: Theme.amber
+                    font.family: Theme.icons
+                    font.pixelSize: Theme.textHero
+                    scale: 0
+                    SequentialAnimation {
+                        running: results.result.ClearLevelPanel.active
+                        PauseAnimation { duration: Theme.fade + star.index * Theme.slide }
+                        NumberAnimation { target: star; property: "scale"; to: 1; duration: Theme.slide; easing.type: Easing.OutBack }
+                        ScriptAction { script: results.result.ClearStars.PlaySEStarShown() }
+                    }
+                }
+            }
+        }
         BodyText { objectName: "clearText"; label: results.result.ClearLevelNumText }
         CreditLine { label: results.result.EarnedCredits }
         CreditLine { label: results.result.BonusEarned }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/widgets.h"
-#include "voyage/animation_trigger.h"
+#include "voyage/animation_relays.h"
 
 namespace km {
 

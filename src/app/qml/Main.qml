@@ -49,7 +49,7 @@ Window {
 
         readonly property real units: window.height / height
         // Over a level held sideways, what the window draws over the scene takes the scale of the
-        // level's own cards: the turned stage's, or the course's landscape tree's.
+        // level's own cards: the turned stage's, or the scale of a scene's own landscape layout.
         // The scene's page is of whichever type the scene names, known only once it is loaded.
         // qmllint disable type
         readonly property real levelZoom: stage.turn !== 0 ? stage.scale

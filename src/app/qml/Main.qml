@@ -102,8 +102,21 @@ Window {
         // The shell outlives every scene, so its header is drawn over whichever scene is loaded, and
         // under every page and pop-up below: what is modal shields the header too.
         ShellHeader {
+            id: header
             width: parent.width
             shell: window.app.shell
+        }
+        // A pop-up of the scene lies under the header, which it dims and shuts as it does the scene.
+        Rectangle {
+            objectName: "headerShield"
+            width: parent.width
+            height: header.height
+            // The scene's page is of whichever type the scene names, known only once it is loaded.
+            // qmllint disable type
+            visible: window.app.shell.headerValues.header.active && scene.item !== null && scene.item.covering === true
+            // qmllint enable type
+            color: Theme.scrim
+            MouseArea { anchors.fill: parent }
         }
 
         // Pages and pop-ups stack in the order written here, under the shell's own pop-ups: one opened

@@ -27,7 +27,7 @@ Item {
     // held to the left, the upper band when held to the right; none over the review, which hides them.
     // The shell keeps its buttons clear of it.
     readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
-                                           : gc.landscapemode === 1 ? playBar : gc.landscapemode === 2 ? upperBand : 0
+                                           : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)

@@ -18,6 +18,13 @@ Item {
     readonly property LevelJourney journey: panel.journey
     readonly property GameNavigation nav: journey.navigation
     readonly property InfoPages pages: panel.pages
+    readonly property Volume2aseetdownload content: scene.content
+    // A pop-up or a loading screen of this scene shows: the window shuts the shell's header with it,
+    // since the header is drawn over every scene.
+    readonly property bool covering: journey.LoadingScenePanel.active || journey.ComingSoon.active
+                                     || panel.signOutConfirmPanel.active
+                                     || (panel.VolPanel.active && (content.ConfirmDwnld.active || content.loadingScn.active
+                                                                   || content.Nonetpanel.active || content.ErrorPanel.active))
 
     Splash {
         objectName: "splash"
@@ -253,7 +260,7 @@ Item {
         anchors.fill: parent
         active: root.panel.VolPanel.active
         sourceComponent: Component {
-            ContentDownload { check: root.scene.content }
+            ContentDownload { check: root.content }
         }
     }
 

@@ -13,13 +13,18 @@ Item {
     readonly property Hints hints: gc.hints
     readonly property VoyageResult result: gc.result
 
-    // Turned with the play items, so that the cards read upright whichever way the device is held.
-    Item {
-        id: frame
+    // A frame over the canvas turned by `turn`, so that the cards in it read upright.
+    component Upright: Item {
+        required property real turn
         anchors.centerIn: parent
-        width: panels.turn !== 0 ? parent.height : parent.width
-        height: panels.turn !== 0 ? parent.width : parent.height
-        rotation: panels.turn
+        width: turn !== 0 ? parent.height : parent.width
+        height: turn !== 0 ? parent.width : parent.height
+        rotation: turn
+    }
+
+    // The cards before play turn with the device itself: the layout follows it only once play begins.
+    Upright {
+        turn: panels.scene.turn
 
         PopUp {
             id: readyPopUp
@@ -38,6 +43,11 @@ Item {
         SwipeArea { parent: readyPopUp; canvas: panels; swipe: panels.scene.readySwipe }
 
         TapTutorial { gc: panels.gc }
+    }
+
+    // Turned with the play items, so that the cards read upright whichever way the device is held.
+    Upright {
+        turn: panels.turn
 
         PopUp {
             objectName: "defectPanel"

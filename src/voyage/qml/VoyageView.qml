@@ -24,8 +24,10 @@ Item {
     readonly property int upperBand: 420
     readonly property int playBar: 190
     // The band that a window turned with the device shows along its right edge: the play bar when
-    // held to the left, the upper band when held to the right. The shell keeps its buttons clear of it.
-    readonly property int windowRightBand: gc.landscapemode === 1 ? playBar : gc.landscapemode === 2 ? upperBand : 0
+    // held to the left, the upper band when held to the right; none over the review, which hides them.
+    // The shell keeps its buttons clear of it.
+    readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
+                                           : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)

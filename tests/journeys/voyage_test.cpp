@@ -233,6 +233,7 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("clearNext"); }));
   game.Advance(1);
   game.Screenshot("voyage-cleared");
+  game.ExpectScreenshotsClearOf({"clearHome", "clearNext"});
   EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
   // The attempt reaches the practice server once, cleared with the credits of the questions found, with
   // one record per question, each with its outcome.

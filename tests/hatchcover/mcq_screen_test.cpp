@@ -87,6 +87,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   GameData& gd = *GameData::Instance();
   // Before answering: a choice made upright stays chosen in the landscape tree.
   game->Screenshot("mcq-open");
+  game->ExpectScreenshotsClearOf({"mcqOption4"});
   EXPECT_TRUE(Whole("mcqQuestion"));
   EXPECT_TRUE(Whole("mcqOption0Text"));
   ASSERT_TRUE(game->Tap("mcqOption0"));
@@ -97,6 +98,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_TRUE(game->Find("landssubmitBtn")->isEnabled());
   game->Advance(0.5);
   game->Screenshot("mcq-open-lands");
+  game->ExpectScreenshotsClearOf({"landsMcqOption4"});
   EXPECT_TRUE(Whole("landsMcqQuestion"));
   EXPECT_TRUE(Whole("landsMcqOption0Text"));
 
@@ -147,6 +149,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_FALSE(game->Find("mcqReviewPrev")->isEnabled());
   game->Advance(0.5);
   game->Screenshot("mcq-review");
+  game->ExpectScreenshotsClearOf({"mcqReviewOption4"});
   EXPECT_TRUE(Whole("mcqReviewQuestion"));
   EXPECT_TRUE(Whole("mcqReviewOption0Text"));
   ASSERT_TRUE(game->Tap("mcqReviewNext"));

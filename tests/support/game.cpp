@@ -63,6 +63,27 @@ QQuickItem* Game::Find(const QString& name) const {
   return FindShown(app_->window()->contentItem(), name);
 }
 
+QRectF Game::Drawn(const QString& name) const {
+  QQuickItem* item = Find(name);
+  return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+void Game::ExpectScreenshotsClearOf(const QStringList& names) const {
+  const QRectF window(QPointF(), Window().size());
+  for (const char* group : {"screenshot", "landScreenshot", "courseScreenshot"}) {
+    for (const QString& button : {group + QStringLiteral("Open"), group + QStringLiteral("Capture")}) {
+      const QRectF over = Drawn(button);
+      if (over.isEmpty()) continue;
+      EXPECT_TRUE(window.contains(over)) << button.toStdString();
+      for (const QString& name : names) {
+        const QRectF control = Drawn(name);
+        EXPECT_FALSE(control.isEmpty()) << name.toStdString() << " does not show";
+        EXPECT_FALSE(over.intersects(control)) << button.toStdString() << " over " << name.toStdString();
+      }
+    }
+  }
+}
+
 QString Game::TextOf(const QString& name) const {
   QQuickItem* item = Find(name);
   return item ? item->property("text").toString() : QString();

@@ -179,6 +179,7 @@ void UserManagementController::ShowNames() {
   s_.gd.usernameUserDetails->SetText(name);
   s_.gd.userranktext->SetText(QStringLiteral("Rank: ") + s.rank);
   s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
+  if (PlayerPanels* player = s_.shell.player) player->board->ShowOrganisation(s.Organization);
 }
 
 bool UserManagementController::GetIfCLDMDom() const {

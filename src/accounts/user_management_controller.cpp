@@ -203,6 +203,9 @@ void UserManagementController::signOutClickYes() {
   contacts_->Clear();
   if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
+  // The next player at this tablet is offered the picture prompt again.
+  if (PlayerPanels* player = s_.shell.player) player->profile->ShowSuggestProfilePicFlag = true;
+  profile_->EditRankDd->SetOptions({});
   if (google_ && google_->signedin) {
     LogInfo("google signout");
     google_->SignOutFromGoogle();

@@ -558,7 +558,9 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   EXPECT_GT(popups->RankChoice->options().size(), 1);
   popups->RankChoice->SetIndex(1);
   ASSERT_TRUE(game.Tap("noRankSave"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank") && game.Shows("profileUpdatedOk"); }, 30));
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }));
   if (game.Shows("tutorialPageClose")) {
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));

@@ -538,6 +538,21 @@ Item {
         }
     }
 
+    // A session stored by an older version of the app ends: the player is told why the sign-in is due.
+    Loader {
+        anchors.fill: parent
+        active: root.player.updates.AppUpdateForceLogoutPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "updatedSignOut"
+                panel: root.player.updates.AppUpdateForceLogoutPopup
+                title: qsTr("Keelmark was updated")
+                body: qsTr("Keelmark has been updated since you last signed in. The levels you had downloaded are removed and download again when you play them. Please sign in again.")
+                actions: PrimaryButton { objectName: "updatedSignOutOk"; text: qsTr("OK"); onClicked: root.player.updates.HideAppUpdateForceLogoutPopup() }
+            }
+        }
+    }
+
     // The update prompt, with no way to dismiss it when the update is compulsory.
     Loader {
         anchors.fill: parent

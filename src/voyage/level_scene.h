@@ -70,6 +70,7 @@ class LevelScene : public Behaviour {
     std::function<void()> showQuit;      // opens it
     std::function<void()> hideQuit;      // its no
     std::function<void()> showSettings;  // the settings panel
+    std::function<void()> showLeaderboard;
   };
   void SetShell(Shell shell) { shell_ = std::move(shell); }
 
@@ -78,6 +79,7 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void QuitYes();
   Q_INVOKABLE void QuitNo();
   Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OnlevelLeaderBoardClk();
 
  private:
   void Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close);

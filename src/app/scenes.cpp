@@ -140,8 +140,10 @@ class Services : public QObject {
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);
-    shell->links = new OutsideLinks(QUrl(app.settings().Text(QStringLiteral("firm_site"))),
-                                    QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+    shell->links = new OutsideLinks({QUrl(app.settings().Text(QStringLiteral("firm_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("firm_offshore_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+                                     app.settings().Text(QStringLiteral("support_mailbox"))},
                                     device_info::OpenUrl, shell);
     app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);

@@ -9,6 +9,7 @@
 #include "accounts/login_request.h"
 #include "accounts/server_pictures.h"
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -138,6 +139,7 @@ void RememberedSignIn::SkipLogin() {
   const auto stored = QVersionNumber::fromString(st.GetString("CurrentAppVersion"));
   if (QVersionNumber::compare(stored, QVersionNumber::fromString(s.ApplicationVersion)) < 0) {
     LogInfo("the app was updated since this session was stored; signing out");
+    if (PlayerPanels* player = umc_.shell().player) player->updates->ShowAppUpdateForceLogoutPopup();
     ClearAllOldAssetBundles();
     umc_.signOutClickYes();
   }

@@ -179,6 +179,7 @@ void UserManagementController::ShowNames() {
   s_.gd.usernameUserDetails->SetText(name);
   s_.gd.userranktext->SetText(QStringLiteral("Rank: ") + s.rank);
   s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
+  if (PlayerPanels* player = s_.shell.player) player->board->ShowOrganisation(s.Organization);
 }
 
 bool UserManagementController::GetIfCLDMDom() const {
@@ -202,6 +203,9 @@ void UserManagementController::signOutClickYes() {
   contacts_->Clear();
   if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
+  // The next player at this tablet is offered the picture prompt again.
+  if (PlayerPanels* player = s_.shell.player) player->profile->ShowSuggestProfilePicFlag = true;
+  profile_->EditRankDd->SetOptions({});
   if (google_ && google_->signedin) {
     LogInfo("google signout");
     google_->SignOutFromGoogle();

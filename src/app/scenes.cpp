@@ -143,8 +143,10 @@ class Services : public QObject {
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);
-    shell->links = new OutsideLinks(QUrl(app.settings().Text(QStringLiteral("firm_site"))),
-                                    QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+    shell->links = new OutsideLinks({QUrl(app.settings().Text(QStringLiteral("firm_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("firm_offshore_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+                                     app.settings().Text(QStringLiteral("support_mailbox"))},
                                     device_info::OpenUrl, shell);
     app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
@@ -297,10 +299,10 @@ class Services : public QObject {
     QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
       TimerController* timer = TimerController::Instance();
       if (engine.SceneName() == QLatin1String("Home") || !timer) return;
-      if (held)
-        timer->StopTimer();
-      else
-        timer->StartTimer();
+      if (held) return timer->StopTimer();
+      // A voyage restarts its clock only for a question in play and no longer covered.
+      if (GameController* voyage = GameController::Instance()) return voyage->StartTimer();
+      timer->StartTimer();
     });
     UserProfile* profile = player->profile;
     Leaderboard* board = player->board;
@@ -445,9 +447,10 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   // The level draws its own top bar with the level's name; the home scene shows the header again.
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;
+  Leaderboard* board = services.player->board;
   scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
-                   [shell] { shell->OnClickQuitReady(); },
-                   [shell] { shell->settings()->ShowSettingPanel(); }});
+                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); },
+                   [board] { board->ShowLeaderboardPanel(); }});
   GameController* gc = scene->controller();
   // The level's music button is the settings' switch, and its icon shows that switch.
   gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
@@ -456,10 +459,14 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   // The back key with no level panel open offers to leave, unless a shell panel took the press; on
   // content that can't be used it goes back to the levels.
   Panel* editNotice = services.umc->profile()->GameplayConfirmEditPanel;
-  gc->onBackUnhandled = [scene, shell, settings, content, editNotice] {
+  const PlayerPanels* player = services.player;
+  gc->onBackUnhandled = [scene, shell, settings, content, editNotice, player] {
     if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
+    // A standing page over the level takes the press itself.
+    const bool standing = player->board->leaderboardPanel->active() || player->profile->Profile->active() ||
+                          player->scorecard->userDetailsPanel->active();
     if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
-        !shell->levelSignOutPanel->active() && !editNotice->active())
+        !shell->levelSignOutPanel->active() && !editNotice->active() && !standing)
       scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
@@ -565,9 +572,10 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
   startscript* shell = services.shell;
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;
+  Leaderboard* board = services.player->board;
   scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
-                   [shell] { shell->OnClickQuitReady(); },
-                   [shell] { shell->settings()->ShowSettingPanel(); }});
+                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); },
+                   [board] { board->ShowLeaderboardPanel(); }});
   GameControls* gc = scene->gc();
   gc->capture = services.capture;
   gc->screenshotsAllowed = gd.session.IsAbletoTakeScreenShot;

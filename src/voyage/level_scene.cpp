@@ -107,6 +107,10 @@ void LevelScene::OpenSettings() {
   if (shell_.showSettings) shell_.showSettings();
 }
 
+void LevelScene::OnlevelLeaderBoardClk() {
+  if (shell_.showLeaderboard) shell_.showLeaderboard();
+}
+
 void LevelScene::Quit() {
   gc_->SaveOnLeave();
   context_.level.IsGameStarted = false;

@@ -74,6 +74,7 @@ class LevelScene : public Behaviour {
     std::function<void()> showQuit;      // opens it
     std::function<void()> hideQuit;      // its no
     std::function<void()> showSettings;  // the settings panel
+    std::function<void()> showLeaderboard;
   };
   void SetShell(Shell shell) { shell_ = std::move(shell); }
 
@@ -82,6 +83,7 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void QuitYes();
   Q_INVOKABLE void QuitNo();
   Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OnlevelLeaderBoardClk();
 
  Q_SIGNALS:
   void turnChanged();

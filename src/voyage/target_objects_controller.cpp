@@ -284,6 +284,7 @@ void TargetObjectsController::PlaceItems() {
       {rectoffullscrn, &play_items::fullScreen},
       {rectofcreditcount, &play_items::creditCount},
       {rectofsetting, &play_items::setting},
+      {rectofLead, &play_items::lead},
       {QuestionTimer, &play_items::timer},
       {MusicToggle, &play_items::music},
       {backItem, &play_items::back},

@@ -43,9 +43,10 @@ AttemptKey KeyOf(const Json& record) {
 
 // Controls that leave the game for another program or undo the account itself; the rest is fair game.
 const std::set<QString> kOutOfBounds = {
-    "deleteConfirm", "deleteSsoConfirm", "updateNow",      "homeVideoApp",    "homeMentoringApp",
-    "loginGoogle",   "loginApple",       "loginCompany",   "signUpCompany",   "webSignOn",
-    "aboutFirmLink", "aboutMakerLink",   "signUpFirmLink", "signUpMakerLink",
+    "deleteConfirm",         "deleteSsoConfirm", "updateNow",       "homeVideoApp",    "homeMentoringApp",
+    "loginGoogle",           "loginApple",       "loginCompany",    "signUpCompany",   "webSignOn",
+    "aboutFirmLink",         "aboutMakerLink",   "signUpFirmLink",  "signUpMakerLink", "aboutFirmPrivacyLink",
+    "aboutMakerPrivacyLink", "aboutTermsLink",   "helpSupportLink",
 };
 
 // What moves a player on through home, the map, the levels and the course; tapped more often than the

@@ -114,7 +114,8 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRankSave"); }, 30));
   game.app().accounts()->popups()->RankChoice->SetIndex(1);
   ASSERT_TRUE(game.Tap("noRankSave"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank") && game.Shows("profileUpdatedOk"); }, 30));
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
   game.Advance(1);
   // The companion apps are the client firm's, and a member of it was handed over.
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homeVideoApp"); }));

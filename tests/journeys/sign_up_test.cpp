@@ -26,8 +26,12 @@ namespace {
 class Browser : public QObject {
   Q_OBJECT
  public:
-  Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-  ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+  Browser() {
+    for (const char* scheme : {"https", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
+  }
+  ~Browser() override {
+    for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
   QList<QUrl> opened;
  public Q_SLOTS:
   void Open(const QUrl& url) { opened << url; }
@@ -216,15 +220,33 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   }
 
   {
-    // The about page carries the same links.
+    // The about pages carry the same links, the privacy policies and the terms; help writes to support.
     Browser browser;
     ASSERT_TRUE(game.Tap("homeAbout"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("aboutMakerLink"); }));
-    ASSERT_TRUE(game.Tap("aboutMakerLink"));
-    ASSERT_TRUE(game.Tap("aboutFirmLink"));
-    EXPECT_EQ(browser.opened, (QList<QUrl>{maker, firm}));
+    const std::pair<const char*, std::vector<const char*>> pages[] = {
+        {"aboutFirm", {"aboutFirmLink", "aboutFirmPrivacyLink"}},
+        {"aboutPlatform", {"aboutMakerLink", "aboutMakerPrivacyLink", "aboutTermsLink"}},
+        {"aboutKeelmark", {}}};
+    for (const auto& [row, links] : pages) {
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows(row); })) << row;
+      ASSERT_TRUE(game.Tap(row));
+      game.Advance(1);
+      for (const char* link : links) ASSERT_TRUE(game.Tap(link)) << link;
+      game.Back();
+      game.Advance(2.1);
+    }
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{firm, QUrl("https://keelmark.app/caldmoor-offshore/privacy-policy"), maker,
+                           QUrl("https://maker.example/about/privacypolicy"),
+                           QUrl("https://maker.example/about/termsandconditions")}));
     ASSERT_TRUE(game.Tap("aboutPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("aboutPage"); }));
+    ASSERT_TRUE(game.Tap("homeHelp"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("helpSupportLink"); }));
+    ASSERT_TRUE(game.Tap("helpSupportLink"));
+    EXPECT_EQ(browser.opened.last(), QUrl("mailto:support@keelmark.app"));
+    ASSERT_TRUE(game.Tap("helpPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("helpPage"); }));
   }
 
   // The player changes the password: the checks mark their fields, a wrong current one is refused.
@@ -558,7 +580,9 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   EXPECT_GT(popups->RankChoice->options().size(), 1);
   popups->RankChoice->SetIndex(1);
   ASSERT_TRUE(game.Tap("noRankSave"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank") && game.Shows("profileUpdatedOk"); }, 30));
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }));
   if (game.Shows("tutorialPageClose")) {
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));

@@ -203,6 +203,12 @@ Window {
                     value: window.app.shell.headerValues.header.active ? 190 : 0
                     when: pictures.item !== null
                 }
+                Binding {
+                    target: pictures.item
+                    property: "homeButtonShown"
+                    value: window.app.shell.headerValues.homeBtn.visible
+                    when: pictures.item !== null
+                }
                 // A turned level shows one of its bands along the window's right edge.
                 Binding {
                     target: pictures.item

@@ -246,6 +246,17 @@ Item {
     }
 
     Placed {
+        place: root.toc.rectofLead
+        IconButton {
+            objectName: "levelLeaderboard"
+            anchors.fill: parent
+            dark: true
+            iconName: "leaderboard"
+            onClicked: root.scene.OnlevelLeaderBoardClk()
+        }
+    }
+
+    Placed {
         place: root.toc.MusicToggle
         IconButton {
             objectName: "MusicToggle"

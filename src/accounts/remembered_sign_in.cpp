@@ -183,9 +183,8 @@ void RememberedSignIn::ClearAllOldAssetBundles() {
 void RememberedSignIn::CountCleared() {
   GameData& gd = umc_.gd();
   const Tuning& t = gd.tuning;
-  gd.progress.calAllLevAndValStatus(gd.session.Organization == gd.session.offlineOrganization,
-                                    t.LevelCountFromSerevr, t.IsVolume1Exist, t.IsVolume2Exist,
-                                    t.IsVolume3Exist);
+  gd.progress.calAllLevAndValStatus(gd.session.InFirm(), t.LevelCountFromSerevr, t.IsVolume1Exist,
+                                    t.IsVolume2Exist, t.IsVolume3Exist);
 }
 
 bool RememberedSignIn::SetdataInCaseOfNoNet(const LoginAttempt& attempt) {

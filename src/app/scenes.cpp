@@ -364,6 +364,7 @@ void PlayVoyageSound(const QString& clip) {
       {QStringLiteral("wrong_answer"), &SoundManager::WrongAnsSound},
       {QStringLiteral("right_answer"), &SoundManager::RightAnsSound},
       {QStringLiteral("time_is_up"), &SoundManager::PlaySeTimeIsUp},
+      {QStringLiteral("clock"), &SoundManager::ClockCoundownSound},
       {QStringLiteral("hint"), &SoundManager::PlaySeHint},
       {QStringLiteral("miss"), &SoundManager::PlaySeMis},
       {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},

@@ -37,7 +37,10 @@ void SoundSwitches::Quiet(bool quiet) {
 }
 
 void SoundSwitches::Follow() {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->audioSource->SetMute(isSound() <= 0);
+  // The countdown tick is an effect as well.
+  if (SoundManager* sounds = SoundManager::Instance())
+    for (SoundSource* source : {sounds->audioSource, sounds->TimeOutSoundAudioSource})
+      source->SetMute(isSound() <= 0);
   if (MusicController* music = MusicController::Instance())
     music->MusicaudioSource->SetMute(isMusic() <= 0 || !level_.IsGameStarted || (musicHeld && musicHeld()));
 }

@@ -145,18 +145,26 @@ void GameController::ShowReadyPanel() {
   LevelInPlay& level = context_.level;
   selectedLev = std::max(1, level.selectedLev);
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
+  const int n = level.numberOfQuestions;
   if (Course()) {
-    QuestionNumText->SetText(
-        QStringLiteral("This Voyage has %1 Questions to attempt.").arg(level.numberOfQuestions));
     const int l = selectedLev;
-    VoyageGoal->SetText(
-        l == 4 || l == 5   ? QStringLiteral("To familiarize with frequently seen defects on hatch covers.")
-        : l == 6 || l == 7 ? QStringLiteral("To recognize multiple defects with some real life scenarios.")
-                           : QStringLiteral("To recognize multiple hazards with some real life scenarios."));
+    LevNum->SetText(
+        QStringLiteral("<b>Goal of %1:</b>").arg(context_.tuning.Vol3_Lev_Name.value(l - 1).toHtmlEscaped()));
+    TapQueCount->SetText(QStringLiteral("1/%1").arg(n));
+    if (l == 4 || l == 5)
+      VoyageGoal->SetText(QStringLiteral("To familiarize with frequently seen defects on hatch covers."));
+    else if (l == 6 || l == 7)
+      VoyageGoal->SetText(QStringLiteral("To recognize multiple defects with some real life scenarios."));
+    else if (l == 9)
+      VoyageGoal->SetText(QStringLiteral("To recognize multiple hazards with some real life scenarios."));
+    QuestionNumText->SetText(QStringLiteral("This Voyage has<b> %1 Questions</b> to attempt.").arg(n));
+    // The marks of a defect in the level's first question, as its question type pays them.
+    max_marks->SetText(QStringLiteral("Maximum marks for each correct \nanswer: %1").arg(Marks().perDefect));
   } else {
     QuestionNumText->SetText(
-        QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
-            .arg(level.numberOfQuestions)
+        QStringLiteral(
+            "This level has\n<b>%1 Questions</b>\nto attempt and\n<b>%2 seconds</b>\nfor each question")
+            .arg(n)
             .arg(context_.tuning.question_timer.value(g)));
   }
   ReadyPanel->SetActive(true);

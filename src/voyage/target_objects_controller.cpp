@@ -103,8 +103,9 @@ void TargetObjectsController::SetUpQuestion(int i) {
   level.AttemptCount = 0;
   level.CompTimeinQue = 0;
   counthits = 0;
-  // The number shown is the end of the picture's name, without its letter suffix.
-  quesImgNumber = Imagename.right(4).remove(QLatin1Char('A'));
+  // The number shown is the end of the picture's name: its last three characters on Volume 3, else
+  // its last four without their letter suffix.
+  quesImgNumber = level.selectedVol == 3 ? Imagename.right(3) : Imagename.right(4).remove(QLatin1Char('A'));
   QuesimgNum->SetText(quesImgNumber);
   QuesDefectText->SetText(QString::number(defects));
   if (gc_) gc_->QuestionSet();

@@ -47,8 +47,8 @@ class VoyageResult : public QObject {
   bool Shown() const;
 
   /// The course's result and fail panels, which show a tap level's end in place of these: passed,
-  /// the voyage credits with the bonus, the credits earned and the bonus.
-  std::function<void(bool passed, int total, int credits, int bonus)> courseResult;
+  /// the voyage credits with the bonus, the credits earned, the passing credits and the bonus.
+  std::function<void(bool passed, int total, int credits, float passing, int bonus)> courseResult;
 
  private:
   void ShowClearLevelPanel();

@@ -55,8 +55,15 @@ struct McqScreen : PracticeJourney {
     game->Advance(0.5);
     game->Screenshot("mcq-goal");
     ASSERT_TRUE(game->Tap("goalStart"));
+    // The level has no tutorial to show: play starts as the goal panel goes.
+    bool tutorial = false;
     ASSERT_TRUE(game->AdvanceUntil(
-        [&] { return GameData::Instance()->level.IsGameStarted && !game->Shows("courseTutorial"); }, 15));
+        [&] {
+          tutorial = tutorial || game->Shows("courseTutorial");
+          return GameData::Instance()->level.IsGameStarted;
+        },
+        15));
+    EXPECT_FALSE(tutorial);
     game->Advance(0.5);
   }
   GameControls& Gc() { return *qobject_cast<HatchCoverScene*>(game->app().engine()->Scene())->gc(); }

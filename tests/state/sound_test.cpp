@@ -129,6 +129,7 @@ TEST_F(Sounds, SwitchesMuteTheSourcesAndTheFreezeLeavesTheStoreAlone) {
   EXPECT_EQ(muted(), std::pair(false, true));
   switches.Flip("IsSound");
   EXPECT_EQ(muted(), std::pair(true, true));
+  EXPECT_TRUE(sounds->TimeOutSoundAudioSource->mute());
   switches.Flip("IsMusic");
   EXPECT_EQ(icon.source(), SoundSwitches::MusicOn);
   delete music;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/sound_manager.h"
 #include "voyage_fixture.h"
 
 namespace km {
@@ -163,6 +164,34 @@ TEST(Play, ALevelEndsInItsResultAndIsQueued) {
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0]["questions"].size(), 2u);
   EXPECT_EQ(queued[0]["quizstatus"], "failed");
+}
+
+// Volumes 1 and 2 warn as the clock first reads "09" and "06"; every volume ticks once at "05", and the
+// tick holds whenever the clock does.
+TEST(Play, TheClockWarnsAndTicksAndItsTickHoldsWithIt) {
+  for (int course : {0, 1}) {
+    SCOPED_TRACE(course);
+    VoyageFixture f;
+    f.courseType = course;  // the course's tap level, its clock at the opening 15 s
+    auto* sounds = new SoundManager(f.engine, nullptr, QString(), &f.scene);
+    SoundSource& tick = *sounds->TimeOutSoundAudioSource;
+    QStringList played;
+    f.context.playSound = [&played](const QString& clip) { played.append(clip); };
+    f.Level({1});
+    ASSERT_EQ(f.timer->limitedTimeSec, 15);
+    while (!played.contains("clock") && f.timer->IsOn()) f.Run(1.0 / 60);
+    EXPECT_EQ(f.timer->textTime->text(), "05");
+    EXPECT_EQ(f.timer->warnings(), course ? 0 : 2);
+    EXPECT_FALSE(tick.Paused());
+    f.gc->hints()->ShowHintPanel();
+    f.Run(0.1);
+    EXPECT_TRUE(tick.Paused());
+    f.gc->hints()->HideHintPanel();
+    f.Run(0.1);
+    EXPECT_FALSE(tick.Paused());
+    f.Run(5);
+    EXPECT_EQ(played.count("clock"), 1);
+  }
 }
 
 }  // namespace

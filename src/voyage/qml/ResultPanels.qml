@@ -78,6 +78,7 @@ Item {
         mark: "wrong"
         titleLabel: results.result.FailedLevelNumText
         CreditLine { label: results.result.EarnedCredits }
+        CreditLine { label: results.result.CreditsEarned }
         CreditLine { label: results.result.CorrectAnswers }
         CreditLine { label: results.result.IncorrectAnswers }
         CreditLine { label: results.result.SkippedQuestions }

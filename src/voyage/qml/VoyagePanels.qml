@@ -33,9 +33,25 @@ Item {
             title: panels.gc.textLevelNumber.text.length > 0 ? qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
                                                              : panels.gc.LevelName.text
             BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold; visible: panels.gc.textLevelNumber.text.length > 0 }
+            // The controller's own texts with bold parts; the level's name is escaped where it is set.
+            BodyText { objectName: "readyHeading"; label: panels.gc.LevNum; textFormat: Text.StyledText; visible: text.length > 0 }
             BodyText { objectName: "readyGoal"; label: panels.gc.VoyageGoal; visible: text.length > 0 }
-            BodyText { objectName: "readyText"; label: panels.gc.QuestionNumText }
+            BodyText {
+                objectName: "readyText"
+                label: panels.gc.QuestionNumText
+                textFormat: Text.StyledText
+                text: label.text.replace(/\n/g, "<br>")
+            }
+            BodyText { objectName: "readyMarks"; label: panels.gc.max_marks; soft: true; visible: text.length > 0 }
             BodyText { soft: true; text: qsTr("Tap each defect on the photo. Three wrong taps end a question.") }
+            // The tap mode holds for the level: a single tap answers, or two taps close together.
+            Switch {
+                objectName: "readyDoubleTap"
+                checkable: false
+                text: qsTr("Answer by a double tap")
+                checked: !panels.scene.touch.IsSingleTouch
+                onClicked: checked ? panels.scene.touch.SingleTouchSetting() : panels.scene.touch.DoubleTouchSetting()
+            }
             actions: [
                 PrimaryButton { objectName: "readyStart"; text: qsTr("Start"); onClicked: panels.gc.HideReadyPanel() }
             ]

@@ -80,6 +80,8 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                // The mouse is followed, for the zoom keys to zoom about it.
+                hoverEnabled: true
                 // A press that moves further than this is a drag, not a tap.
                 readonly property real slop: 24
                 property point pressed
@@ -93,6 +95,8 @@ Item {
                 }
                 onPositionChanged: function(mouse) {
                     const p = mapToItem(root, mouse.x, mouse.y)
+                    root.scene.touch.Hover(p.x, p.y)
+                    if (mouse.buttons === Qt.NoButton) return
                     if (!dragging && Math.hypot(p.x - pressed.x, p.y - pressed.y) > slop) {
                         dragging = true
                         root.scene.touch.DragBegin()
@@ -283,6 +287,7 @@ Item {
 
     // The clock drains as a ring, drawn straight from its fill: no easing, so it drains smoothly.
     Placed {
+        id: clockItem
         place: root.toc.QuestionTimer
         Rectangle {
             anchors.fill: parent
@@ -303,6 +308,7 @@ Item {
     }
 
     Placed {
+        id: hintItem
         place: root.toc.rectofhint
         PlayDisc {
             objectName: "hintButton"
@@ -313,6 +319,7 @@ Item {
         }
     }
     Placed {
+        id: freezeItem
         place: root.toc.freezeItem
         PlayDisc {
             objectName: "freezeButton"
@@ -321,6 +328,26 @@ Item {
             count: root.freezer.FreezeCount.text
             enabled: root.freezer.FreezBtn.interactable
             onClicked: root.gc.ShowFreezePanel()
+        }
+    }
+
+    // As the countdown nears its end the clock, the hint and the freeze button swell twice.
+    component Pulse: SequentialAnimation {
+        id: pulse
+        property Item item: null
+        loops: 2
+        NumberAnimation { target: pulse.item; property: "scale"; to: 1.2; duration: 150; easing.type: Easing.OutQuad }
+        NumberAnimation { target: pulse.item; property: "scale"; to: 1; duration: 250; easing.type: Easing.InOutQuad }
+    }
+    Pulse { id: clockPulse; item: clockItem }
+    Pulse { id: hintPulse; item: hintItem }
+    Pulse { id: freezePulse; item: freezeItem }
+    Item {
+        readonly property int warnings: root.timer.warnings
+        onWarningsChanged: {
+            clockPulse.restart()
+            hintPulse.restart()
+            freezePulse.restart()
         }
     }
 

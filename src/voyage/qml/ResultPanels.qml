@@ -23,8 +23,10 @@ Item {
         mark: "right"
         title: qsTr("Voyage cleared")
         // The result's stars land one after another once the card is up, each with its sound.
+        // Small and close under the title, so that the card keeps clear of the screenshot corner.
         Row {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: -Theme.gap
             spacing: Theme.gap
             Repeater {
                 model: 3
@@ -35,7 +37,7 @@ Item {
                     text: "star"
                     color: Theme.amber
                     font.family: Theme.icons
-                    font.pixelSize: Theme.textHero
+                    font.pixelSize: Theme.textLarge
                     scale: 0
                     SequentialAnimation {
                         running: results.result.ClearLevelPanel.active

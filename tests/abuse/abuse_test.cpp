@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -93,17 +94,34 @@ const std::set<QString> kOnwards = {
     "contentErrorClose",
 };
 
+// Where the addresses that the game hands to the desktop go instead.
+class OpenedAddresses : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+ public Q_SLOTS:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
 class Abuse : public PracticeJourney {
  protected:
   Abuse() { contentDir_ = QStringLiteral(KEELMARK_CONTENT_DIR); }
 
-  /// Nothing outside the game may be started: no browser, mail composer or file manager.
+  /// Nothing outside the game may be started: no browser, mail composer or file manager. A stray tap
+  /// on a web or mail link hands its address to a handler that keeps it.
   void SetUp() override {
     oldPath_ = qgetenv("PATH");
     qputenv("PATH", noPrograms_.path().toUtf8());
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened_, "Open");
     PracticeJourney::SetUp();
   }
-  void TearDown() override { qputenv("PATH", oldPath_); }
+  void TearDown() override {
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    qputenv("PATH", oldPath_);
+  }
 
   /// Every attempt the server keeps for the player, with its outcome.
   std::map<AttemptKey, std::string> OnServer(const std::string& user) {
@@ -135,6 +153,7 @@ class Abuse : public PracticeJourney {
 
   QTemporaryDir noPrograms_;
   QByteArray oldPath_;
+  OpenedAddresses opened_;
 };
 
 // A form field: a text input, or one of the form's fields that holds one.
@@ -431,3 +450,5 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
 
 }  // namespace
 }  // namespace km::testing
+
+#include "abuse_test.moc"

@@ -147,6 +147,9 @@ void UserManagementController::EnterHome(bool online) {
 }
 
 void UserManagementController::FollowConnection() {
+  // Only a panel on screen shows its button, and asking at start would load the network's backend
+  // before the first frame.
+  if (!popups_->noRankPanel->active() && !contacts_->NoNumMailVerifyPanel->active()) return;
   const bool offline = !s_.reachability.Online();
   popups_->noRankLaterButton->SetVisible(offline);
   contacts_->verifyLaterButton->SetVisible(offline);

@@ -46,14 +46,15 @@ bool App::Start() {
   // below then only waits for what is left.
   const QQmlComponent early(&qml_, main, QQmlComponent::Asynchronous);
   AddScenes(engine_, *this);
-  qml_.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
-  qml_.load(main);
-  if (qml_.rootObjects().isEmpty()) {
-    LogError("the main window did not load");
+  // A plain engine: the application engine's file selectors and translations cost every file the
+  // first page loads, and the game has neither.
+  QQmlComponent component(&qml_, main);
+  window_ = qobject_cast<QQuickWindow*>(
+      component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}}));
+  if (!window_) {
+    LogError("the main window did not load: " + component.errorString().toStdString());
     return false;
   }
-  window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().first());
-  if (!window_) return false;
   keys_ = std::make_unique<DesktopKeys>(*window_, device_);
   QObject::connect(window_, &QQuickWindow::frameSwapped, this, &App::firstFrameShown,
                    Qt::SingleShotConnection);

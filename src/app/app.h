@@ -4,7 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QString>
 #include <memory>
 
@@ -69,7 +69,7 @@ class App : public QObject {
   Settings& settings() { return *settings_; }
   FrameDriver& frames() { return frames_; }
   QQuickWindow* window() const { return window_; }
-  QQmlApplicationEngine& qml() { return qml_; }
+  QQmlEngine& qml() { return qml_; }
   startscript* shell() const { return shell_; }
   UserManagementController* accounts() const { return accounts_; }
   /// The shell and the accounts, made once with the scenes.
@@ -106,7 +106,7 @@ class App : public QObject {
   Engine engine_;
   Device device_;
   FrameDriver frames_{engine_, device_};
-  QQmlApplicationEngine qml_;
+  QQmlEngine qml_;
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<DesktopKeys> keys_;
   startscript* shell_ = nullptr;

@@ -18,7 +18,11 @@ bool IsLoopback(const QUrl& url) {
 
 }  // namespace
 
-Reachability::Reachability(const Device& device, QObject* parent) : QObject(parent), device_(device) {
+Reachability::Reachability(const Device& device, QObject* parent) : QObject(parent), device_(device) {}
+
+void Reachability::Watch() const {
+  if (watching_) return;
+  watching_ = true;
   // A desktop may have no backend at all; then reachability stays unknown.
   if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) {
     LogInfo("no network information backend: reachability unknown");
@@ -27,6 +31,7 @@ Reachability::Reachability(const Device& device, QObject* parent) : QObject(pare
 
 bool Reachability::Online() const {
   if (device_.flightMode()) return false;
+  Watch();
   const QNetworkInformation* info = QNetworkInformation::instance();
   return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the internet can be reached. Unknown counts as reachable, and so does a server on loopback;
-// flight mode overrides both.
+// flight mode overrides both. The platform's backend is loaded by Watch() or at the first question:
+// it starts a thread and a bus connection, which the first page need not wait for.
 
 #include <QObject>
 #include <QUrl>
@@ -14,6 +15,8 @@ class Reachability : public QObject {
 
  public:
   Reachability(const Device& device, QObject* parent = nullptr);
+  /// Loads the platform's backend, once.
+  void Watch() const;
   /// Reachable in general (the platform's signal), unless flight mode is on.
   bool Online() const;
   /// Reachable for a request to `server`: loopback servers count as reachable unless in flight mode.
@@ -21,6 +24,7 @@ class Reachability : public QObject {
 
  private:
   const Device& device_;
+  mutable bool watching_ = false;
 };
 
 }  // namespace km

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Dialogs
-import QtMultimedia
 import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.State
@@ -174,66 +172,12 @@ Item {
         }
     }
 
-    // The gallery: the pictures of the folder, newest first, and the desktop's dialog for others.
+    // The gallery: the pictures of the folder, newest first, and the desktop's dialog for others. It and
+    // the camera are named by file, so that the dialogs' and the camera's modules load with them.
     Loader {
         anchors.fill: parent
         active: root.gallery.pickerPanel.active
-        sourceComponent: Component {
-            Page {
-                objectName: "galleryPicker"
-                titleLabel: root.gallery.pickerTitle
-                opacity: root.gallery.pickerPanel.opacity
-                onBack: root.gallery.Cancel()
-                BodyText {
-                    Layout.fillWidth: true
-                    visible: root.gallery.pictures.count === 0
-                    soft: true
-                    text: qsTr("There are no pictures in %1 yet.").arg(decodeURIComponent(String(root.gallery.folder).replace("file://", "")))
-                }
-                Flow {
-                    id: thumbs
-                    Layout.fillWidth: true
-                    spacing: Theme.gapSmall
-                    readonly property real side: (width - 2 * spacing) / 3
-                    Repeater {
-                        model: root.gallery.pictures
-                        delegate: Rectangle {
-                            id: thumb
-                            required property int index
-                            required property string source
-                            required property string name
-                            objectName: "galleryPicture" + index
-                            width: thumbs.side
-                            height: thumbs.side
-                            radius: Theme.radiusSmall
-                            clip: true
-                            color: Theme.line
-                            Image {
-                                anchors.fill: parent
-                                source: thumb.source
-                                sourceSize.width: 320
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
-                            }
-                            MouseArea { anchors.fill: parent; onClicked: root.gallery.Choose(thumb.source) }
-                        }
-                    }
-                }
-                SecondaryButton {
-                    objectName: "galleryBrowse"
-                    Layout.fillWidth: true
-                    text: qsTr("Other folder")
-                    onClicked: fileDialog.open()
-                }
-                FileDialog {
-                    id: fileDialog
-                    title: root.gallery.pickerTitle.text
-                    currentFolder: root.gallery.folder
-                    nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif)")]
-                    onAccepted: root.gallery.Choose(fileDialog.selectedFile)
-                }
-            }
-        }
+        Component.onCompleted: setSource("GalleryPicker.qml", { gallery: root.gallery })
     }
 
     // The cropper: the picture under a frame the player drags, with a corner that resizes it.
@@ -319,29 +263,15 @@ Item {
     }
 
     Loader {
+        id: cameraView
         anchors.fill: parent
         active: root.camera.cameraPanel.active
-        sourceComponent: Component {
-            Rectangle {
-                objectName: "cameraView"
-                color: "black"
-                opacity: root.camera.cameraPanel.opacity
-                MouseArea { anchors.fill: parent }
-                VideoOutput {
-                    id: output
-                    anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectFit
-                }
-                Component.onCompleted: if (root.camera.session) root.camera.session.videoOutput = output
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: Theme.margin
-                    spacing: Theme.gap
-                    SecondaryButton { objectName: "cameraCancel"; width: root.pairWidth; dark: true; text: qsTr("Cancel"); onClicked: root.camera.Cancel() }
-                    PrimaryButton { objectName: "cameraTake"; width: root.pairWidth; text: qsTr("Take picture"); onClicked: root.camera.Capture() }
-                }
-            }
+        Component.onCompleted: setSource("CameraView.qml", { camera: root.camera })
+        Binding {
+            target: cameraView.item
+            property: "pairWidth"
+            value: root.pairWidth
+            when: cameraView.item !== null
         }
     }
 }

@@ -34,7 +34,7 @@ class ProfileJourney : public PracticeJourney {
 };
 
 /// The screenshot buttons, opened out, lie over none of the named controls that show.
-static void ExpectScreenshotsClearOf(Game& game, std::initializer_list<const char*> names) {
+void ExpectScreenshotsClearOf(Game& game, std::initializer_list<const char*> names) {
   for (const char* button :
        {"screenshotOpen", "landScreenshotOpen", "screenshotCapture", "landScreenshotCapture"}) {
     QQuickItem* shot = game.Find(button);
@@ -124,8 +124,8 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   }
   GameSetup setup = Setup();
-  setup.settings.push_back({"gallery_folder", gallery_.path()});
-  setup.settings.push_back({"mail_composer", composer});
+  setup.settings.emplace_back("gallery_folder", gallery_.path());
+  setup.settings.emplace_back("mail_composer", composer);
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 

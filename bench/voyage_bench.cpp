@@ -115,7 +115,7 @@ void BM_VoyageFrameLogic(benchmark::State& state) {
   voyage.Load();
   if (!voyage.Level() || !voyage.Level()->timer()->IsOn()) return state.SkipWithError("no question in play");
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.Step(1.0 / 60);
     ms.push_back(MsSince(start));
@@ -152,7 +152,7 @@ void BM_PinchFrame(benchmark::State& state) {
       .press(0, centre - QPoint(gap / 2, 0))
       .press(1, centre + QPoint(gap / 2, 0));
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     // Fingers part and close again, so that the photo keeps zooming in and out.
     if (gap > 300 || gap < 40) step = -step;
     gap += step;
@@ -192,7 +192,7 @@ void BM_FiftyLevelLoads(benchmark::State& state) {
   }
   const double empty = double(ResidentKilobytes("VmHWM:")) / 1024;
   double first = 0, tenth = 0, last = 0, peak = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Voyage voyage;
     QQmlEngine& qml = voyage.app->qml();
     first = KeptMB(qml);

@@ -215,8 +215,8 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
 
   QTemporaryDir gallery;
   GameSetup setup = Setup();
-  setup.settings.push_back({"gallery_folder", gallery.path()});
-  setup.settings.push_back({"mail_composer", noPrograms_.filePath("mail")});
+  setup.settings.emplace_back("gallery_folder", gallery.path());
+  setup.settings.emplace_back("mail_composer", noPrograms_.filePath("mail"));
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
   GameData& gd = *GameData::Instance();

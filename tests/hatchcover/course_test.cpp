@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hatchcover/game_controls.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -54,7 +56,7 @@ struct Course : LevelGround {
   }
 
   void Run(double seconds) {
-    const int frames = int(seconds * 60 + 0.5);
+    const auto frames = int(std::lround(seconds * 60));
     for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
   }
   SingleTagDrag* Tag(const QString& text) {

@@ -107,8 +107,8 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   }
   GameSetup setup = Setup();
-  setup.settings.push_back({"gallery_folder", gallery_.path()});
-  setup.settings.push_back({"mail_composer", composer});
+  setup.settings.emplace_back("gallery_folder", gallery_.path());
+  setup.settings.emplace_back("mail_composer", composer);
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 

@@ -103,9 +103,9 @@ TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPassw
 
 TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
   struct Size {
-    const char* name;
+    const char* name = nullptr;
     QSize window;
-    bool turn;
+    bool turn = false;
   };
   const Size sizes[] = {{"phone", {443, 960}, false},
                         {"phone-turned", {443, 960}, true},

@@ -80,8 +80,8 @@ class SignUpJourney : public PracticeJourney {
 TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   GameSetup setup = Setup();
   const QUrl firm("https://firm.example/"), maker("https://maker.example/about");
-  setup.settings.push_back({"firm_site", firm.toString()});
-  setup.settings.push_back({"maker_site", maker.toString()});
+  setup.settings.emplace_back("firm_site", firm.toString());
+  setup.settings.emplace_back("maker_site", maker.toString());
   Game game(setup);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
   ASSERT_TRUE(game.Tap("loginSignUp"));

@@ -10,7 +10,7 @@
 
 namespace km::testing {
 
-Game::Game(GameSetup setup) {
+Game::Game(const GameSetup& setup) {
   CollectWarnings();
   if (setup.dataDir.isEmpty()) {
     temp_ = std::make_unique<QTemporaryDir>();

@@ -28,7 +28,7 @@ struct GameSetup {
 
 class Game {
  public:
-  explicit Game(GameSetup setup = {});
+  explicit Game(const GameSetup& setup = {});
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

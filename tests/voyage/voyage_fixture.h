@@ -2,6 +2,8 @@
 // A voyage without a screen: the level scene's parts over the game state's topics, on a clock the
 // test moves, with a level of boxes for hit areas.
 
+#include <cmath>
+
 #include <QObject>
 
 #include "platform/device.h"
@@ -124,7 +126,7 @@ struct VoyageFixture : LevelGround {
   void Miss() { TapLocal({1.5, 2.5}); }
 
   void Run(double seconds) {
-    const int frames = int(seconds * 60 + 0.5);
+    const auto frames = int(std::lround(seconds * 60));
     for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
   }
 

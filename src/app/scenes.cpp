@@ -138,12 +138,8 @@ class Services : public QObject {
              [this] { return umc->pictures()->IsProfileUploaded; }})) {
     engine.KeepAcrossScenes(this);
     gd->switches()->vibrator = &vibrator;
-    // The sound device and its libraries open after the first frame, or at an earlier first sound; so
-    // does the network's backend, or at an earlier first question.
-    QObject::connect(&app, &App::firstFrameShown, this, [this] {
-      audio.Open();
-      reachability.Watch();
-    });
+    // The network's backend loads after the first frame, or at an earlier first question.
+    QObject::connect(&app, &App::firstFrameShown, this, [this] { reachability.Watch(); });
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);

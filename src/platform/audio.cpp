@@ -156,8 +156,6 @@ struct Audio::State {
 
 Audio::Audio(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {}
 
-void Audio::Open() { state_->Ready(); }
-
 bool Audio::State::Ready() {
   if (tried) return open;
   tried = true;

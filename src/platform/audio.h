@@ -1,7 +1,7 @@
 #pragma once
 // Sound over SDL2_mixer: overlapping one-shot effects and looping music, each group muted or paused
-// on its own. The device opens at the first sound, or earlier by Open(); with none the game goes on
-// silent.
+// on its own. The device and its libraries (dozens, with the decoders) open at the first sound, so
+// that a page that makes none keeps none of them; with no device the game goes on silent.
 
 #include <QObject>
 #include <QString>
@@ -19,9 +19,6 @@ class Audio : public QObject {
 
   explicit Audio(QObject* parent = nullptr);
   ~Audio() override;
-
-  /// Opens the sound device now rather than at the first sound. Once is enough.
-  void Open();
 
   bool Available() const;
 

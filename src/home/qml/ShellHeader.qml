@@ -61,6 +61,9 @@ Item {
                             visible: text.length > 0
                             text: root.values.UserName.text
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             color: Theme.paper
@@ -71,6 +74,9 @@ Item {
                         Text {
                             text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             color: Theme.sky
@@ -82,6 +88,9 @@ Item {
                             text: root.values.HeaderTotalcreditsText.text.length
                                   ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             color: Theme.sky
                             font.family: Theme.font

@@ -228,7 +228,8 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
         {"aboutPlatform", {"aboutMakerLink", "aboutMakerPrivacyLink", "aboutTermsLink"}},
         {"aboutKeelmark", {}}};
     for (const auto& [row, links] : pages) {
-      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows(row); })) << row;
+      const char* const name = row;  // a lambda may not capture a structured binding in every compiler
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows(name); })) << row;
       ASSERT_TRUE(game.Tap(row));
       game.Advance(1);
       for (const char* link : links) ASSERT_TRUE(game.Tap(link)) << link;

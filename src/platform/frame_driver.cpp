@@ -7,14 +7,27 @@
 
 namespace km {
 
+// Qt stops the driver whenever no animation runs and, at its next start, adds what elapsed() says
+// to a start time of its own. So elapsed() counts game time from the driver's latest start, and a
+// stopped driver is not advanced, which would start it again behind Qt's back. Either way an
+// animation begun after a still stretch would leap by all of it.
 class FrameDriver::Animations : public QAnimationDriver {
  public:
   explicit Animations(const Clock& clock) : clock_(clock) {}
-  qint64 elapsed() const override { return static_cast<qint64>(clock_.Now() * 1000.0); }
-  void Tick() { advance(); }
+  qint64 elapsed() const override { return static_cast<qint64>((clock_.Now() - origin_) * 1000.0); }
+  void Tick() {
+    if (isRunning()) advance();
+  }
+
+ protected:
+  void start() override {
+    origin_ = clock_.Now();
+    QAnimationDriver::start();
+  }
 
  private:
   const Clock& clock_;
+  double origin_ = 0;
 };
 
 FrameDriver::FrameDriver(Engine& engine, Device& device, QObject* parent)

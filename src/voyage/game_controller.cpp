@@ -78,6 +78,7 @@ void GameController::Start() {
                              : level.selectedVol == 2 ? t.Vol2_Lev_Name
                                                       : t.Vol1_Lev_Name;
   LevelName->SetText(names.value(level.selectedLev - 1));
+  VolumeName->SetText(Course() ? QString() : t.VolumeNameFromServer.value(level.selectedVol - 1).trimmed());
   if (Course()) {
     const QString heading = level.selectedLev == 9 ? QStringLiteral("Hazard Description:")
                                                    : QStringLiteral("Deficiency Description:");

@@ -28,6 +28,7 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, QuestionNumText)
   KM_WIDGET(Label, textLevelNumber)
   KM_WIDGET(Label, LevelName)
+  KM_WIDGET(Label, VolumeName)
   /// The briefing's heading, goal line and marks; only the course's tap levels have them.
   KM_WIDGET(Label, LevNum)
   KM_WIDGET(Label, VoyageGoal)

@@ -173,7 +173,7 @@ TEST_F(TapLevel, TheTutorialAndTheZoomViewOfATapLevelHoldTheClockAndFollowTheDev
   TargetObjectsController& toc = *scene.voyage()->questions();
   // The voyage goes by the server's name for it, not by its place on the map.
   EXPECT_EQ(game.TextOf("levelName"), "Voyage 3:Loaded");
-  EXPECT_FALSE(game.Shows("levelNumber"));
+  EXPECT_FALSE(game.Shows("levelVolume"));
   ASSERT_TRUE(game.Tap("readyStart"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("tapTutorialClose"); }, 2));
   game.Advance(0.5);

@@ -434,6 +434,7 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
     TargetObjectsController& toc = *Level(game).questions();
     EXPECT_EQ(GameData::Instance()->level.numberOfQuestions, 7);
     EXPECT_TRUE(toc.targetDataList.contains("KMKV2L1_Q07"));
+    EXPECT_EQ(game.TextOf("levelVolume"), QStringLiteral("Engine and Machinery"));
     ASSERT_TRUE(game.Tap("readyStart"));
     // The level's own picture is drawn, decoded off the main thread.
     ASSERT_TRUE(game.AdvanceUntil([&] {

@@ -208,11 +208,17 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             Text {
-                objectName: "levelNumber"
+                objectName: "levelVolume"
                 width: parent.width
-                visible: root.gc.textLevelNumber.text.length > 0
+                visible: text.length > 0
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Voyage %1").arg(root.gc.textLevelNumber.text)
+                // The number is on the briefing; a long volume name shrinks rather than being cut.
+                text: root.gc.VolumeName.text
+                textFormat: Text.PlainText
+                height: Theme.textSmall * 1.4
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 18
                 color: Theme.sky
                 font.family: Theme.font
                 font.pixelSize: Theme.textSmall
@@ -222,7 +228,7 @@ Item {
                 objectName: "levelName"
                 width: parent.width
                 // A long name wraps and shrinks to its room; it is never cut.
-                height: root.itemTurn !== 0 ? 150 : (root.gc.textLevelNumber.text.length > 0 ? 60 : 120)
+                height: root.itemTurn !== 0 ? 150 : (root.gc.VolumeName.text.length > 0 ? 60 : 120)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: root.gc.LevelName.text

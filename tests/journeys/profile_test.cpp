@@ -247,6 +247,9 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
   EXPECT_TRUE(after.contains("/content/avatars/")) << after.toStdString();
   EXPECT_TRUE(UserManagementController::Instance()->pictures()->IsProfileUploaded);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("profilePicture"); }));
+  // The header shows the new picture too.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("headerPicture"); }));
+  EXPECT_EQ(game.Find("headerPicture")->property("source"), game.Find("profilePicture")->property("source"));
   game.Screenshot("avatar-profile");
   ASSERT_TRUE(game.Tap("profilePageBack"));
   game.Advance(1);

@@ -105,6 +105,7 @@ Window {
             id: header
             width: parent.width
             shell: window.app.shell
+            avatar: window.app.accounts.pictures.avatar
         }
         // A pop-up of the scene lies under the header, which it dims and shuts as it does the scene.
         Rectangle {

@@ -160,6 +160,7 @@ Item {
                             asynchronous: true
                             opacity: 0.5
                         }
+                        RoundedCorners { radius: banner.radius }
                         // A shade under the title and the progress, so that a bright cover never
                         // washes them out.
                         Rectangle {
@@ -534,6 +535,7 @@ Item {
             asynchronous: true
             opacity: 0.45
         }
+        RoundedCorners { radius: card.radius }
         Text {
             id: cardTitle
             x: Theme.margin

@@ -1,4 +1,5 @@
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
@@ -13,6 +14,8 @@ Item {
     id: root
 
     required property HomeShell shell
+    // The player's picture, as the server or an upload gave it.
+    property Picture avatar: null
     readonly property Header values: shell.headerValues
 
     height: 190
@@ -50,11 +53,38 @@ Item {
                         iconName: "arrow_back"
                         onClicked: root.shell.OnClickBackButton()
                     }
+                    Rectangle {
+                        id: avatarFrame
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 112
+                        height: width
+                        radius: width / 2
+                        color: Theme.navy
+                        Text {
+                            anchors.centerIn: parent
+                            text: "person"
+                            font.family: Theme.icons
+                            font.pixelSize: 72
+                            color: Theme.sky
+                        }
+                        Image {
+                            objectName: "headerPicture"
+                            anchors.fill: parent
+                            visible: status === Image.Ready
+                            source: root.avatar ? root.avatar.source : ""
+                            fillMode: Image.PreserveAspectCrop
+                            sourceSize.width: 112
+                            asynchronous: true
+                            cache: false
+                        }
+                        RoundedCorners { radius: avatarFrame.radius; color: Theme.navyDeep }
+                    }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         // Clear of the home and settings buttons and of the screenshot corner; a long
                         // name is cut short.
                         width: header.width - 2 * Theme.margin - 2 * (Theme.touch + Theme.gap) - root.screenshotCorner
+                               - avatarFrame.width - Theme.gap
                                - (homeButton.visible ? Theme.touch + Theme.gap : 0)
                         Text {
                             objectName: "headerName"

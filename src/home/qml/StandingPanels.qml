@@ -97,6 +97,7 @@ Item {
                                     sourceSize.width: 200
                                     cache: false
                                 }
+                                RoundedCorners { radius: 100; color: Theme.white }
                             }
                             SecondaryButton {
                                 objectName: "profileChangePicture"

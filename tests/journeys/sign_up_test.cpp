@@ -468,6 +468,11 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   EXPECT_FALSE(accounts->IsBackgroundLogin);
   updates->ShowAppUpdatedPanel();
   EXPECT_TRUE(updates->AppUpdatedPanel->active());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("appUpdated"); }));
+  game.Advance(0.5);
+  game.Screenshot("app-updated");
+  ASSERT_TRUE(game.Tap("appUpdatedOk"));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("appUpdated"); }));
 }
 
 // In a level the settings' edit button brings a notice instead of the form, and the back key closes it.

@@ -554,6 +554,21 @@ Item {
         }
     }
 
+    // The notice that this app is newer than the version the server names as the latest.
+    Loader {
+        anchors.fill: parent
+        active: root.player.updates.AppUpdatedPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "appUpdated"
+                panel: root.player.updates.AppUpdatedPanel
+                title: qsTr("Keelmark is up to date")
+                body: qsTr("You are playing the newest version of Keelmark. Your progress is kept as it was.")
+                actions: PrimaryButton { objectName: "appUpdatedOk"; text: qsTr("OK"); onClicked: root.player.updates.HideAppUpdationPanel() }
+            }
+        }
+    }
+
     // The update prompt, with no way to dismiss it when the update is compulsory.
     Loader {
         anchors.fill: parent

@@ -141,18 +141,14 @@ struct CourseLevel {
       throw Refusal(where + (type == 2 ? "type 2 asks for two defects or more" : "asks for one defect"));
     if (Text(q, "FirstHint").empty() || Text(q, "Answer").empty())
       throw Refusal(where + "needs a \"FirstHint\" and an \"Answer\"");
-    const std::string area = Text(q, "area"), variant = Text(q, "variant");
-    auto [name, picture] = Take(q, where);
-    set << name;
-    Node* group = root.Add(id);
-    group->sprite = name;
-    group->spriteSize = picture.pixels / kPixelsPerUnit;
-    const int hits = AddTargets(*group, defects, type >= 3, picture, area + "/" + variant, where);
+    const TapPictures tap = AddTapPictures(*root.Add(id), q, defects, type >= 3, pictures, content, where);
+    set << tap.first;
+    const int hits = tap.hits;
     if ((type == 3 && hits != 2) || (type == 4 && hits < 3))
       throw Refusal(where + "type " + std::to_string(type) + " asks for one defect at " +
                     (type == 3 ? "two places" : "three places or more") + ", and the picture has " +
                     std::to_string(hits));
-    const std::string second = Text(q, "review");
+    const std::string area = Text(q, "area"), second = Text(q, "review");
     if (!second.empty()) {
       const QString r = PictureName(area, second);
       content.AddPicture(r, pictures.Load(area, second, where).bytes, where);
@@ -162,9 +158,9 @@ struct CourseLevel {
     entry["SecondHint"] = Text(q, "SecondHint");
     entry["Answer"] = Text(q, "Answer");
     entry["quesTitle"] = Text(q, "quesTitle");
-    entry["NameofImage"] = area + "_" + variant;
+    entry["NameofImage"] = tap.image;
     entry["totalDrags"] = type >= 3 ? hits : int(defects.size());
-    entry["View"] = picture.view;
+    entry["View"] = tap.view;
   }
 };
 

@@ -24,6 +24,20 @@ struct LevelContent {
 int AddTargets(Node& group, const Json& defects, bool places, const Picture& picture, const std::string& name,
                const std::string& where);
 
+/// What a tap question is played on, added to the package and to its group.
+struct TapPictures {
+  QString first;      // the question's photo, or the first of its variants
+  std::string image;  // "<area>_<variant>" of that picture, as the quiz data names it
+  int view = 0;       // 1 for a landscape picture
+  int hits = 0;       // hit areas of each picture
+};
+
+/// A tap question's picture: its "variant" carries the group's hit areas; each of its "variants" is a
+/// child of the group, named for it, with a picture and hit areas of its own. Variants must differ, and
+/// agree in their orientation and their number of hit areas, since the quiz data has one of each.
+TapPictures AddTapPictures(Node& group, const Json& question, const Json& defects, bool places,
+                           PictureSource& pictures, LevelContent& content, const std::string& where);
+
 /// The questions of a level of Volume 1 or 2, and of a level of the hatch-cover course.
 void PackVoyage(const Json& questions, const std::string& file, PictureSource& pictures, Node& root,
                 QStringList& sprites, QStringList& review, LevelContent& content);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <set>
 
 #include "content/content_defaults.h"
 #include "content/content_names.h"
@@ -44,15 +45,52 @@ int AddTargets(Node& group, const Json& defects, bool places, const Picture& pic
   return hits;
 }
 
+TapPictures AddTapPictures(Node& group, const Json& q, const Json& defects, bool places,
+                           PictureSource& pictures, LevelContent& content, const std::string& where) {
+  const std::string area = Text(q, "area");
+  const bool several = q.contains("variants");
+  std::vector<std::string> names;
+  if (several) {
+    const Json& list = q["variants"];
+    if (q.contains("variant")) throw Refusal(where + "names a \"variant\" or \"variants\", not both");
+    if (!list.is_array() || list.size() < 2)
+      throw Refusal(where + "\"variants\" must name two pictures or more");
+    for (const Json& v : list) names.push_back(v.is_string() ? v.get<std::string>() : std::string());
+    if (std::set<std::string>(names.begin(), names.end()).size() != names.size())
+      throw Refusal(where + "\"variants\" names a picture twice");
+    // The review shows the variant that was played, with what was missed marked on it.
+    if (q.contains("review")) throw Refusal(where + "a question of several variants takes no \"review\"");
+  } else {
+    names.push_back(Text(q, "variant"));
+  }
+  if (area.empty() || names.front().empty()) throw Refusal(where + "needs an \"area\" and a \"variant\"");
+  TapPictures tap;
+  for (const std::string& variant : names) {
+    const Picture picture = pictures.Load(area, variant, where);
+    const QString name = PictureName(area, variant);
+    Node* node = several ? group.Add(QString::fromStdString(variant)) : &group;
+    node->sprite = name;
+    node->spriteSize = picture.pixels / kPixelsPerUnit;
+    const int hits = AddTargets(*node, defects, places, picture, area + "/" + variant, where);
+    if (variant == names.front()) {
+      tap = {name, area + "_" + variant, picture.view, hits};
+    } else if (picture.view != tap.view) {
+      throw Refusal(where + "variant " + variant + " and " + names.front() + " differ in orientation");
+    } else if (hits != tap.hits) {
+      throw Refusal(where + "variant " + variant + " has " + std::to_string(hits) + " hit areas and " +
+                    names.front() + " " + std::to_string(tap.hits));
+    }
+    content.AddPicture(name, picture.bytes, where);
+  }
+  return tap;
+}
+
 void PackVoyage(const Json& questions, const std::string& file, PictureSource& pictures, Node& root,
                 QStringList& sprites, QStringList& review, LevelContent& content) {
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const std::string where = file + ": question " + std::to_string(i + 1) + ": ";
     const Json& q = questions[i];
     if (!q.is_object()) throw Refusal(where + "is not an object");
-    const std::string area = Text(q, "area"), variant = Text(q, "variant");
-    if (area.empty() || variant.empty()) throw Refusal(where + "needs an \"area\" and a \"variant\"");
-    const Picture picture = pictures.Load(area, variant, where);
     const int gameType = int(Num(q, "GameType"));
     if (gameType != 0 && gameType != 4) throw Refusal(where + "\"GameType\" must be 0 or 4");
     const Json& defects = q.value("defects", Json());
@@ -62,20 +100,17 @@ void PackVoyage(const Json& questions, const std::string& file, PictureSource& p
       throw Refusal(where + "needs a \"FirstHint\" and an \"Answer\"");
 
     Node* group = root.Add(QStringLiteral("Q%1").arg(i + 1));
-    group->sprite = PictureName(area, variant);
-    group->spriteSize = picture.pixels / kPixelsPerUnit;
-    const int hits = AddTargets(*group, defects, gameType == 4, picture, area + "/" + variant, where);
+    const TapPictures tap = AddTapPictures(*group, q, defects, gameType == 4, pictures, content, where);
     const int count = q.contains("Defects") ? int(Num(q, "Defects"))
-                      : gameType == 4       ? hits
+                      : gameType == 4       ? tap.hits
                                             : int(defects.size());
     if (count < 1) throw Refusal(where + "\"Defects\" must be at least 1");
-    if (hits < count)
-      throw Refusal(where + "has " + std::to_string(hits) + " hit areas for " + std::to_string(count) +
+    if (tap.hits < count)
+      throw Refusal(where + "has " + std::to_string(tap.hits) + " hit areas for " + std::to_string(count) +
                     " defects");
 
-    content.AddPicture(PictureName(area, variant), picture.bytes, where);
-    sprites << PictureName(area, variant);
-    const std::string second = Text(q, "review");
+    sprites << tap.first;
+    const std::string area = Text(q, "area"), second = Text(q, "review");
     if (!second.empty())
       content.AddPicture(PictureName(area, second), pictures.Load(area, second, where).bytes, where);
     review << (second.empty() ? QString() : PictureName(area, second));
@@ -86,10 +121,10 @@ void PackVoyage(const Json& questions, const std::string& file, PictureSource& p
     data.SecondHint = QString::fromStdString(Text(q, "SecondHint"));
     data.Answer = QString::fromStdString(Text(q, "Answer"));
     data.quesTitle = QString::fromStdString(Text(q, "quesTitle"));
-    data.NameofImage = QString::fromStdString(area + "_" + variant);
+    data.NameofImage = QString::fromStdString(tap.image);
     data.Defects = count;
     data.GameType = gameType;
-    data.View = picture.view;
+    data.View = tap.view;
     content.quiz.push_back(ToJson(data));
   }
 }

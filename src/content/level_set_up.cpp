@@ -7,6 +7,7 @@
 #include "state/tuning.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/game_controller.h"
+#include "voyage/random_variants.h"
 #include "voyage/target_objects_controller.h"
 
 namespace km {
@@ -67,13 +68,23 @@ int PlaceLevelObject(LoadedLevel& loaded, TargetObjectsController& toc, const QS
   for (int i = 0; i < n; ++i) {
     Node& group = *levelObject->children()[std::size_t(i)];
     const QString name = sprite(i);
-    if (name.isEmpty() || !loaded.pictures || !loaded.pictures->Has(name))
-      throw std::runtime_error("question " + std::to_string(i + 1) + " has no picture");
     // The package keeps its pictures at 100 pixels a unit; the photo is a fixed size in world units.
-    const QSizeF pixels = loaded.pictures->Size(name);
-    ToPhotoUnits(group, kPhotoWidth / (pixels.width() / 100.0));
+    const auto place = [&](Node& node, const QString& picture) {
+      if (picture.isEmpty() || !loaded.pictures || !loaded.pictures->Has(picture))
+        throw std::runtime_error("question " + std::to_string(i + 1) + " has no picture");
+      ToPhotoUnits(node, kPhotoWidth / (loaded.pictures->Size(picture).width() / 100.0));
+    };
+    // Each variant of a question is in the units of its own picture, which becomes the question's
+    // photo once it is drawn; until then the first stands for the question.
+    const std::vector<Node*> variants = Variants(group);
+    if (variants.empty()) place(group, name);
+    for (Node* variant : variants) {
+      place(*variant, variant->sprite);
+      variant->sprite = QStringLiteral("image://level/") + variant->sprite;
+    }
     toc.ansCol.push_back(&group);
-    toc.quesSprite.append(QStringLiteral("image://level/") + name);
+    toc.quesSprite.append(variants.empty() ? QStringLiteral("image://level/") + name
+                                           : variants.front()->sprite);
     if (!review.isEmpty())
       toc.quesSpriteR.append(review.value(i).isEmpty() ? QString()
                                                        : QStringLiteral("image://level/") + review[i]);

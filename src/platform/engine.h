@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/clock.h"
@@ -43,6 +44,8 @@ class Engine : public QObject {
 
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The game's random generator, which a voyage shuffles and draws with; a test seeds it to replay them.
+  std::mt19937& random() { return random_; }
 
   void AddScene(SceneInfo info);
   /// Loads a scene by name or build index at the start of the next frame; the current scene's objects
@@ -88,6 +91,7 @@ class Engine : public QObject {
 
   Clock clock_;
   Scheduler scheduler_{clock_};
+  std::mt19937 random_{std::random_device{}()};
   QObject persistent_;
   QPointer<QObject> scene_;
   QString sceneName_;

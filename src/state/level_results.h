@@ -31,10 +31,9 @@ class LevelResults {
   /// Counts the cleared levels and volumes again, the firm's players by their own count.
   void Recount();
 
-  /// Shuffles in place with a generator seeded anew from the clock.
+  /// Shuffles in place with the game's generator.
   template <typename T>
-  static void ShuffleArray(QList<T>& items) {
-    std::mt19937 random(std::random_device{}());
+  static void ShuffleArray(QList<T>& items, std::mt19937& random) {
     for (qsizetype n = items.size(); n >= 2; --n) {
       std::uniform_int_distribution<qsizetype> pick(0, n - 1);
       std::swap(items[pick(random)], items[n - 1]);

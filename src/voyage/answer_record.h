@@ -8,7 +8,8 @@
 
 namespace km {
 
-/// The sixteen members of an answer record, in their order on the wire.
+/// The sixteen members of an answer record, in their order on the wire, and a seventeenth, `variant`,
+/// for a question played in one of several variants.
 struct AnswerRecord {
   float bonus = 0;
   QString name, answer;
@@ -19,6 +20,7 @@ struct AnswerRecord {
   int defectsFoundCount = 0, totalDefectsCount = 0;
   bool ifSkipped = false, ifTimerOver = false;
   int duration = 0, quesType = 0;
+  QString variant;
 
   Json ToJson() const;
 };

@@ -133,7 +133,7 @@ void GameController::QuestionSet() {
   hints_->QuestionSet();
   toc_.photo->markers->Clear();
   review_.clearTempList();
-  if (const Node* group = toc_.Group()) review_.GetInitialColliderPositions(*group, toc_.IsFullscrn);
+  if (const Node* played = toc_.Played()) review_.GetInitialColliderPositions(*played, toc_.IsFullscrn);
 }
 
 void GameController::StartTimer() {
@@ -444,8 +444,8 @@ void GameController::ShowWrongAnswerPanel() {
   }
   // The lost question's review record.
   review_.QuestionUsedPinchMode = QuestionUsedPinchMode;
-  if (const Node* group = toc_.Group())
-    review_.CreateJsonNodeIntoList(*group,
+  if (const Node* played = toc_.Played())
+    review_.CreateJsonNodeIntoList(*played,
                                    {toc_.Imagename, toc_.ImageIndex, toc_.View.value(toc_.ImageIndex)});
 }
 
@@ -629,6 +629,7 @@ void GameController::submitYourAns() {
   }
   record.name = toc_.targetDataList.value(i);
   record.answer = Answer.value(i);
+  record.variant = toc_.VariantPlayed(i);
   record.graderight = graderight;
   record.wrongAttemptsCount = level.AttemptCount;
   record.score = count == 1 ? 0 : level.QuesScore;

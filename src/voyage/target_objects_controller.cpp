@@ -8,6 +8,7 @@
 #include "state/tuning.h"
 #include "voyage/game_controller.h"
 #include "voyage/play_items.h"
+#include "voyage/random_variants.h"
 #include "voyage/timer_controller.h"
 
 namespace km {
@@ -30,9 +31,20 @@ TargetObject* TargetObjectsController::Target(const Node* hitArea) {
   return it == targets_.end() ? nullptr : &it->second;
 }
 
+Node* TargetObjectsController::Played() const {
+  Node* group = Group();
+  return group && std::size_t(_questionIndex) < played_.size() ? played_[std::size_t(_questionIndex)] : group;
+}
+
+QString TargetObjectsController::VariantPlayed(int i) const {
+  if (i < 0 || std::size_t(i) >= played_.size() || played_[std::size_t(i)] == ansCol[std::size_t(i)])
+    return {};
+  return played_[std::size_t(i)]->name;
+}
+
 std::vector<Node*> TargetObjectsController::HitAreasAt(QPointF world) const {
   std::vector<Node*> found;
-  Node* group = Group();
+  Node* group = Played();
   if (!group) return found;
   if (group->children().empty()) {
     if (group->OverlapPoint(world)) found.push_back(group);
@@ -52,15 +64,27 @@ void TargetObjectsController::Start() {
   for (const QString& key : targetDataList)
     if (!keys.contains(key)) keys.append(key);
   // Only "false" exactly lets the order be shuffled; any other value keeps the content's order.
-  if (diagnostic_flag == QStringLiteral("false")) LevelResults::ShuffleArray(keys);
+  if (diagnostic_flag == QStringLiteral("false")) LevelResults::ShuffleArray(keys, engine().random());
   TotalQuestion = std::min<int>(TotalQuestion, int(keys.size()));
   _listRemainingTarget = keys.mid(0, TotalQuestion);
   _hashInitialTargets = QSet<QString>(_listRemainingTarget.begin(), _listRemainingTarget.end());
-  for (Node* group : ansCol) {
+  played_.clear();
+  for (std::size_t i = 0; i < ansCol.size(); ++i) {
+    Node* group = ansCol[i];
     group->active = false;
     const QString key = group->name;
-    if (group->children().empty()) targets_[group] = {key, true};
-    for (const auto& child : group->children()) targets_[child.get()] = {key, true};
+    played_.push_back(group);
+    // A question of several variants plays one, drawn now and in tree order, after the shuffle: its
+    // picture becomes the question's photo, and only its hit areas count.
+    if (!Variants(*group).empty()) {
+      Node* drawn = SelectOneAtRandom(*group, engine().random());
+      if (!drawn || !_hashInitialTargets.contains(key)) continue;
+      played_.back() = drawn;
+      if (qsizetype(i) < quesSprite.size()) quesSprite[qsizetype(i)] = drawn->sprite;
+    }
+    Node* shown = played_.back();
+    if (shown->children().empty()) targets_[shown] = {key, true};
+    for (const auto& child : shown->children()) targets_[child.get()] = {key, true};
   }
   lastdefect = false;
   ShowProgress(0);

@@ -108,6 +108,10 @@ class TargetObjectsController : public Behaviour {
   Q_INVOKABLE void ZoomIn(const QString& picture);
 
   Node* Group() const;
+  /// What holds the shown question's picture and hit areas: its group, or the variant drawn for it.
+  Node* Played() const;
+  /// The name of the variant drawn for question i; empty for a question of one picture.
+  QString VariantPlayed(int i) const;
   /// The hit areas of the shown question under a world point, in tree order.
   std::vector<Node*> HitAreasAt(QPointF world) const;
   TargetObject* Target(const Node* hitArea);
@@ -158,6 +162,7 @@ class TargetObjectsController : public Behaviour {
   TimerController& timer_;
   GameController* gc_ = nullptr;
   std::map<const Node*, TargetObject> targets_;
+  std::vector<Node*> played_;  // by question: its group, or the variant drawn for it
   Mode mode_ = Mode::Portrait;
 };
 

@@ -14,8 +14,8 @@ namespace km {
 namespace {
 
 /// A PNG of the package's usual size, 1080 x 1728 pixels: 10.8 x 17.28 package units.
-PackageReader::Picture Photo(const QString& name) {
-  QImage image(1080, 1728, QImage::Format_RGB32);
+PackageReader::Picture Photo(const QString& name, int width = 1080) {
+  QImage image(width, width * 8 / 5, QImage::Format_RGB32);
   image.fill(Qt::gray);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -113,12 +113,48 @@ TEST(LevelSetUp, HitAreasLieWhereThePackagePutThemOnThePhoto) {
   }
 }
 
-TEST(LevelSetUp, AQuestionWithoutItsPictureIsRefused) {
+/// Question 1 in two variants, a.png as wide as the photo and b.png half as wide, each with a box at
+/// (2, 4) of its picture's units.
+void TwoVariants(LoadedLevel& loaded) {
+  Node& group = *loaded.levelObject->children()[0];
+  group.shapes.clear();
+  auto pictures = std::make_shared<LevelPictures>(*loaded.pictures);
+  for (const auto& [name, width] : {std::pair{"a", 1080}, std::pair{"b", 540}}) {
+    Node* variant = group.Add(QString::fromLatin1(name));
+    variant->sprite = QStringLiteral("%1.png").arg(QLatin1String(name));
+    variant->shapes.push_back({.offset = {2, 4}, .size = {1, 1}});
+    pictures->Add(Photo(variant->sprite, width));
+  }
+  loaded.pictures = pictures;
+}
+
+TEST(LevelSetUp, EachVariantLiesInItsOwnPicturesUnitsAndTheFirstStandsForTheQuestion) {
   Downloaded s;
   LoadedLevel loaded = s.Level(2, 1, {1, 1});
-  loaded.lists[QStringLiteral("quesSprite")].removeLast();
-  EXPECT_THROW(IntegratVol2AssetBundle(loaded, s.state.level, s.state.tuning, *s.toc, *s.gc),
-               std::runtime_error);
+  TwoVariants(loaded);
+  IntegratVol2AssetBundle(loaded, s.state.level, s.state.tuning, *s.toc, *s.gc);
+  const Node& group = *s.toc->ansCol[0];
+  EXPECT_EQ(s.toc->quesSprite[0], "image://level/a.png");
+  EXPECT_EQ(group.Find("b")->sprite, "image://level/b.png");
+  const double k = kPhotoWidth / 10.8;
+  EXPECT_NEAR(group.Find("a")->position.x(), 2 * k, 1e-9);
+  EXPECT_NEAR(group.Find("b")->position.y(), 4 * 2 * k, 1e-9);  // half as many pixels to the photo
+}
+
+TEST(LevelSetUp, AQuestionWithoutItsPictureIsRefused) {
+  for (bool variant : {false, true}) {
+    Downloaded s;
+    LoadedLevel loaded = s.Level(2, 1, {1, 1});
+    if (variant) {
+      TwoVariants(loaded);
+      loaded.levelObject->children()[0]->Find("b")->sprite = QStringLiteral("gone.png");
+    } else {
+      loaded.lists[QStringLiteral("quesSprite")].removeLast();
+    }
+    EXPECT_THROW(IntegratVol2AssetBundle(loaded, s.state.level, s.state.tuning, *s.toc, *s.gc),
+                 std::runtime_error)
+        << variant;
+  }
 }
 
 }  // namespace

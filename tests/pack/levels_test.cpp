@@ -1,6 +1,7 @@
 // Every level the build packs, read back the way the game reads it: each question has its texts and its
-// pictures; every place to find can be tapped on its own, is a fingertip wide and lies clear of the
-// picture's edge; every tag of the course has its slot, every hotspot group and arrow is there.
+// pictures; on each picture a question may be played on, every place to find can be tapped on its own,
+// is a fingertip wide and lies clear of the picture's edge; every tag of the course has its slot, every
+// hotspot group and arrow is there.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "hatchcover/question_data.h"
 #include "state/volume3.h"
 #include "voyage/built_in_levels.h"
+#include "voyage/random_variants.h"
 
 namespace km {
 namespace {
@@ -180,7 +182,11 @@ TEST_P(PackedLevel, EveryQuestionCanBeAnswered) {
     const QSize pixels = opened.Picture(sprites[qsizetype(i)]);
     if (second != opened.object->lists.end() && !second->second.value(qsizetype(i)).isEmpty())
       opened.Picture(second->second[qsizetype(i)]);
-    CheckTargets(*groups[i], q.Defects, q.GameType == 4, pixels);
+    // A question of several variants is played on any one of them.
+    const auto variants = Variants(*groups[i]);
+    if (variants.empty()) CheckTargets(*groups[i], q.Defects, q.GameType == 4, pixels);
+    for (const Node* variant : variants)
+      CheckTargets(*variant, q.Defects, q.GameType == 4, opened.Picture(variant->sprite));
   }
 }
 
@@ -251,8 +257,12 @@ TEST_P(PackedCourseLevel, EveryQuestionCanBeAnswered) {
       EXPECT_FALSE(q.Answer.isEmpty());
       EXPECT_TRUE(q.quesType >= 1 && q.quesType <= 4);
       EXPECT_EQ(root.children()[i]->name, q.ques_id);
-      CheckTargets(*root.children()[i], q.totalDrags, q.quesType >= 3,
-                   opened.Picture(data.QueImages[qsizetype(i)].queSprites.value(0)));
+      const auto variants = Variants(*root.children()[i]);
+      if (variants.empty())
+        CheckTargets(*root.children()[i], q.totalDrags, q.quesType >= 3,
+                     opened.Picture(data.QueImages[qsizetype(i)].queSprites.value(0)));
+      for (const Node* variant : variants)
+        CheckTargets(*variant, q.totalDrags, q.quesType >= 3, opened.Picture(variant->sprite));
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "../content/content_fixture.h"
 #include "authoring.h"
@@ -26,6 +27,17 @@ struct PackFixture : testing::Test {
       {"shape":"box","x":50,"y":50,"width":40,"height":20,"angle":10,"defect":"rust"},
       {"shape":"circle","x":150,"y":150,"radius":20,"defect":"crack"},
       {"shape":"capsule","x":150,"y":50,"width":20,"height":60,"angle":90,"defect":"crack"}]})");
+    // Other variants of the deck: the crack at its two places, at one place, and rust on an upright picture.
+    for (const auto& [variant, view, hits] :
+         {std::tuple{"crack", 1, R"({"shape":"circle","x":150,"y":150,"radius":20,"defect":"crack"},
+                                    {"shape":"circle","x":50,"y":150,"radius":20,"defect":"crack"})"},
+          std::tuple{"crack-once", 1, R"({"shape":"circle","x":150,"y":150,"radius":20,"defect":"crack"})"},
+          std::tuple{"rust-upright", 0, R"({"shape":"circle","x":50,"y":50,"radius":20,"defect":"rust"})"}}) {
+      const QString stem = pictures() + "/deck/" + variant;
+      test::WriteFile(stem + ".png", test::TinyPng(200));
+      test::WriteFile(stem + ".json", QByteArray(R"({"width":200,"height":200,"view":)") +
+                                          QByteArray::number(view) + R"(,"hits":[)" + hits + "]}");
+    }
   }
 
   pack::PackResult Pack(const std::string& questions) {
@@ -42,7 +54,8 @@ constexpr const char* kGood =
 TEST_F(PackFixture, AGoodLevelOpensWithThePasswordAndHoldsItsQuestions) {
   const auto result = Pack(
       std::string(kGood) +
-      R"(,{"area":"deck","variant":"rust+crack","GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})");
+      R"(,{"area":"deck","variant":"rust+crack","GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})"
+      R"(,{"area":"deck","variants":["rust+crack","crack"],"GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})");
   ASSERT_TRUE(result.Ok()) << result.error;
   EXPECT_TRUE(result.archive.endsWith("/V2L3AssetBundle.zip"));
   const QString out = dir.path() + "/x";
@@ -54,7 +67,7 @@ TEST_F(PackFixture, AGoodLevelOpensWithThePasswordAndHoldsItsQuestions) {
   ASSERT_FALSE(package.Open(dir.path() + "/plain"));
   const auto level = package.LoadObject("ColliderLevel_3");
   ASSERT_TRUE(level);
-  ASSERT_EQ(level->root->children().size(), 2u);
+  ASSERT_EQ(level->root->children().size(), 3u);
   const Node& first = *level->root->children()[0];
   ASSERT_EQ(first.children().size(), 2u);  // one child per defect
   // Pixels become units about the centre, y up: the circle at (150,150) lies at (0.5,-0.5).
@@ -62,8 +75,19 @@ TEST_F(PackFixture, AGoodLevelOpensWithThePasswordAndHoldsItsQuestions) {
   EXPECT_TRUE(first.Find("rust")->OverlapPoint({-0.5, 0.5}));    // the turned box, as a polygon
   EXPECT_TRUE(first.Find("crack")->OverlapPoint({0.75, 0.5}));   // the capsule turned to lie flat
   EXPECT_EQ(level->root->children()[1]->children().size(), 2u);  // one child per location
+  // Each variant a child with its picture and its places; the first stands for the question.
+  const Node& third = *level->root->children()[2];
+  ASSERT_EQ(third.children().size(), 2u);
+  EXPECT_TRUE(third.sprite.isEmpty());
+  EXPECT_EQ(third.Find("crack")->sprite, "deck_crack.png");
+  EXPECT_TRUE(third.Find("crack/crack_2")->OverlapPoint({-0.5, -0.5}));
+  EXPECT_EQ(third.Find("rust+crack")->children().size(), 2u);
+  EXPECT_EQ(level->lists.at("quesSprite").value(2), "deck_rust.crack.png");
+  EXPECT_TRUE(package.PictureNames().contains("deck_crack.png"));
   const auto quiz = ReadQueData(ReadQuizFile(folder + "/EncquizDataVol2Lev3.txt", test::FileCipher()));
-  ASSERT_EQ(quiz.size(), 2u);
+  ASSERT_EQ(quiz.size(), 3u);
+  EXPECT_EQ(quiz[2].Defects, 2);
+  EXPECT_EQ(quiz[2].View, 1);
   EXPECT_EQ(quiz[0].Defects, 2);
   EXPECT_EQ(quiz[1].Defects, 2);
   EXPECT_EQ(quiz[1].GameType, 4);
@@ -90,6 +114,30 @@ TEST_F(PackFixture, RefusesALevelThatWouldNotPlayNamingFileAndQuestion) {
           Case{
               R"({"area":"deck","variant":"../deck/rust+crack","defects":["rust"],"FirstHint":"h","Answer":"a"})",
               "may hold only"},
+          // Variants are each refused as a variant is, and must agree where the quiz data has one value.
+          Case{
+              R"({"area":"deck","variant":"crack","variants":["rust+crack","crack"],"defects":["crack"],"FirstHint":"h","Answer":"a"})",
+              "not both"},
+          Case{R"({"area":"deck","variants":["crack"],"defects":["crack"],"FirstHint":"h","Answer":"a"})",
+               "two pictures or more"},
+          Case{
+              R"({"area":"deck","variants":["crack","crack"],"defects":["crack"],"FirstHint":"h","Answer":"a"})",
+              "names a picture twice"},
+          Case{
+              R"({"area":"deck","variants":["crack","gone"],"defects":["crack"],"FirstHint":"h","Answer":"a"})",
+              "deck/gone.png is missing"},
+          Case{
+              R"({"area":"deck","variants":["rust+crack","crack"],"defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "picture deck/crack has no hit area for \"rust\""},
+          Case{
+              R"({"area":"deck","variants":["rust+crack","crack-once"],"GameType":4,"defects":["crack"],"FirstHint":"h","Answer":"a"})",
+              "variant crack-once has 1 hit areas and rust+crack 2"},
+          Case{
+              R"({"area":"deck","variants":["rust+crack","rust-upright"],"defects":["rust"],"FirstHint":"h","Answer":"a"})",
+              "differ in orientation"},
+          Case{
+              R"({"area":"deck","variants":["rust+crack","crack"],"review":"crack","defects":["crack"],"FirstHint":"h","Answer":"a"})",
+              "takes no \"review\""},
       }) {
     const auto result = Pack(std::string(kGood) + "," + c.second);
     EXPECT_FALSE(result.Ok());

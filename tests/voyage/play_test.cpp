@@ -1,8 +1,14 @@
-// A level's flow: play starts once, each question leaves one record, and nothing counts in the gaps.
+// A level's flow: play starts once, each question leaves one record, nothing counts in the gaps, and a
+// question of several variants is played, recorded and reviewed in the one drawn.
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <set>
+
 #include "state/sound_manager.h"
+#include "voyage/random_variants.h"
+#include "voyage/review_screen.h"
 #include "voyage_fixture.h"
 
 namespace km {
@@ -192,6 +198,76 @@ TEST(Play, TheClockWarnsAndTicksAndItsTickHoldsWithIt) {
     f.Run(5);
     EXPECT_EQ(played.count("clock"), 1);
   }
+}
+
+TEST(Variants, TheDrawIsEvenOverTheShownVariantsAndShowsOnlyTheOneDrawn) {
+  Node group(QStringLiteral("Q1"));
+  for (int v = 0; v < 4; ++v)
+    group.Add(QStringLiteral("v%1").arg(v))->sprite = QStringLiteral("v%1.png").arg(v);
+  std::mt19937 random(7);
+  std::map<QString, int> drawn;
+  for (int i = 0; i < 3000; ++i) {
+    for (Node* v : Variants(group)) v->active = v->name != "v2";  // a hidden variant is not drawn
+    Node* picked = SelectOneAtRandom(group, random);
+    ASSERT_TRUE(picked);
+    ++drawn[picked->name];
+    for (Node* v : Variants(group)) ASSERT_EQ(v->active, v == picked) << v->name.toStdString();
+  }
+  EXPECT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn.count("v2"), 0u);
+  for (const auto& [name, n] : drawn) EXPECT_NEAR(n, 1000, 100) << name.toStdString();
+  for (Node* v : Variants(group)) v->active = false;
+  EXPECT_EQ(SelectOneAtRandom(group, random), nullptr);
+}
+
+// The game's generator, seeded, draws each question's variant: the same seed the same variants, and
+// only the drawn one is shown, hit, recorded and reviewed.
+TEST(Variants, TheDrawnVariantIsTheOnePlayedRecordedAndReviewed) {
+  std::set<int> seen;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    QStringList names[2];
+    for (QStringList& played : names) {
+      VoyageFixture f;
+      f.variants = 3;
+      f.engine.random().seed(seed);
+      f.Level({1, 1});
+      played << f.toc->VariantPlayed(0) << f.toc->VariantPlayed(1);
+      if (seed > 1) continue;
+      // The first seed plays the level through: question 1 found, question 2 lost.
+      Node* drawn = f.toc->Played();
+      const int k = drawn->name.mid(1).toInt();
+      EXPECT_EQ(f.toc->SearchArea->sprite, drawn->sprite);
+      EXPECT_EQ(f.toc->Target(drawn->children()[0].get())->keyName, "Q1");
+      for (Node* v : Variants(*f.toc->Group())) {
+        EXPECT_EQ(v->active, v == drawn);
+        if (v != drawn) {
+          EXPECT_EQ(f.toc->Target(v->children()[0].get()), nullptr);
+        }
+      }
+      f.TapLocal(VoyageFixture::DefectAt(0) + QPointF(0, (k + 1) % 3));  // where another variant's defect is
+      EXPECT_EQ(f.state.level.AttemptCount, 1);
+      f.TapLocal(VoyageFixture::DefectAt(0) + QPointF(0, k));
+      f.Run(1);
+      EXPECT_EQ(f.Last()["graderight"], true);
+      EXPECT_EQ(f.Last()["variant"], drawn->name.toStdString());
+      f.gc->HideRightAnswerPanel();
+      f.Run(0.5);
+      const QString second = f.toc->Played()->sprite;
+      for (int i = 0; i < 3; ++i) f.Miss();
+      f.Run(1);
+      f.gc->HideWrongAnswerPanel();
+      f.Run(1);
+      const Json& record = f.gc->review().ReviewFinalJson()["Reviewdata"][0];
+      EXPECT_EQ(record["ImageName"], QFileInfo(second).completeBaseName().toStdString());
+      EXPECT_EQ(record[record["ImageName"].get<std::string>()][0]["coliderdata"].size(), 1u);
+      f.gc->reviewScreen()->enableReviewPanel();
+      EXPECT_EQ(f.gc->reviewScreen()->photo->source(), PhotoView::PictureUrl(second));
+    }
+    EXPECT_EQ(names[0], names[1]);
+    for (const QString& name : names[0]) seen.insert(name.mid(1).toInt());
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ struct VoyageFixture : LevelGround {
 
   /// Set before `Level`: the course's tap level 4 of Volume 3 instead, its questions of this type.
   int courseType = 0;
+  /// Set before `Level`: each question in this many variants, variant v's hit areas v units higher.
+  int variants = 0;
 
   /// Questions with the given defect counts, each defect a box of half a unit in a row.
   void Level(const QList<int>& defects, bool titles = false) {
@@ -82,12 +84,19 @@ struct VoyageFixture : LevelGround {
     for (int q = 0; q < defects.size(); ++q) {
       const QString key = QStringLiteral("Q%1").arg(q + 1);
       Node* group = level->Add(key);
-      for (int d = 0; d < defects[q]; ++d) {
-        Node* area = group->Add(QStringLiteral("hit-%1").arg(d + 1));
-        area->position = DefectAt(d);
-        HitShape box;
-        box.size = QSizeF(0.5, 0.5);
-        area->shapes.push_back(box);
+      for (int v = 0; v < std::max(1, variants); ++v) {
+        Node* picture = group;
+        if (variants) {
+          picture = group->Add(QStringLiteral("v%1").arg(v));
+          picture->sprite = QStringLiteral("/pictures/%1-v%2.png").arg(key).arg(v);
+        }
+        for (int d = 0; d < defects[q]; ++d) {
+          Node* area = picture->Add(QStringLiteral("hit-%1").arg(d + 1));
+          area->position = DefectAt(d) + QPointF(0, v);
+          HitShape box;
+          box.size = QSizeF(0.5, 0.5);
+          area->shapes.push_back(box);
+        }
       }
       toc->ansCol.push_back(group);
       toc->quesSprite.append(QStringLiteral("/pictures/%1.png").arg(key));

@@ -21,7 +21,6 @@ Json AnswerRecord::ToJson() const {
   record["ifTimerOver"] = ifTimerOver;
   record["duration"] = duration;
   record["quesType"] = quesType;
-  if (!variant.isEmpty()) record["variant"] = variant.toStdString();
   return record;
 }
 

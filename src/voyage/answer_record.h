@@ -8,8 +8,8 @@
 
 namespace km {
 
-/// The sixteen members of an answer record, in their order on the wire, and a seventeenth, `variant`,
-/// for a question played in one of several variants.
+/// The sixteen members of an answer record, in their order on the wire. The variant of a question
+/// played in one of several is named by its review record.
 struct AnswerRecord {
   float bonus = 0;
   QString name, answer;
@@ -20,7 +20,6 @@ struct AnswerRecord {
   int defectsFoundCount = 0, totalDefectsCount = 0;
   bool ifSkipped = false, ifTimerOver = false;
   int duration = 0, quesType = 0;
-  QString variant;
 
   Json ToJson() const;
 };

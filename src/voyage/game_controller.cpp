@@ -629,7 +629,6 @@ void GameController::submitYourAns() {
   }
   record.name = toc_.targetDataList.value(i);
   record.answer = Answer.value(i);
-  record.variant = toc_.VariantPlayed(i);
   record.graderight = graderight;
   record.wrongAttemptsCount = level.AttemptCount;
   record.score = count == 1 ? 0 : level.QuesScore;

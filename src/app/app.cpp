@@ -49,8 +49,10 @@ bool App::Start() {
   // A plain engine: the application engine's file selectors and translations cost every file the
   // first page loads, and the game has neither.
   QQmlComponent component(&qml_, main);
-  window_ = qobject_cast<QQuickWindow*>(
-      component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}}));
+  // A component with errors is not made at all: making one crashes in this Qt.
+  if (component.isReady())
+    window_ = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}}));
   if (!window_) {
     LogError("the main window did not load: " + component.errorString().toStdString());
     return false;

@@ -52,6 +52,14 @@ constexpr CanvasFrame kPlayArea{0, 16, 820, 1, -16, 1920};
 
 ItemSpot In(CanvasFrame frame, QPointF anchor, QPointF offset) { return {frame, anchor, offset}; }
 ItemSpot At(CanvasFrame point, QPointF offset = {}) { return {point, {}, offset}; }
+/// The spot of an item pivoted on its middle that stands at `middle`: its anchor lies the offset back.
+ItemSpot Around(CanvasFrame middle, QPointF offset) {
+  middle.leftInset -= offset.x();
+  middle.rightInset -= offset.x();
+  middle.top += offset.y();
+  middle.bottom += offset.y();
+  return At(middle, offset);
+}
 
 /// The same spot in the three normal views, and none in full screen.
 Spots NormalOnly(const ItemSpot& spot) { return {spot, spot, spot, {}, {}, {}}; }
@@ -133,6 +141,74 @@ const PlayItem fullScreen{
     {0.5, 1},
     {portraitfullscrn, At(PrePosOfZoominZoomout, {-50, -65.9}), At(PrePosOfZoominZoomout, {-100, -65.9}),
      portraitfullscrn, In(kPlayArea, {0.945, 0.139}, {-57, -56}), In(kPlayArea, {0.061, 0.143}, {-56, -63})}};
+
+const PlayItem none{};
+
+// The course's frame. Upright, the readings share one row of the band above the photo with the hint
+// and the clock, over the draining bar; the play bar holds the instructions with the play buttons.
+// Turned, the photo stands against the foot of the screen under the top band, which holds the bar;
+// the readings take a column on the play bar's side, the play buttons two more, the right view's
+// places being the left's mirrored across the canvas. Full screen keeps the places of Volumes 1 and 2.
+namespace {
+constexpr CanvasFrame P(double share, double inset, double y) { return CanvasFrame::Point(share, inset, y); }
+constexpr std::nullopt_t o = std::nullopt;
+}  // namespace
+
+const PlayItem courseSkip{
+    {110, 110},
+    {0.5, 0.5},
+    {Around(P(0.638, -9, 1812), {-141, -39}), Around(P(1, -330, 1745), {-150, 58}),
+     Around(P(0, 330, 1745), {-60, -60.7}), Around(P(0.638, -8.88, 1820.6), {-141, -39}),
+     Around(P(0.638, -8.88, 1815.6), {-150, 58}), Around(P(0.638, 4.42, 1824.7), {-77, -70.7})}};
+const PlayItem courseAttempts{
+    {120, 40},
+    {0.5, 0.5},
+    {Around(P(0.465, 8, 1812), {-37, -39}), Around(P(1, -470, 1745), {-52, 58}),
+     Around(P(0, 470, 1745), {35, -55}), Around(P(0.465, 8.03, 1836.8), {-37, -39}),
+     Around(P(0.465, -31.97, 1818), {-52, 58}), Around(P(0.465, 30.03, 1818), {35, -55})}};
+const PlayItem courseHint{{110, 110},
+                          {0.5, 0.5},
+                          {Around(P(0, 371, 206), {136, 0}), Around(P(1, -190, 1745), {-10, -140}),
+                           Around(P(0, 190, 1745), {18, 135}), Around(P(0, 276, 280), {136, 0}),
+                           Around(P(0, 225, 362), {-10, -140}), Around(P(0, 225, 202), {18, 135})}};
+const PlayItem courseTimer{{120, 120},
+                           {0.5, 0.5},
+                           {Around(P(0, 506, 206), {7, -4}), Around(P(1, -620, 1620), {66, -14}),
+                            Around(P(0, 620, 1620), {39, -22}), Around(P(0.5, -22, 330), {7, -4}),
+                            Around(P(0.5, -22, 330), {66, -14}), Around(P(0.5, -22, 330), {39, -22})}};
+const PlayItem infobtn{{110, 110},
+                       {0.5, 0.5},
+                       {Around(P(0.379, -45, 1812), {160, 26}), Around(P(1, -190, 1865), {138, -71}),
+                        Around(P(0, 190, 1865), {95, 72}), Around(P(0.379, -45, 1812), {160, 26}),
+                        Around(P(0, 225, 502), {138, -71}), Around(P(0, 225, 62), {95, 72})}};
+const PlayItem courseQuestionCount{
+    {120, 112},
+    {0.5, 0.5},
+    {At(P(0, 96, 206)), Around(P(1, -190, 1620), {46, -38}), Around(P(0, 190, 1620), {-46, 11}),
+     At(P(0, 96, 216)), Around(P(0, 102, 250), {46, 0}), Around(P(1, -102, 250), {-46, 0})}};
+const PlayItem courseDefects{
+    {120, 112},
+    {0.5, 0.5},
+    {At(P(0, 236, 206)), Around(P(1, -330, 1620), {-8, 11}), Around(P(0, 330, 1620), {-46, -94}),
+     At(P(0, 96, 346)), Around(P(0, 102, 93), {46, -93}), Around(P(1, -102, 93), {-46, -93})}};
+const PlayItem courseFullScreen{
+    {110, 110},
+    {0.5, 0.5},
+    {At(P(0.3791, -190.05, 1825)), Around(P(1, -330, 1865), {-37, -39}), Around(P(0, 330, 1865), {-38, -48}),
+     At(P(0.3791, -190.05, 1825)), Around(P(0.9451, -126.38, 1823.1), {-57, -56}),
+     Around(P(0.061, 13.04, 1825.7), {-56, -63})}};
+// Upright only: turned, the credit boxes take the header's credits.
+const PlayItem courseCreditCount{creditCount.size, creditCount.pivot, {creditCount.spots[0], o, o, o, o, o}};
+const PlayItem LevCredits{{120, 112}, {0.5, 0.5}, {o, At(P(1, -470, 1620)), o, o, o, o}};
+const PlayItem LevRightCredits{{120, 112}, {0.5, 0.5}, {o, o, At(P(0, 470, 1620)), o, o, o}};
+// The bar keeps a phone's length on a tablet, upright and turned alike.
+const PlayItem CommonTimer{
+    {814, 60}, {0.5, 0.5}, {At(P(0.5, 0, 325)), At(P(1, -56, 920)), At(P(0, 61, 920)), o, o, o}};
+// In full screen the bar lies on its backing at the head of the screen.
+const PlayItem fullScrnTimer{
+    {360, 28}, {0.5, 0.5}, {o, o, o, At(P(0.5, 0, 71)), At(P(1, -56, 960)), At(P(0, 56, 960))}};
+const PlayItem timerTextBg{
+    {420, 84}, {0.5, 0.5}, {o, o, o, At(P(0.5, 0, 71)), At(P(1, -56, 960)), At(P(0, 56, 960))}};
 
 }  // namespace play_items
 }  // namespace km

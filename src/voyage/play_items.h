@@ -55,6 +55,12 @@ QRectF Covered(const Placement& place);
 
 extern const PlayItem back, title, setting, lead, creditCount, hint, questionCount, defects, timer, freeze,
     music, skip, attempts, fullScreen;
+/// The places of the hatch-cover course's tap levels, where they differ, and its own items.
+extern const PlayItem courseSkip, courseHint, courseAttempts, courseQuestionCount, courseDefects,
+    courseFullScreen, courseCreditCount, courseTimer, CommonTimer, infobtn, LevCredits, LevRightCredits,
+    fullScrnTimer, timerTextBg;
+/// An item that no view shows.
+extern const PlayItem none;
 
 }  // namespace play_items
 }  // namespace km

@@ -1,5 +1,8 @@
 #include "voyage/target_objects_controller.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,6 +21,7 @@ TargetObjectsController::TargetObjectsController(Engine& engine, QObject* parent
     : Behaviour(engine, parent), context_(context), timer_(timer) {
   QuesimgNum->SetVisible(false);
   PlaceItems();
+  PlaceFrame();
 }
 
 TargetObjectsController::~TargetObjectsController() = default;
@@ -230,8 +234,17 @@ Routine TargetObjectsController::NextQuestion() {
   }
 }
 
+bool TargetObjectsController::Course() const { return context_.level.selectedVol == 3; }
+
+QPointF TargetObjectsController::RestPosition() const {
+  if (IsFullscrn) return {0, kFullY};
+  return Course() ? kCourseRest[int(mode_)] : QPointF(0, kRestY);
+}
+
 QSizeF TargetObjectsController::TouchSize() const {
-  if (!IsFullscrn) return {canvasWidth, 1306};
+  // Turned, the course's panel gives up twice the photo's shift from the middle: the top band's room.
+  if (!IsFullscrn)
+    return {canvasWidth - (Course() ? 2 * std::abs(RestPosition().x()) * kUnits : 0), kPanelHeight};
   // The full-screen panel takes the shape under which the table's scale keeps the photo's own
   // proportions, as large as lets the photo stand whole above the play bar. A photo fitted to the
   // width needs the canvas's width alone.
@@ -249,38 +262,84 @@ QSizeF TargetObjectsController::TouchSize() const {
 
 void TargetObjectsController::PlacePhoto() {
   PlaceItems();
+  PlaceFrame();
   if (!SearchArea) return;
   const bool wide = View.value(_questionIndex) == 1;
   const QSizeF touch = TouchSize();
   const double w = touch.width(), h = touch.height();
   const auto fitWidth = [&](double base) { return QPointF(base * w / 1152, base * w / 1152); };
   const auto fitHeight = [&](double bx, double by) { return QPointF(bx * w / 1080, by * h / 1727.12); };
+  // A photo at its own size, unless the panel is narrower than it.
+  const double own = std::min(1.0, w / std::max(1.0, SearchArea->spriteSize.width() * kUnits));
   double rotation = 0;
-  QPointF scale(1, 1);
+  QPointF scale(own, own);
   switch (mode_) {
     case Mode::Portrait:
       rotation = wide ? 90 : 0;
-      scale = wide ? fitWidth(0.882) : (IsFullscrn ? fitHeight(1.5, 1.323) : QPointF(1, 1));
+      if (wide || IsFullscrn) scale = wide ? fitWidth(0.882) : fitHeight(1.5, 1.323);
       break;
     case Mode::Left:
-      rotation = wide ? 0 : -90;
-      scale = wide ? (IsFullscrn ? fitHeight(1.323, 1.323) : QPointF(1, 1)) : fitWidth(0.882);
-      break;
     case Mode::Right:
-      rotation = wide ? 180 : 90;
-      scale = wide ? (IsFullscrn ? fitHeight(1.323, 1.323) : QPointF(1, 1)) : fitWidth(0.882);
+      rotation = mode_ == Mode::Left ? (wide ? 0 : -90) : (wide ? 180 : 90);
+      if (!wide || IsFullscrn) scale = wide ? fitHeight(1.323, 1.323) : fitWidth(0.882);
       break;
   }
   SearchArea->rotation = rotation;
   SearchArea->scale = scale;
-  SearchArea->position = QPointF(0, IsFullscrn ? kFullY : kRestY);
+  SearchArea->position = RestPosition();
   RecordRest();
   Follow();
 }
 
+void TargetObjectsController::PlaceFrame() {
+  const QSizeF size = TouchSize();
+  const QPointF rest = RestPosition();
+  const QRectF panel = IsFullscrn ? QRectF(0, 0, canvasWidth, 1728)
+                                  : QRectF(QPointF(canvasWidth / 2 + rest.x() * kUnits - size.width() / 2,
+                                                   960 - rest.y() * kUnits - size.height() / 2),
+                                           size);
+  UiTouch->SetPosition(panel.topLeft());
+  UiTouch->SetWidth(panel.width());
+  UiTouch->SetHeight(panel.height());
+  const bool framed = Course() && !IsFullscrn && mode_ != Mode::Portrait;
+  const auto set = [](Placement& piece, bool shown, const QRectF& box) {
+    piece.SetVisible(shown);
+    piece.SetPosition(box.topLeft());
+    piece.SetWidth(box.width());
+    piece.SetHeight(box.height());
+  };
+  set(*leftBg, framed, QRectF(0, 0, canvasWidth, panel.top()));
+  set(*rightBg, framed, QRectF(0, panel.bottom(), canvasWidth, 1920 - panel.bottom()));
+  set(*topBg, framed && mode_ == Mode::Left,
+      QRectF(panel.right(), panel.top(), canvasWidth - panel.right(), panel.height()));
+  set(*topRightbg, framed && mode_ == Mode::Right, QRectF(0, panel.top(), panel.left(), panel.height()));
+  gameBgImg->SetSource(framed ? QStringLiteral("landscapeBg") : QStringLiteral("portraitBg"));
+  FullScrn->SetSource(IsFullscrn ? QStringLiteral("FullScrnOut")
+                      : Course() ? QStringLiteral("fullScrHatchCover")
+                                 : QStringLiteral("FullscrnIn"));
+}
+
 void TargetObjectsController::RecordRest() {
   MinWidth = SearchArea->scale.x();
-  restBounds = PhotoBounds();
+  SetGameTouchArea();
+}
+
+void TargetObjectsController::SetGameTouchArea() {
+  const QRectF photo = PhotoBounds();
+  QSizeF size = photo.size();
+  // In the normal views a straight photo gives the touch rectangle the panel's height, and a turned one
+  // the canvas's width (the panel's size at the first frame), each at the photo's proportions. Full
+  // screen takes the photo's bounds, which its panel's shape matches.
+  if (!IsFullscrn && !photo.isEmpty()) {
+    const double turn = std::fmod(std::abs(SearchArea->rotation), 180);
+    const double across = canvasWidth / kUnits, tall = kPanelHeight / kUnits;
+    const double fit = Course() ? kCourseTouchFit : 1;
+    if (turn == 0)
+      size = QSizeF(fit * tall * photo.width() / photo.height(), fit * tall);
+    else if (turn == 90)
+      size = QSizeF(across, across * photo.height() / photo.width());
+  }
+  UITouchRect = QRectF(photo.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 QRectF TargetObjectsController::PhotoBounds() const {
@@ -299,29 +358,40 @@ void TargetObjectsController::Follow() {
 }
 
 void TargetObjectsController::PlaceItems() {
-  const int view = play_items::View(int(mode_), IsFullscrn);
-  const std::pair<Placement*, const PlayItem*> items[] = {
-      {rectofskip, &play_items::skip},
-      {rectofhint, &play_items::hint},
-      {rectofattempt, &play_items::attempts},
-      {rectofquecount, &play_items::questionCount},
-      {rectofdefectitem, &play_items::defects},
-      {rectoffullscrn, &play_items::fullScreen},
-      {rectofcreditcount, &play_items::creditCount},
-      {rectofsetting, &play_items::setting},
-      {rectofLead, &play_items::lead},
-      {QuestionTimer, &play_items::timer},
-      {MusicToggle, &play_items::music},
-      {backItem, &play_items::back},
-      {titleItem, &play_items::title},
-      {freezeItem, &play_items::freeze},
+  namespace pi = play_items;
+  const int view = pi::View(int(mode_), IsFullscrn);
+  // Each item's places on Volumes 1 and 2, and in the course's frame.
+  const std::tuple<Placement*, const PlayItem*, const PlayItem*> items[] = {
+      {rectofskip, &pi::skip, &pi::courseSkip},
+      {rectofhint, &pi::hint, &pi::courseHint},
+      {rectofattempt, &pi::attempts, &pi::courseAttempts},
+      {rectofquecount, &pi::questionCount, &pi::courseQuestionCount},
+      {rectofdefectitem, &pi::defects, &pi::courseDefects},
+      {rectoffullscrn, &pi::fullScreen, &pi::courseFullScreen},
+      {rectofcreditcount, &pi::creditCount, &pi::courseCreditCount},
+      {rectofsetting, &pi::setting, &pi::setting},
+      {rectofLead, &pi::lead, &pi::lead},
+      {QuestionTimer, &pi::timer, &pi::courseTimer},
+      {MusicToggle, &pi::music, &pi::music},
+      {backItem, &pi::back, &pi::back},
+      {titleItem, &pi::title, &pi::title},
+      {freezeItem, &pi::freeze, &pi::freeze},
+      {CommonTimer, &pi::none, &pi::CommonTimer},
+      {infobtn, &pi::none, &pi::infobtn},
+      {LevCredits, &pi::none, &pi::LevCredits},
+      {LevRightCredits, &pi::none, &pi::LevRightCredits},
+      {fullScrnTimer, &pi::none, &pi::fullScrnTimer},
+      {timerTextBg, &pi::none, &pi::timerTextBg},
   };
-  for (const auto& [place, item] : items) play_items::Place(*place, *item, view, canvasWidth);
+  const bool course = Course();
+  for (const auto& [place, item, courseItem] : items)
+    pi::Place(*place, course ? *courseItem : *item, view, canvasWidth);
 }
 
 void TargetObjectsController::RotateImage() {
   if (!gc_ || gc_->ReadyPanel->active()) {
     PlaceItems();
+    PlaceFrame();
     Follow();
     return;
   }

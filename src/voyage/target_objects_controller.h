@@ -50,10 +50,32 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Placement, backItem)
   KM_WIDGET(Placement, titleItem)
   KM_WIDGET(Placement, freezeItem)
+  // The course's own items: its draining bar and instructions button, the credit boxes of its turned
+  // views, and the bar that stands for both in full screen on a backing of its own.
+  KM_WIDGET(Placement, CommonTimer)
+  KM_WIDGET(Placement, infobtn)
+  KM_WIDGET(Placement, LevCredits)
+  KM_WIDGET(Placement, LevRightCredits)
+  KM_WIDGET(Placement, fullScrnTimer)
+  KM_WIDGET(Placement, timerTextBg)
+  /// Where taps are read on the canvas: the touch panel, at the photo's rest place.
+  KM_WIDGET(Placement, UiTouch)
+  // The course's frame of the turned views: the canvas above and below the touch panel, and the top
+  // band beside it (to the canvas's right held left, to its left held right).
+  KM_WIDGET(Placement, leftBg)
+  KM_WIDGET(Placement, rightBg)
+  KM_WIDGET(Placement, topBg)
+  KM_WIDGET(Placement, topRightbg)
+  /// The full-screen button's picture: "FullscrnIn", the course's "fullScrHatchCover", or "FullScrnOut".
+  KM_WIDGET(Picture, FullScrn)
+  /// The background's picture: "portraitBg", or the course's "landscapeBg" in its turned views.
+  KM_WIDGET(Picture, gameBgImg)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
   /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
   Q_PROPERTY(bool zoomable READ zoomable NOTIFY viewChanged)
+  /// A tap level of the hatch-cover course, laid out in the course's frame.
+  Q_PROPERTY(bool course READ Course NOTIFY viewChanged)
 
  public:
   /// The six views: normal or full screen, each portrait, landscape left or landscape right.
@@ -61,6 +83,13 @@ class TargetObjectsController : public Behaviour {
   static constexpr double kUnits = 192;  // canvas units to a world unit
   static constexpr double kRestY = -0.586;
   static constexpr double kFullY = 0.5;
+  /// The course's rest places in the normal views (portrait, left, right): lower in portrait, and
+  /// turned, off the side of the top band.
+  static constexpr QPointF kCourseRest[3] = {{0, -0.3789568}, {-0.2905, 0.2999}, {0.317207, 0.2999}};
+  /// The touch panel's height in the normal views, in canvas units.
+  static constexpr double kPanelHeight = 1306;
+  /// The share of a straight photo that the course's touch rectangle takes: its frame hides the rest.
+  static constexpr double kCourseTouchFit = 0.96;
 
   TargetObjectsController(Engine& engine, QObject* parent, const VoyageContext& context,
                           TimerController& timer);
@@ -129,11 +158,17 @@ class TargetObjectsController : public Behaviour {
   Mode CurrentMode() const { return mode_; }
   /// The touch panel's size in canvas units, for the fitted scales.
   QSizeF TouchSize() const;
-  /// Records the photo's rest state: the zoom floor, and the area the photo must always cover.
+  /// The photo's rest place in world units for the view.
+  QPointF RestPosition() const;
+  /// Records the photo's rest state: the zoom floor, and the touch rectangle.
   void RecordRest();
-  /// The photo's drawn bounds in world units, and those at rest.
+  /// Fits the touch rectangle to the photo as it rests.
+  void SetGameTouchArea();
+  /// The photo's drawn bounds in world units.
   QRectF PhotoBounds() const;
-  QRectF restBounds;
+  /// The touch rectangle, in world units: the area the photo must always cover.
+  QRectF UITouchRect;
+  bool Course() const;
   /// Shows the photo's node as it now stands.
   void Follow();
   /// Places the play items for the current view and canvas width.
@@ -152,6 +187,8 @@ class TargetObjectsController : public Behaviour {
  private:
   void SetUpQuestion(int i);
   void PlacePhoto();
+  /// Places the touch panel and the course's frame around it.
+  void PlaceFrame();
   void ShowProgress(double after);
   Routine ProgressAfter(double seconds);
   Routine ResultAfter(double seconds);

@@ -78,7 +78,7 @@ void UITouchController::ScaleUpDown(QPointF canvas, double change) {
 void UITouchController::MoveBackInRange() {
   Node* photo = toc_.SearchArea.get();
   if (!photo) return;
-  const QRectF bounds = toc_.PhotoBounds(), area = toc_.restBounds;
+  const QRectF bounds = toc_.PhotoBounds(), area = toc_.UITouchRect;
   QPointF at = photo->position;
   if (bounds.width() < area.width() - 1e-9)
     at.setX(area.center().x());

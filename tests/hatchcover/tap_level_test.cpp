@@ -241,7 +241,7 @@ TEST_F(TapLevel, TheTutorialAndTheZoomViewOfATapLevelHoldTheClockAndFollowTheDev
   EXPECT_FALSE(game.Shows("quitYes"));
   EXPECT_FALSE(toc.IsZoomInOpen);
   // The question type's instruction holds the clock until it closes.
-  ASSERT_TRUE(game.Tap("tapInfoButton"));
+  ASSERT_TRUE(game.Tap("infobtn"));
   game.Advance(0.5);
   EXPECT_EQ(scene.panels()->insLevText->text(), "Identify One Defect");
   EXPECT_TRUE(game.Shows("courseInstructionPanel"));
@@ -291,6 +291,43 @@ TEST_F(TapLevel, SigningOutInsideATapLevelBooksItsAttemptOnce) {
   EXPECT_EQ(questions[0]["graderight"], true);
   EXPECT_EQ(questions[1]["graderight"], "skip");
 }
+
+/// On a phone and on a 3:4 tablet.
+class TapLevelLayouts : public TapLevel, public ::testing::WithParamInterface<QSize> {};
+
+// In each of the six layouts of the course's frame a defect is read where it is drawn, zoomed or not,
+// and a real tap there finds it.
+TEST_P(TapLevelLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
+  const QSize window = GetParam();
+  GameSetup setup = Setup();
+  setup.window = window;
+  Game game(setup);
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
+  ASSERT_TRUE(game.Tap("readyStart"));
+  LevelScene& voyage = *Scene(game).voyage();
+  GameController& gc = *voyage.controller();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }, 10));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
+  TargetObjectsController& toc = *voyage.questions();
+  InSixLayouts(game, [&](const char* layout) {
+    SCOPED_TRACE(layout);
+    game.Advance(0.5);
+    game.Screenshot(QStringLiteral("tap-level-layout-%1-%2").arg(window.width()).arg(layout));
+    ExpectEachDefectUnderTheFinger(game, "courseVoyage", toc, *voyage.touch());
+  });
+  game.Advance(UITouchController::kTapBlockAfterZoomOut);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.timer().IsOn(); }));
+  std::vector<Node*> areas;
+  TapAreas(toc.Group(), areas);
+  ASSERT_FALSE(areas.empty());
+  TapWorld(game, toc, MiddleOf(*areas.front()));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("rightClose"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TapLevelLayouts, ::testing::Values(QSize(443, 960), QSize(768, 1024)));
 
 }  // namespace
 }  // namespace km::testing

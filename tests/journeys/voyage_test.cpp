@@ -624,48 +624,12 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     ASSERT_TRUE(game.Tap("defectClose"));
   }
   TargetObjectsController& toc = *Level(game).questions();
-  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect.
-  const auto under = [&](bool zoomed) {
-    const QSizeF window = game.app().window()->size();
-    QQuickItem* canvas = game.Find("levelCanvas");
-    ASSERT_NE(canvas, nullptr);
-    for (const auto& area : toc.Group()->children()) {
-      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(MiddleOf(*area)));
-      const bool inside = QRectF(QPointF(), window).contains(point);
-      EXPECT_TRUE(zoomed || inside) << area->name.toStdString();
-      if (!inside) continue;  // zoomed in, a defect may lie outside the window
-      const std::vector<Node*> found = toc.HitAreasAt(toc.ToWorld(canvas->mapFromScene(point)));
-      EXPECT_NE(std::find(found.begin(), found.end(), area.get()), found.end())
-          << area->name.toStdString() << (zoomed ? " zoomed" : "");
-    }
-  };
-  // Where each defect is drawn, read back as the touch layer reads a tap there, must be that defect,
-  // at rest and zoomed in about the photo's middle.
-  const auto check = [&](const char* layout) {
+  InSixLayouts(game, [&](const char* layout) {
     SCOPED_TRACE(layout);
     game.Advance(0.5);
     game.Screenshot(QStringLiteral("voyage-layout-%1-%2").arg(window.width()).arg(layout));
-    under(false);
-    QQuickItem* image = game.Find("photoImage");
-    const QPointF middle = image->mapToScene({image->width() / 2, image->height() / 2});
-    game.Pinch(middle, 60, 200);
-    EXPECT_TRUE(Level(game).touch()->Zoomed());
-    under(true);
-    game.Pinch(middle, 300, 20);
-    EXPECT_FALSE(Level(game).touch()->Zoomed());
-  };
-  check("portrait");
-  ASSERT_TRUE(game.Tap("fullScreenButton"));
-  check("portrait-full");
-  game.Turn(true);
-  check("left-full");
-  ASSERT_TRUE(game.Tap("fullScreenButton"));
-  check("left");
-  game.Turn();
-  game.Turn(false);
-  check("right");
-  ASSERT_TRUE(game.Tap("fullScreenButton"));
-  check("right-full");
+    ExpectEachDefectUnderTheFinger(game, "levelCanvas", toc, *Level(game).touch());
+  });
   // And a real tap there finds it, once the moment after a zoom-out has passed.
   game.Advance(UITouchController::kTapBlockAfterZoomOut);
   ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn(); }));

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
 
 #include "support/game.h"
 #include "voyage/target_objects_controller.h"
+#include "voyage/touch_controller.h"
 
 namespace km::testing {
 
@@ -53,6 +56,55 @@ inline std::optional<QPointF> FreeSpot(const TargetObjectsController& toc, int s
       if (skip-- == 0) return spot;
     }
   return std::nullopt;
+}
+
+/// Where each defect of the question in play is drawn, read back as the touch layer under the canvas item
+/// `canvas` reads a tap there, must be that defect: at rest, and zoomed in about the photo's middle.
+inline void ExpectEachDefectUnderTheFinger(Game& game, const QString& canvas, TargetObjectsController& toc,
+                                           const UITouchController& touch) {
+  QQuickItem* layer = game.Find(canvas);
+  ASSERT_NE(layer, nullptr);
+  const auto under = [&](bool zoomed) {
+    const QRectF window(QPointF(), game.app().window()->size());
+    std::vector<Node*> areas;
+    TapAreas(toc.Group(), areas);
+    ASSERT_FALSE(areas.empty());
+    for (Node* area : areas) {
+      const QPointF point = OnPhoto(game, toc.SearchArea->ToLocal(MiddleOf(*area)));
+      const bool inside = window.contains(point);
+      EXPECT_TRUE(zoomed || inside) << area->name.toStdString();
+      if (!inside) continue;  // zoomed in, a defect may lie outside the window
+      const std::vector<Node*> found = toc.HitAreasAt(toc.ToWorld(layer->mapFromScene(point)));
+      EXPECT_NE(std::find(found.begin(), found.end(), area), found.end())
+          << area->name.toStdString() << (zoomed ? " zoomed" : "");
+    }
+  };
+  under(false);
+  QQuickItem* image = game.Find("photoImage");
+  ASSERT_NE(image, nullptr);
+  const QPointF middle = image->mapToScene({image->width() / 2, image->height() / 2});
+  game.Pinch(middle, 60, 200);
+  EXPECT_TRUE(touch.Zoomed());
+  under(true);
+  game.Pinch(middle, 300, 20);
+  EXPECT_FALSE(touch.Zoomed());
+}
+
+/// Runs `check` in each of the six layouts, reached as the player reaches them: by the full-screen
+/// button and by turning the device.
+inline void InSixLayouts(Game& game, const std::function<void(const char*)>& check) {
+  check("portrait");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("portrait-full");
+  game.Turn(true);
+  check("left-full");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("left");
+  game.Turn();
+  game.Turn(false);
+  check("right");
+  ASSERT_TRUE(game.Tap("fullScreenButton"));
+  check("right-full");
 }
 
 }  // namespace km::testing

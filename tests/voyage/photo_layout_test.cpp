@@ -8,88 +8,205 @@ namespace km {
 namespace {
 
 // On a phone and on a 3:4 tablet, in each of the six views, a portrait or a landscape photo keeps its own
-// proportions and stands whole on the canvas, above the play bar at the foot of the portrait canvas.
+// proportions and stands whole on the canvas, above the play bar at the foot of the portrait canvas, and
+// inside its touch panel: on Volumes 1 and 2 and in the course's frame.
 TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
-  for (const double width : {886.0, 1440.0})
-    for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
-      for (const bool full : {false, true})
-        for (const int view : {0, 1}) {
-          SCOPED_TRACE(::testing::Message()
-                       << width << " reading " << reading << (full ? " full" : "") << " view " << view);
-          VoyageFixture f;
-          f.toc->canvasWidth = width;
-          f.Level({1, 1});
-          f.toc->View[0] = view;  // a landscape picture is stored turned, as tall as a portrait one
-          f.device.SetOrientation(reading);
-          f.toc->RotateImage();
-          if (full) f.toc->FullScreen();
-          EXPECT_EQ(f.toc->IsFullscrn, full);
-          const Node& photo = *f.toc->SearchArea;
-          EXPECT_NEAR(std::abs(photo.scale.x()), std::abs(photo.scale.y()), 1e-3);
-          const QRectF world = f.toc->PhotoBounds();
-          const QRectF canvas(width / 2 + world.left() * 192, 960 - world.bottom() * 192, world.width() * 192,
-                              world.height() * 192);
-          EXPECT_GE(canvas.left(), -1);
-          EXPECT_LE(canvas.right(), width + 1);
-          EXPECT_GE(canvas.top(), -1);
-          EXPECT_LE(canvas.bottom(), 1730);
-          // Full screen never shows the photo smaller than the normal view of the same reading.
-          if (full) {
-            f.toc->FullScreen();
-            EXPECT_GE(canvas.width() * canvas.height(),
-                      f.toc->PhotoBounds().width() * f.toc->PhotoBounds().height() * 192 * 192 - 1);
+  for (const int course : {0, 1})
+    for (const double width : {886.0, 1440.0})
+      for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
+        for (const bool full : {false, true})
+          for (const int view : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << (course ? "course " : "") << width << " reading " << reading
+                                              << (full ? " full" : "") << " view " << view);
+            VoyageFixture f;
+            f.courseType = course;
+            f.toc->canvasWidth = width;
+            f.Level({1, 1});
+            f.toc->View[0] = view;  // a landscape picture is stored turned, as tall as a portrait one
+            f.device.SetOrientation(reading);
+            f.toc->RotateImage();
+            if (full) f.toc->FullScreen();
+            EXPECT_EQ(f.toc->IsFullscrn, full);
+            const Node& photo = *f.toc->SearchArea;
+            EXPECT_NEAR(std::abs(photo.scale.x()), std::abs(photo.scale.y()), 1e-3);
+            const QRectF world = f.toc->PhotoBounds();
+            const QRectF canvas(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
+                                world.width() * 192, world.height() * 192);
+            EXPECT_GE(canvas.left(), -1);
+            EXPECT_LE(canvas.right(), width + 1);
+            EXPECT_GE(canvas.top(), -1);
+            EXPECT_LE(canvas.bottom(), 1730);
+            const Placement& panel = *f.toc->UiTouch;
+            if (!full) {
+              EXPECT_TRUE(QRectF(panel.x(), panel.y(), panel.width(), panel.height())
+                              .adjusted(-1, -1, 1, 1)
+                              .contains(canvas));
+            }
+            // Full screen never shows the photo smaller than the normal view of the same reading.
+            if (full) {
+              f.toc->FullScreen();
+              EXPECT_GE(canvas.width() * canvas.height(),
+                        f.toc->PhotoBounds().width() * f.toc->PhotoBounds().height() * 192 * 192 - 1);
+            }
           }
-        }
 }
 
 // The play items stand whole on the canvas and clear of each other in every view, and in the normal
 // views clear of the photo's panel, between the upper band (420) and the play bar (from 1730).
 TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
-  for (const double width : {886.0, 1440.0})
-    for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
-      for (const bool full : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << width << " reading " << reading << (full ? " full" : ""));
-        VoyageFixture f;
-        f.toc->canvasWidth = width;
-        f.Level({1});
-        f.device.SetOrientation(reading);
-        f.toc->RotateImage();
-        if (full) f.toc->FullScreen();
-        TargetObjectsController& t = *f.toc;
-        const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
-                                                            {"hint", t.rectofhint},
-                                                            {"attempts", t.rectofattempt},
-                                                            {"question count", t.rectofquecount},
-                                                            {"defects", t.rectofdefectitem},
-                                                            {"full screen", t.rectoffullscrn},
-                                                            {"credits", t.rectofcreditcount},
-                                                            {"settings", t.rectofsetting},
-                                                            {"timer", t.QuestionTimer},
-                                                            {"music", t.MusicToggle},
-                                                            {"back", t.backItem},
-                                                            {"title", t.titleItem},
-                                                            {"freeze", t.freezeItem}};
-        const QRectF canvas(0, 0, width, 1920);
-        for (size_t i = 0; i < std::size(items); ++i) {
-          const auto& [name, place] = items[i];
-          if (!place->visible()) continue;
-          const QRectF box = play_items::Covered(*place);
-          EXPECT_TRUE(canvas.contains(box)) << name;
-          if (!full) {
-            EXPECT_TRUE(box.bottom() <= 420 || box.top() >= 1730) << name;
-          }
-          for (size_t j = i + 1; j < std::size(items); ++j) {
-            if (items[j].second->visible()) {
-              EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
-                  << name << " and " << items[j].first;
+  for (const int course : {0, 1})
+    for (const double width : {886.0, 1440.0})
+      for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
+        for (const bool full : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << (course ? "course " : "") << width << " reading " << reading
+                                            << (full ? " full" : ""));
+          VoyageFixture f;
+          f.courseType = course;
+          f.toc->canvasWidth = width;
+          f.Level({1});
+          f.device.SetOrientation(reading);
+          f.toc->RotateImage();
+          if (full) f.toc->FullScreen();
+          TargetObjectsController& t = *f.toc;
+          const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
+                                                              {"hint", t.rectofhint},
+                                                              {"attempts", t.rectofattempt},
+                                                              {"question count", t.rectofquecount},
+                                                              {"defects", t.rectofdefectitem},
+                                                              {"full screen", t.rectoffullscrn},
+                                                              {"credits", t.rectofcreditcount},
+                                                              {"settings", t.rectofsetting},
+                                                              {"timer", t.QuestionTimer},
+                                                              {"music", t.MusicToggle},
+                                                              {"back", t.backItem},
+                                                              {"title", t.titleItem},
+                                                              {"freeze", t.freezeItem},
+                                                              {"common timer", t.CommonTimer},
+                                                              {"info", t.infobtn},
+                                                              {"left credits", t.LevCredits},
+                                                              {"right credits", t.LevRightCredits},
+                                                              {"full-screen timer", t.fullScrnTimer}};
+          const QRectF canvas(0, 0, width, 1920);
+          const QRectF panel(t.UiTouch->x(), t.UiTouch->y(), t.UiTouch->width(), t.UiTouch->height());
+          for (size_t i = 0; i < std::size(items); ++i) {
+            const auto& [name, place] = items[i];
+            if (!place->visible()) continue;
+            const QRectF box = play_items::Covered(*place);
+            EXPECT_TRUE(canvas.contains(box)) << name;
+            if (!full) {
+              EXPECT_FALSE(box.intersects(panel)) << name;
+            }
+            for (size_t j = i + 1; j < std::size(items); ++j) {
+              if (items[j].second->visible()) {
+                EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
+                    << name << " and " << items[j].first;
+              }
             }
           }
+          // The items turn with the view, so that the player reads them upright.
+          EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
+                                              : reading == Device::LandscapeRight ? -90
+                                                                                  : 0);
         }
-        // The items turn with the view, so that the player reads them upright.
-        EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
-                                            : reading == Device::LandscapeRight ? -90
-                                                                                : 0);
-      }
+}
+
+// Where the photo rests in each view, and the touch rectangle it must cover, around its middle: on
+// Volume 1 (a straight photo's is the panel's height at its proportions), and in the course's frame, where
+// a straight photo's takes 0.96 of that and a turned one's the canvas's width. A phone's canvas.
+TEST(PhotoLayout, ThePhotoRestsWhereTheViewPutsItOverItsTouchRectangle) {
+  struct Case {
+    const char* name = nullptr;
+    int course = 0;
+    int view = 0;
+    Device::Orientation reading = Device::Portrait;
+    bool full = false;
+    QPointF position;
+    double rotation = 0, scale = 1;
+    QSizeF touch;
+  };
+  const Case cases[] = {
+      {"volume 1, portrait", 0, 0, Device::Portrait, false, {0, -0.586}, 0, 1, {4.251302, 6.802083}},
+      {"volume 1, left",
+       0,
+       0,
+       Device::LandscapeLeft,
+       false,
+       {0, -0.586},
+       -90,
+       0.678344,
+       {4.614583, 2.884115}},
+      {"course, portrait", 1, 0, Device::Portrait, false, {0, -0.3789568}, 0, 1, {4.08125, 6.53}},
+      // Turned, the panel gives up twice the photo's shift from the middle (111.6 and 121.8 units).
+      {"course, left",
+       1,
+       0,
+       Device::LandscapeLeft,
+       false,
+       {-0.2905, 0.2999},
+       -90,
+       0.592937,
+       {4.614583, 2.884115}},
+      {"course, right",
+       1,
+       0,
+       Device::LandscapeRight,
+       false,
+       {0.317207, 0.2999},
+       90,
+       0.585085,
+       {4.614583, 2.884115}},
+      {"course, full portrait", 1, 0, Device::Portrait, true, {0, 0.5}, 0, 1.085251, {4.614583, 7.383334}},
+      {"course, full left", 1, 0, Device::LandscapeLeft, true, {0, 0.5}, -90, 0.678344, {4.615007, 2.884379}},
+      {"course, full right",
+       1,
+       0,
+       Device::LandscapeRight,
+       true,
+       {0, 0.5},
+       90,
+       0.678344,
+       {4.615007, 2.884379}},
+      // A landscape photo at its own size, made smaller to the narrowed panel.
+      {"course, landscape photo, left",
+       1,
+       1,
+       Device::LandscapeLeft,
+       false,
+       {-0.2905, 0.2999},
+       0,
+       0.948612,
+       {4.08125, 6.53}},
+      {"course, landscape photo, portrait",
+       1,
+       1,
+       Device::Portrait,
+       false,
+       {0, -0.3789568},
+       90,
+       0.678344,
+       {4.614583, 2.884115}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VoyageFixture f;
+    f.courseType = c.course;
+    f.Level({1});
+    f.toc->View[0] = c.view;
+    f.device.SetOrientation(c.reading);
+    f.toc->RotateImage();
+    if (c.full) f.toc->FullScreen();
+    const Node& photo = *f.toc->SearchArea;
+    EXPECT_NEAR(photo.position.x(), c.position.x(), 1e-6);
+    EXPECT_NEAR(photo.position.y(), c.position.y(), 1e-6);
+    EXPECT_NEAR(photo.rotation, c.rotation, 1e-9);
+    EXPECT_NEAR(photo.scale.x(), c.scale, 1e-5);
+    EXPECT_NEAR(photo.scale.y(), c.scale, 1e-5);
+    const QRectF touch = f.toc->UITouchRect;
+    EXPECT_NEAR(touch.width(), c.touch.width(), 1e-5);
+    EXPECT_NEAR(touch.height(), c.touch.height(), 1e-5);
+    EXPECT_NEAR(touch.center().x(), c.position.x(), 1e-6);
+    EXPECT_NEAR(touch.center().y(), c.position.y(), 1e-6);
+  }
 }
 
 // An item's pivot lands on its anchor plus the view's offset (both read with y up), and the item turns

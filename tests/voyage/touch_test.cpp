@@ -16,7 +16,7 @@ struct Zoom : ::testing::Test {
     return {f.toc->canvasWidth / 2 + world.x() * 192, 960 - world.y() * 192};
   }
   void ExpectCovers() {
-    const QRectF bounds = f.toc->PhotoBounds(), area = f.toc->restBounds;
+    const QRectF bounds = f.toc->PhotoBounds(), area = f.toc->UITouchRect;
     EXPECT_LE(bounds.left(), area.left() + 1e-9);
     EXPECT_GE(bounds.right(), area.right() - 1e-9);
     EXPECT_LE(bounds.top(), area.top() + 1e-9);
@@ -33,7 +33,7 @@ TEST_F(Zoom, ADragKeepsThePhotoCoveringItsAreaAndTheNextZoomStepStartsWhereItLef
   f.touch->DragStep(centre.x() + 60, centre.y() + 40, centre.x(), centre.y());
   f.touch->DragEnd();
   const QPointF dragged = Photo().position;
-  EXPECT_NE(dragged, f.toc->restBounds.center());
+  EXPECT_NE(dragged, f.toc->UITouchRect.center());
   // A zoom step of nothing after the drag leaves the photo where the drag put it: no jump back.
   f.touch->ScaleUpDown(centre, 0);
   EXPECT_NEAR(Photo().position.x(), dragged.x(), 1e-9);
@@ -44,12 +44,13 @@ TEST_F(Zoom, ADragKeepsThePhotoCoveringItsAreaAndTheNextZoomStepStartsWhereItLef
   f.touch->DragStep(centre.x() + 5000, centre.y(), centre.x(), centre.y());
   f.touch->DragEnd();
   ExpectCovers();
-  EXPECT_NEAR(f.toc->PhotoBounds().left(), f.toc->restBounds.left(), 1e-9);
-  // Zooming all the way out comes back to the rest scale, centred, no longer zoomed.
+  EXPECT_NEAR(f.toc->PhotoBounds().left(), f.toc->UITouchRect.left(), 1e-9);
+  // Zooming all the way out comes back to the rest scale, no longer zoomed, and centred to within the
+  // hair by which the photo overhangs its touch rectangle (the panel's height, 1306 units, to its 1306.2).
   f.touch->ScaleUpDown(centre, -5000);
   EXPECT_FALSE(f.touch->Zoomed());
-  EXPECT_NEAR(Photo().position.x(), f.toc->restBounds.center().x(), 1e-9);
-  EXPECT_NEAR(Photo().position.y(), f.toc->restBounds.center().y(), 1e-9);
+  EXPECT_NEAR(Photo().position.x(), f.toc->UITouchRect.center().x(), 1e-3);
+  EXPECT_NEAR(Photo().position.y(), f.toc->UITouchRect.center().y(), 1e-3);
 }
 
 TEST_F(Zoom, AtRestTheFingerDoesNotMoveThePhotoAndAZoomOutHoldsTapsBriefly) {

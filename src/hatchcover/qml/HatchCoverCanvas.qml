@@ -94,21 +94,12 @@ Item {
         id: tapLevel
         model: root.scene.voyage ? [root.scene.voyage] : []
         delegate: VoyageView {
-            id: voyageView
             required property LevelScene modelData
             objectName: "courseVoyage"
             anchors.fill: parent
             z: 50
             scene: modelData
-            // What the question type asks of the player, with its voice.
-            playTools: IconButton {
-                objectName: "tapInfoButton"
-                rotation: voyageView.itemTurn
-                dark: true
-                fill: "#CC021C39"
-                iconName: "info"
-                onClicked: root.panels.ShowInstructionPanel()
-            }
+            onInfoClicked: root.panels.ShowInstructionPanel()
         }
     }
 

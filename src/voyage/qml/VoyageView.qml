@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -20,9 +21,12 @@ Item {
     readonly property VoyageResult result: gc.result
     // Turn of the play items against the canvas, so that they stand upright for the player.
     readonly property real itemTurn: gc.landscapemode === 1 ? 90 : gc.landscapemode === 2 ? -90 : 0
-    // The bands above and below the photo's panel in the normal views.
-    readonly property int upperBand: 420
-    readonly property int playBar: 190
+    // The bands above and below the photo's panel in the normal views: the touch panel's own on the
+    // course's tap levels, whose frame is its own.
+    readonly property real upperBand: toc.course ? toc.UiTouch.y : 420
+    readonly property real playBar: toc.course && !toc.IsFullscrn ? 1920 - toc.UiTouch.y - toc.UiTouch.height : 190
+    // The course's instructions button, which the course answers.
+    signal infoClicked()
     // The band that a window turned with the device shows along its right edge: the play bar when
     // held to the left, the upper band when held to the right; none over the review, which hides them.
     // The shell keeps its buttons clear of it.
@@ -32,12 +36,22 @@ Item {
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)
 
+    // The background: from the head of the canvas down, or, in the course's turned frame, lit behind
+    // the photo and darker towards the side bands.
     Rectangle {
+        id: gameBg
+        objectName: "gameBg"
         anchors.fill: parent
-        gradient: Gradient {
+        property Gradient portraitBg: Gradient {
             GradientStop { position: 0.0; color: Theme.navy }
             GradientStop { position: 1.0; color: Theme.navyDeep }
         }
+        property Gradient landscapeBg: Gradient {
+            GradientStop { position: 0.0; color: Theme.navyDeep }
+            GradientStop { position: 0.5; color: Theme.navyLight }
+            GradientStop { position: 1.0; color: Theme.navyDeep }
+        }
+        gradient: root.toc.gameBgImg.source === "landscapeBg" ? gameBg.landscapeBg : gameBg.portraitBg
     }
 
     // The photo, under the touch panel that reads the taps in canvas units.
@@ -57,9 +71,10 @@ Item {
         PinchArea {
             id: pinchArea
             objectName: "touchPanel"
-            anchors.fill: parent
-            anchors.topMargin: top.visible ? root.upperBand : 0
-            anchors.bottomMargin: root.playBar
+            x: root.toc.UiTouch.x
+            y: root.toc.UiTouch.y
+            width: root.toc.UiTouch.width
+            height: root.toc.UiTouch.height
 
             property point lastA
             property point lastB
@@ -147,27 +162,18 @@ Item {
         }
     }
 
-    // Tools over the photo, clear of the bars: the course's tap levels enlarge the question picture,
-    // and the course adds its own.
-    property alias playTools: extraTools.data
-    Column {
-        x: root.width - width - Theme.margin
-        y: pinchArea.y + Theme.gap
-        spacing: Theme.gap
-        visible: play.visible
-        IconButton {
-            objectName: "zoomButton"
-            visible: root.toc.zoomable
-            rotation: root.itemTurn
-            dark: true
-            fill: "#CC021C39"
-            iconName: "zoom_in"
-            onClicked: root.toc.ZoomIn(root.toc.photo.source)
-        }
-        Column {
-            id: extraTools
-            spacing: Theme.gap
-        }
+    // The course's tap levels enlarge the question picture: a tool over the photo, clear of the bars
+    // and, in full screen, of the items along the head of the screen.
+    IconButton {
+        objectName: "zoomButton"
+        x: pinchArea.x + pinchArea.width - width - Theme.margin
+        y: root.toc.IsFullscrn ? 420 : pinchArea.y + Theme.gap
+        visible: root.toc.zoomable && play.visible
+        rotation: root.itemTurn
+        dark: true
+        fill: "#CC021C39"
+        iconName: "zoom_in"
+        onClicked: root.toc.ZoomIn(root.toc.photo.source)
     }
 
     // The bands around the photo in the normal views: the header with the readings above, the play
@@ -176,7 +182,7 @@ Item {
         id: top
         width: parent.width
         height: root.upperBand
-        visible: !root.toc.IsFullscrn
+        visible: !root.toc.IsFullscrn && !root.toc.leftBg.visible
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.navyDeep }
             GradientStop { position: 1.0; color: Theme.navy }
@@ -188,8 +194,26 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: root.playBar
+        visible: !root.toc.rightBg.visible
         color: "#CC021C39"
     }
+
+    // The course's turned frame: the bands on either side of the photo, and the top band over it.
+    component FramePiece: Rectangle {
+        required property Placement place
+        x: place.x
+        y: place.y
+        width: place.width
+        height: place.height
+        visible: place.visible
+        color: "#E6021C39"
+        border.width: 2
+        border.color: Theme.navyLine
+    }
+    FramePiece { objectName: "leftBg"; place: root.toc.leftBg }
+    FramePiece { objectName: "rightBg"; place: root.toc.rightBg }
+    FramePiece { objectName: "topBg"; place: root.toc.topBg; color: Theme.navyDeep }
+    FramePiece { objectName: "topRightbg"; place: root.toc.topRightbg; color: Theme.navyDeep }
 
     Placed {
         place: root.toc.backItem
@@ -290,6 +314,15 @@ Item {
         place: root.toc.rectofcreditcount
         ReadingTile { objectName: "credits"; anchors.fill: parent; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0" }
     }
+    // Turned, the course's credits stand in a box of their own on the readings' side.
+    Placed {
+        place: root.toc.LevCredits
+        ReadingTile { objectName: "LevCredits"; anchors.fill: parent; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0" }
+    }
+    Placed {
+        place: root.toc.LevRightCredits
+        ReadingTile { objectName: "LevRightCredits"; anchors.fill: parent; icon: "stars"; text: root.gc.CreditText.text.replace("Credits: ", "") || "0" }
+    }
 
     // The clock drains as a ring, drawn straight from its fill: no easing, so it drains smoothly.
     Placed {
@@ -311,6 +344,39 @@ Item {
             text: root.timer.textTime.text
             textColor: root.timer.imageProgress.fill < 0.34 ? Theme.wrongOnDark : Theme.white
         }
+    }
+
+    // The course's draining bar: in its band in the normal views, and on its backing in full screen.
+    // Drawn straight from the timer's fill, as the ring is, so that it drains smoothly.
+    component DrainBar: Rectangle {
+        readonly property real fill: Math.max(0, Math.min(1, root.timer.imageProgress.fill))
+        radius: height / 2
+        color: Theme.navyLine
+        Rectangle {
+            height: parent.height
+            width: parent.fill > 0 ? Math.max(height, parent.width * parent.fill) : 0
+            radius: height / 2
+            color: parent.fill < 0.34 ? Theme.red : parent.fill < 0.6 ? Theme.amber : Theme.green
+        }
+    }
+    Placed {
+        place: root.toc.CommonTimer
+        DrainBar { objectName: "CommonTimer"; anchors.centerIn: parent; width: parent.width; height: 28 }
+    }
+    Placed {
+        place: root.toc.timerTextBg
+        Rectangle {
+            objectName: "timerTextBg"
+            anchors.fill: parent
+            radius: height / 2
+            color: "#CC021C39"
+            border.width: 2
+            border.color: Theme.navyLine
+        }
+    }
+    Placed {
+        place: root.toc.fullScrnTimer
+        DrainBar { objectName: "fullScrnTimer"; anchors.fill: parent }
     }
 
     Placed {
@@ -383,8 +449,19 @@ Item {
         PlayDisc {
             objectName: "fullScreenButton"
             anchors.fill: parent
-            glyph: root.toc.IsFullscrn ? "fullscreen_exit" : "fullscreen"
+            glyph: root.toc.FullScrn.source === "FullScrnOut" ? "fullscreen_exit"
+                 : root.toc.FullScrn.source === "fullScrHatchCover" ? "open_in_full" : "fullscreen"
             onClicked: root.toc.FullScreen()
+        }
+    }
+    // What the course's question type asks of the player, with its voice.
+    Placed {
+        place: root.toc.infobtn
+        PlayDisc {
+            objectName: "infobtn"
+            anchors.fill: parent
+            glyph: "info"
+            onClicked: root.infoClicked()
         }
     }
     Placed {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
@@ -21,7 +22,9 @@ Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 namespace km {
 
 App::App(std::unique_ptr<Settings> settings, Options options)
-    : settings_(std::move(settings)), options_(std::move(options)) {
+    : fonts_(std::async(std::launch::async, [] { QFontDatabase::families(); })),
+      settings_(std::move(settings)),
+      options_(std::move(options)) {
   qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 

@@ -30,10 +30,6 @@ Item {
     Loader {
         width: parent.width
         height: 190
-    // The corner left of the settings where the screenshot buttons stand, opened out, when they show.
-    readonly property real screenshotCorner: shell.screenshots && (shell.screenshots.ScreenSS.shown || shell.screenshots.landScreenShot.shown
-                                                                    || shell.screenshots.leaderboardlandScreenShot.shown)
-                                             ? 2 * Theme.touch + Theme.gapSmall + Theme.gap : 0
         active: root.values.header.active
         sourceComponent: Component {
             Rectangle {
@@ -42,10 +38,6 @@ Item {
                 visible: root.values.header.active
                 width: parent.width
                 height: 190
-    // The corner left of the settings where the screenshot buttons stand, opened out, when they show.
-    readonly property real screenshotCorner: shell.screenshots && (shell.screenshots.ScreenSS.shown || shell.screenshots.landScreenShot.shown
-                                                                    || shell.screenshots.leaderboardlandScreenShot.shown)
-                                             ? 2 * Theme.touch + Theme.gapSmall + Theme.gap : 0
                 color: Theme.navyDeep
                 Row {
                     anchors.verticalCenter: parent.verticalCenter

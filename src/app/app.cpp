@@ -59,8 +59,9 @@ bool App::Start() {
     return false;
   }
   keys_ = std::make_unique<DesktopKeys>(*window_, device_);
+  // Queued: what waits for the first frame starts once it is shown, not while it is being drawn.
   QObject::connect(window_, &QQuickWindow::frameSwapped, this, &App::firstFrameShown,
-                   Qt::SingleShotConnection);
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   QObject::connect(window_, &QWindow::activeChanged, this, [this] { engine_.SetFocus(window_->isActive()); });
   engine_.LoadScene(options_.scene);
   frames_.Frame(0);

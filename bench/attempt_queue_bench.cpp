@@ -114,7 +114,7 @@ void BM_LevelEndWithQueue(benchmark::State& state) {
 
   double total = 0, slowest = 0;
   int n = queued;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     device.disk.Write(path, saved);
     device.store.SetInt("firstquecount", first);
     device.store.SetInt("savingofflinedatacount", saving);

@@ -75,7 +75,7 @@ void BM_DecryptPackage(benchmark::State& state) {
     return state.SkipWithError("the package could not be sealed");
   const QByteArray key = QByteArray::fromStdString(*package_cipher::KeyOf(content_defaults::kPackageKeyText));
   double ours = 0, theirs = 0, memory = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     QElapsedTimer timer;
     timer.start();
     QProcess openssl;
@@ -95,7 +95,7 @@ void BM_DecryptPackage(benchmark::State& state) {
     memory = std::max(memory, double(ResidentPeakKilobytes() - before) / 1024.0);
     QFile::remove(out);
   }
-  const double n = double(state.iterations());
+  const auto n = double(state.iterations());
   const double share = 100.0 * theirs / ours;
   state.counters["ours_ms"] = 1000 * ours / n;
   state.counters["baseline_openssl_ms"] = 1000 * theirs / n;
@@ -187,7 +187,7 @@ struct BigLevel {
 void BM_LevelContentFrames(benchmark::State& state) {
   BigLevel level;
   double extraction = 0, loading = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     // The archive is on the device and its folder is not: the tap extracts it, a slice a frame.
     QDir(level.names.moduleFilePath).removeRecursively();
     QDir().mkpath(level.names.moduleFilePath);

@@ -43,7 +43,7 @@ void BM_Frame(benchmark::State& state) {
     panels.back()->Show();
   }
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) engine.Step(1.0 / 60);
+  for ([[maybe_unused]] auto _ : state) engine.Step(1.0 / 60);
   const double us =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
       double(state.iterations());

@@ -139,7 +139,7 @@ void BM_ColdStartFirstFrame(benchmark::State& state) {
   const QString self = QCoreApplication::applicationFilePath();
   const QString emptyWindow = QFileInfo(self).dir().filePath(QStringLiteral("bench-baseline-window"));
   std::vector<double> empty, login;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int i = 0; i < 15; ++i) {
       QTemporaryDir data;
       empty.push_back(ColdStartMs(emptyWindow, {}));
@@ -164,7 +164,7 @@ BENCHMARK(BM_ColdStartFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_EmptyWindowFirstFrame(benchmark::State& state) {
   QElapsedTimer total;
   qint64 timed = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     total.start();
     auto qml = std::make_unique<QQmlApplicationEngine>();
     LoadEmptyWindow(*qml);
@@ -187,7 +187,7 @@ BENCHMARK(BM_EmptyWindowFirstFrame)->Iterations(40)->Unit(benchmark::kMillisecon
 void BM_LoginPageFirstFrame(benchmark::State& state) {
   QElapsedTimer total;
   qint64 timed = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     auto data = std::make_unique<QTemporaryDir>();
     state.ResumeTiming();
@@ -249,7 +249,7 @@ void BM_StillHomePage(benchmark::State& state) {
   state.counters["target_extra_MB_max"] = kHomeExtraMB;
   state.counters["target_core_pct_max"] = kStillCorePercent;
   double core = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const double cpu = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -332,7 +332,7 @@ void BM_LeaderboardRows(benchmark::State& state) {
   const double baseline = LeaderboardMs(*board, *app, 20);
   empty = false;
   double ms = 0;
-  for (auto _ : state) ms = LeaderboardMs(*board, *app, 20);
+  for ([[maybe_unused]] auto _ : state) ms = LeaderboardMs(*board, *app, 20);
   const int shown = board->rows->count();
   app.reset();
   http.stop();

@@ -48,22 +48,32 @@ struct Voyage {
     app = std::make_unique<App>(std::make_unique<Settings>(DefaultSettings()), options);
     app->Start();
     app->window()->resize(443, 960);
+    // The window's first frame, after which the scenes' screens are made.
+    Draw();
     if (load) Load();
   }
   LevelScene* Level() const { return qobject_cast<LevelScene*>(app->engine()->Scene()); }
+  /// What the event loop does between frames: the old scene's items are deleted, the new scene's
+  /// screen is made, and the window is drawn.
+  void Draw() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    (void)app->window()->grabWindow();
+  }
   void Load() {
     GameData& gd = *GameData::Instance();
     gd.level.selectedVol = gd.level.selectedLev = 1;
     gd.tuning.question_timer[0] = gd.tuning.max_question_timer[0] = 600;
     app->engine()->LoadScene(QStringLiteral("Levels"));
     app->frames().Advance(0.1);
-    // What the event loop would do between frames: the old scene's items are deleted.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Draw();
     if (!Level()) return;
     Level()->controller()->HideReadyPanel();
     app->frames().Advance(0.4);
+    Draw();
     Level()->controller()->HideDefectPanel();
     app->frames().Advance(0.4);
+    Draw();
   }
 };
 
@@ -105,7 +115,7 @@ void BM_VoyageFrameLogic(benchmark::State& state) {
   voyage.Load();
   if (!voyage.Level() || !voyage.Level()->timer()->IsOn()) return state.SkipWithError("no question in play");
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.Step(1.0 / 60);
     ms.push_back(MsSince(start));
@@ -142,7 +152,7 @@ void BM_PinchFrame(benchmark::State& state) {
       .press(0, centre - QPoint(gap / 2, 0))
       .press(1, centre + QPoint(gap / 2, 0));
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     // Fingers part and close again, so that the photo keeps zooming in and out.
     if (gap > 300 || gap < 40) step = -step;
     gap += step;
@@ -166,9 +176,10 @@ void BM_PinchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PinchFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// Resident memory once the allocator has handed back what it holds free, so that a reading shows what
-// is kept, not how the heap happens to lie.
-double KeptMB() {
+// Resident memory once the script engine has collected its garbage and the allocator has handed back
+// what it holds free, so that a reading shows what is kept, not how the heaps happen to lie.
+double KeptMB(QQmlEngine& qml) {
+  qml.collectGarbage();
   malloc_trim(0);
   return double(ResidentKilobytes("VmRSS:")) / 1024;
 }
@@ -181,15 +192,16 @@ void BM_FiftyLevelLoads(benchmark::State& state) {
   }
   const double empty = double(ResidentKilobytes("VmHWM:")) / 1024;
   double first = 0, tenth = 0, last = 0, peak = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Voyage voyage;
-    first = KeptMB();
+    QQmlEngine& qml = voyage.app->qml();
+    first = KeptMB(qml);
     for (int i = 2; i <= 50; ++i) {
       voyage.Load();
-      if (i == 10) tenth = KeptMB();
-      if (i == 30) state.counters["kept_30_MB"] = KeptMB();
+      if (i == 10) tenth = KeptMB(qml);
+      if (i == 30) state.counters["kept_30_MB"] = KeptMB(qml);
     }
-    last = KeptMB();
+    last = KeptMB(qml);
     peak = double(ResidentKilobytes("VmHWM:")) / 1024;
   }
   state.counters["baseline_empty_MB"] = empty;

@@ -2,6 +2,7 @@
 
 #include "accounts/login_form.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 
 namespace km {
 
@@ -18,7 +19,13 @@ void AccountPopups::ShowLockUserpopUp() {
   LockUserPopUp->Show();
 }
 
+void AccountPopups::HideInvalidUserPopUp() {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  InvalidUserPopUp->Hide();
+}
+
 void AccountPopups::HideLockUserPopUp() {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
   LockUserPopUp->Hide();
   gd_.session.signoutOtherDevices = false;
   form_.LoginWithSSOButton = form_.LoginFromAnotherApp = false;

@@ -34,7 +34,7 @@ class AccountPopups : public QObject {
   Q_INVOKABLE void ShowServerLoginErrorPanel() { ServerLoginErrorPopup->Show(); }
   Q_INVOKABLE void HideServerLoginErrorPanel() { ServerLoginErrorPopup->Hide(); }
   Q_INVOKABLE void ShowInvalidUserpopUp() { InvalidUserPopUp->Show(); }
-  Q_INVOKABLE void HideInvalidUserPopUp() { InvalidUserPopUp->Hide(); }
+  Q_INVOKABLE void HideInvalidUserPopUp();
   void ShowLockUserpopUp();
   Q_INVOKABLE void HideLockUserPopUp();
   /// Greets the player and asks for a rank when the profile has none.

@@ -22,7 +22,7 @@ void CourseAccess::ReqForAccess() {
   steps.success = [this](const Json& answer) {
     umc_.popups()->HideInvalidUserPopUp();
     umc_.shell().RegContratsText->SetText(AnswerText(answer, "message"));
-    umc_.ShowConfirmRegisterPanel();
+    umc_.shell().ShowConfirmRegisterPanel();
   };
   steps.failure = [this](const Json&, const QString& message) {
     ErrorOfInvalidPanel->SetText(message);

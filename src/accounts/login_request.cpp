@@ -128,6 +128,7 @@ bool LoginRequest::FetchDataFromApi(int status, const QByteArray& text, const Js
   } else if (status == 601) {
     sc.DeactivateLoadingBar();
     const QString message = AnswerText(answer, "message");
+    LogInfo("the account is locked: " + message);
     popups.LockUserText->SetText(message);
     popups.Wrongpassword = message.contains(QLatin1String("Incorrect password")) ||
                            message.contains(QLatin1String("Maximum limit of wrong"));

@@ -171,7 +171,7 @@ void OrganisationVerification::Send(const VerifyOrganisationJSONAPI& body, Label
     if (registration.isFromRegVerification) {
       registration.isFromRegVerification = false;
       umc_.shell().RegContratsText->SetText(QStringLiteral("Congratulations!\n Registration is completed."));
-      umc_.ShowConfirmRegisterPanel();
+      umc_.shell().ShowConfirmRegisterPanel();
       return;
     }
     ProfileEdit& profile = *umc_.profile();

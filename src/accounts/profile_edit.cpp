@@ -8,6 +8,7 @@
 #include "accounts/login_form.h"
 #include "accounts/organisation_verification.h"
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -291,6 +292,8 @@ void ProfileEdit::Apply(const Json& answer) {
   }
   ShowConfirmProfiledataupdationPanel(QStringLiteral("Your profile data updated successfully!"));
   if (!organisationChanged) return;
+  // The page shows the old organisation's standing; the re-login brings the new one.
+  if (auto* player = umc_.shell().player) player->profile->OffProfilePanel();
   umc_.IsBackgroundLogin = true;
   umc_.form()->loginUserFromPlayerPref();
 }

@@ -1,6 +1,7 @@
 #include "accounts/rank_update.h"
 
 #include "accounts/account_popups.h"
+#include "accounts/profile_edit.h"
 #include "accounts/user_management_controller.h"
 #include "home/shell.h"
 #include "platform/store.h"
@@ -31,6 +32,12 @@ void RankUpdate::updateRank() {
   AnswerSteps steps;
   steps.success = [this, rank](const Json&) {
     AccountPopups& popups = *umc_.popups();
+    ProfileEdit& profile = *umc_.profile();
+    // After a code check of the edit form has passed, that form's own answer tells the player.
+    if (!profile.isFromOtpPanel) {
+      profile.HideEditProfilerPanel();
+      profile.ShowConfirmProfiledataupdationPanel(QStringLiteral("Your profile data updated successfully!"));
+    }
     umc_.gd().session.rank = rank;
     umc_.gd().userranktext->SetText(QStringLiteral("Rank: ") + rank);
     umc_.store().SetString("rank", rank);

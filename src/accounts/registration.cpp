@@ -411,7 +411,7 @@ Routine Registration::RegisterAPI(QString body) {
     }
     umc_.shell().RegContratsText->SetText(
         QStringLiteral("Congratulations!\nYou have signed up successfully."));
-    umc_.ShowConfirmRegisterPanel();
+    umc_.shell().ShowConfirmRegisterPanel();
     OnClickRegistrationPanel();
     registerErorMessage->SetVisible(false);
     umc_.gd().session.registerNum.clear();

@@ -88,7 +88,6 @@ class Registration : public Behaviour {
 
   Q_INVOKABLE void ShowEnterMobileNoPanel();
   Q_INVOKABLE void OnClickEnterMobileNoPanel();
-  Q_INVOKABLE void OnClkEditableBtn() { EmailOtpInputBox->SetInteractable(true); }
   Q_INVOKABLE void GetOTP();
   Q_INVOKABLE void verifyOTP();
   Q_INVOKABLE void ShowRegistrationPanel();

@@ -9,6 +9,7 @@
 #include "accounts/login_request.h"
 #include "accounts/server_pictures.h"
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -138,6 +139,7 @@ void RememberedSignIn::SkipLogin() {
   const auto stored = QVersionNumber::fromString(st.GetString("CurrentAppVersion"));
   if (QVersionNumber::compare(stored, QVersionNumber::fromString(s.ApplicationVersion)) < 0) {
     LogInfo("the app was updated since this session was stored; signing out");
+    if (PlayerPanels* player = umc_.shell().player) player->updates->ShowAppUpdateForceLogoutPopup();
     ClearAllOldAssetBundles();
     umc_.signOutClickYes();
   }
@@ -181,9 +183,8 @@ void RememberedSignIn::ClearAllOldAssetBundles() {
 void RememberedSignIn::CountCleared() {
   GameData& gd = umc_.gd();
   const Tuning& t = gd.tuning;
-  gd.progress.calAllLevAndValStatus(gd.session.Organization == gd.session.offlineOrganization,
-                                    t.LevelCountFromSerevr, t.IsVolume1Exist, t.IsVolume2Exist,
-                                    t.IsVolume3Exist);
+  gd.progress.calAllLevAndValStatus(gd.session.InFirm(), t.LevelCountFromSerevr, t.IsVolume1Exist,
+                                    t.IsVolume2Exist, t.IsVolume3Exist);
 }
 
 bool RememberedSignIn::SetdataInCaseOfNoNet(const LoginAttempt& attempt) {

@@ -182,17 +182,7 @@ void UserManagementController::ShowNames() {
   s_.gd.usernameUserDetails->SetText(name);
   s_.gd.userranktext->SetText(QStringLiteral("Rank: ") + s.rank);
   s_.gd.UserIdText->SetText(QStringLiteral("Username: ") + s.userName.toUpper());
-}
-
-void UserManagementController::ShowConfirmRegisterPanel() {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
-  Panel* panel = s_.shell.confirmRegisterPanel;
-  panel->Show();
-  StartRoutine([](QPointer<Panel> shown) -> Routine {
-    co_await Wait{3};
-    // One closed by hand, or fading, is left alone.
-    if (shown && shown->active() && int(shown->opacity()) == 1) shown->Hide();
-  }(panel));
+  if (PlayerPanels* player = s_.shell.player) player->board->ShowOrganisation(s.Organization);
 }
 
 bool UserManagementController::GetIfCLDMDom() const {
@@ -216,6 +206,9 @@ void UserManagementController::signOutClickYes() {
   contacts_->Clear();
   if (organisation_->verifyOrganisationPanel->active()) organisation_->HideVerifyOrganisationPopUp();
   s_.gd.session.signoutOtherDevices = false;
+  // The next player at this tablet is offered the picture prompt again.
+  if (PlayerPanels* player = s_.shell.player) player->profile->ShowSuggestProfilePicFlag = true;
+  profile_->EditRankDd->SetOptions({});
   if (google_ && google_->signedin) {
     LogInfo("google signout");
     google_->SignOutFromGoogle();

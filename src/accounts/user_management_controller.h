@@ -140,9 +140,6 @@ class UserManagementController : public Behaviour {
   /// A sign-in path's error on the login or sign-up panel, whichever is open.
   void ShowSignInError(const QString& error);
 
-  /// The shell's confirmation with the text already set; it closes by itself after 3 seconds.
-  void ShowConfirmRegisterPanel();
-
   /// Sends the login with `body`, shown by the loading bar.
   void StartLogin(const LoginJSONAPI& body, LoginAttempt attempt);
   /// The login page: login panel on, header and home page off.

@@ -41,7 +41,22 @@ void DesktopKeys::Turn(bool left) {
   FollowWindow();
 }
 
+void DesktopKeys::ZoomKey(int key, bool held) {
+  if (held)
+    zoomKeys_.insert(key);
+  else
+    zoomKeys_.remove(key);
+  const bool in = zoomKeys_.contains(Qt::Key_Up) || zoomKeys_.contains(Qt::Key_W);
+  const bool out = zoomKeys_.contains(Qt::Key_Down) || zoomKeys_.contains(Qt::Key_S);
+  device_.SetZoomKey(in ? 1 : out ? -1 : 0);
+}
+
 bool DesktopKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // A key let go in another window is never heard of.
+    zoomKeys_.clear();
+    device_.SetZoomKey(0);
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
     return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -58,6 +73,13 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_F6:
       if (press && !key->isAutoRepeat()) device_.SetFlightMode(!device_.flightMode());
       return true;
+    case Qt::Key_Up:
+    case Qt::Key_W:
+    case Qt::Key_Down:
+    case Qt::Key_S:
+      // The keys still reach the screen: a form takes its letters.
+      if (!key->isAutoRepeat()) ZoomKey(key->key(), press);
+      return QObject::eventFilter(watched, event);
     default:
       return QObject::eventFilter(watched, event);
   }

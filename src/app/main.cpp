@@ -72,12 +72,16 @@ int main(int argc, char** argv) {
   auto settings = std::make_unique<km::Settings>(km::DefaultSettings());
   if (parser.isSet(config))
     if (auto problem = settings->Load(parser.value(config))) return Fail(*problem);
-  if (parser.isSet(server)) {
-    const QUrl url(parser.value(server));
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-      return Fail(QStringLiteral("--server needs an http or https address"));
+  if (parser.isSet(server))
     if (auto problem = settings->Set(QStringLiteral("server"), parser.value(server))) return Fail(*problem);
-  }
+  // Every address is the base followed by a path, so the base ends with "/" however it was given.
+  QString base = settings->Text(QStringLiteral("server"));
+  const QUrl url(base);
+  if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    return Fail(QStringLiteral("the server needs an http or https address"));
+  if (!base.endsWith(QLatin1Char('/')))
+    if (auto problem = settings->Set(QStringLiteral("server"), base += QLatin1Char('/')))
+      return Fail(*problem);
 
   km::Options options;
   if (parser.isSet(scene)) {

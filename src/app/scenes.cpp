@@ -32,6 +32,7 @@
 #include "platform/desktop/desktop_gallery.h"
 #include "platform/desktop/desktop_google_sign_in.h"
 #include "platform/desktop/desktop_share.h"
+#include "platform/desktop/desktop_vibrator.h"
 #include "platform/desktop/google_endpoints.h"
 #include "platform/device_info.h"
 #include "platform/engine.h"
@@ -49,6 +50,7 @@
 #include "state/player_record.h"
 #include "state/screenshots.h"
 #include "state/sound_manager.h"
+#include "voyage/analytics.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/detainable_def.h"
 #include "voyage/level_scene.h"
@@ -135,13 +137,16 @@ class Services : public QObject {
              *cropper,
              [this] { return umc->pictures()->IsProfileUploaded; }})) {
     engine.KeepAcrossScenes(this);
+    gd->switches()->vibrator = &vibrator;
     // The network's backend loads after the first frame, or at an earlier first question.
     QObject::connect(&app, &App::firstFrameShown, this, [this] { reachability.Watch(); });
     shell->screenshots = new ScreenshotBar(
         engine, *gd, *app.device(), *capture, [this] { return player->board->leaderboardPanel->active(); },
         shell);
-    shell->links = new OutsideLinks(QUrl(app.settings().Text(QStringLiteral("firm_site"))),
-                                    QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+    shell->links = new OutsideLinks({QUrl(app.settings().Text(QStringLiteral("firm_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("firm_offshore_site"))),
+                                     QUrl(app.settings().Text(QStringLiteral("maker_site"))),
+                                     app.settings().Text(QStringLiteral("support_mailbox"))},
                                     device_info::OpenUrl, shell);
     app.SetPictureServices({gallery, camera, cropper, share});
     Wire(app);
@@ -166,9 +171,7 @@ class Services : public QObject {
                      [this, upload] { shell->ShowNoNetForSyncProfile(upload->NoNetForSyncText->text()); });
     QObject::connect(upload, &AttemptUpload::confirmRegisterShown, shell, [this, upload] {
       shell->RegContratsText->SetText(upload->RegContratsText->text());
-      shell->confirmRegisterPanel->Show();
-      shell->Invoke(QStringLiteral("HideShowConfirmRegisterPanel"), 3,
-                    [this] { shell->confirmRegisterPanel->Hide(); });
+      shell->ShowConfirmRegisterPanel();
     });
     QObject::connect(upload, &AttemptUpload::attemptErrorMessage, shell, [this](const QString& message) {
       shell->QuizAttemptErrorPopupMessage->SetText(message);
@@ -296,10 +299,10 @@ class Services : public QObject {
     QObject::connect(player, &PlayerPanels::levelTimerHeld, this, [&engine](bool held) {
       TimerController* timer = TimerController::Instance();
       if (engine.SceneName() == QLatin1String("Home") || !timer) return;
-      if (held)
-        timer->StopTimer();
-      else
-        timer->StartTimer();
+      if (held) return timer->StopTimer();
+      // A voyage restarts its clock only for a question in play and no longer covered.
+      if (GameController* voyage = GameController::Instance()) return voyage->StartTimer();
+      timer->StartTimer();
     });
     UserProfile* profile = player->profile;
     Leaderboard* board = player->board;
@@ -343,6 +346,7 @@ class Services : public QObject {
   DesktopCamera* camera;
   DesktopCropper* cropper;
   DesktopShare* mail;
+  DesktopVibrator vibrator;
   ScreenCapture* capture;
   NativeScreenshotShareUsingFileProvider* share;
   PlayerPanels* player;
@@ -360,6 +364,7 @@ void PlayVoyageSound(const QString& clip) {
       {QStringLiteral("wrong_answer"), &SoundManager::WrongAnsSound},
       {QStringLiteral("right_answer"), &SoundManager::RightAnsSound},
       {QStringLiteral("time_is_up"), &SoundManager::PlaySeTimeIsUp},
+      {QStringLiteral("clock"), &SoundManager::ClockCoundownSound},
       {QStringLiteral("hint"), &SoundManager::PlaySeHint},
       {QStringLiteral("miss"), &SoundManager::PlaySeMis},
       {QStringLiteral("voyage_pass"), &SoundManager::VoyagePassSound},
@@ -380,6 +385,18 @@ void PlayVoyageSound(const QString& clip) {
   SoundManager* sounds = SoundManager::Instance();
   const auto it = kClips.find(clip);
   if (sounds && it != kClips.end()) (sounds->*(it->second))();
+}
+
+/// A level's pulses of the vibrator, which the settings' switch lets through or keeps still.
+std::function<void()> VibrateFor(GameData& gd) {
+  return [switches = gd.switches()] { switches->Vibrate(); };
+}
+
+/// The report of the app going out of sight while the level scene `scene` is loaded.
+void ReportOffTray(Engine& engine, Services& services, QObject* scene, std::function<QString()> question) {
+  GameData& gd = *services.gd;
+  new Analytics(engine, scene,
+                {*services.http, gd.IPServer(), gd.session, gd.tuning, gd.level, std::move(question)});
 }
 
 /// Signing out inside a level (a voyage or the course) books the attempt first, only if play began;
@@ -403,10 +420,12 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
   const QString pictures =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../assets/pictures"));
-  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
-                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound};
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,       gd.progress,
+                              gd.queue(),     gd.results(),  pictures, PlayVoyageSound, VibrateFor(gd)};
   auto* scene = new LevelScene(engine, context);
   scene->questions()->diagnostic_flag = gd.session.diagnostic_flag;
+  TargetObjectsController* questions = scene->questions();
+  ReportOffTray(engine, services, scene, [questions] { return questions->quesImgNumber; });
   // The content loader puts the level in place, built in or from its downloaded package, and reveals it.
   AssetDownloader::Hooks hooks;
   hooks.LoadPrefab = [&gd, pictures, scene] {
@@ -429,9 +448,10 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   // The level draws its own top bar with the level's name; the home scene shows the header again.
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;
+  Leaderboard* board = services.player->board;
   scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
-                   [shell] { shell->OnClickQuitReady(); },
-                   [shell] { shell->settings()->ShowSettingPanel(); }});
+                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); },
+                   [board] { board->ShowLeaderboardPanel(); }});
   GameController* gc = scene->controller();
   // The level's music button is the settings' switch, and its icon shows that switch.
   gc->onMusicClicked = [shell] { shell->settings()->OnClickMusicButton(); };
@@ -440,10 +460,14 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
   // The back key with no level panel open offers to leave, unless a shell panel took the press; on
   // content that can't be used it goes back to the levels.
   Panel* editNotice = services.umc->profile()->GameplayConfirmEditPanel;
-  gc->onBackUnhandled = [scene, shell, settings, content, editNotice] {
+  const PlayerPanels* player = services.player;
+  gc->onBackUnhandled = [scene, shell, settings, content, editNotice, player] {
     if (content->ContentErrorPanel->active()) return content->OnClkBackToLevels();
+    // A standing page over the level takes the press itself.
+    const bool standing = player->board->leaderboardPanel->active() || player->profile->Profile->active() ||
+                          player->scorecard->userDetailsPanel->active();
     if (!settings->active() && !shell->noInternet()->NoInternetPanel->active() &&
-        !shell->levelSignOutPanel->active() && !editNotice->active())
+        !shell->levelSignOutPanel->active() && !editNotice->active() && !standing)
       scene->Leave();
   };
   // A shell panel over the level holds its clock; closing it lets the level decide whether to restart.
@@ -468,8 +492,8 @@ LevelScene* BuildLevelScene(Engine& engine, App& app, Services& services) {
 /// through the level loader, and the shell's panels it leans on.
 HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& services) {
   GameData& gd = *services.gd;
-  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,      gd.progress,
-                              gd.queue(),     gd.results(),  {},       PlayVoyageSound};
+  const VoyageContext context{services.store, *app.device(), gd.level, gd.tuning,       gd.progress,
+                              gd.queue(),     gd.results(),  {},       PlayVoyageSound, VibrateFor(gd)};
   const QString dataDir = app.options().dataDir;
   MusicController* music = services.music;
   // The switches mute the music unless play runs; the course pauses it under its own panels.
@@ -542,12 +566,17 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
            }},
       scene);
   scene->SetLoader(loader);
+  // The course's own questions carry no number; a tap level's voyage reports its question's.
+  LevelScene* tapLevel = scene->voyage();
+  ReportOffTray(engine, services, scene,
+                [tapLevel] { return tapLevel ? tapLevel->questions()->quesImgNumber : QString(); });
   startscript* shell = services.shell;
   shell->headerValues()->header->SetActive(false);
   Panel* settings = shell->settings()->settingPanel;
+  Leaderboard* board = services.player->board;
   scene->SetShell({shell->quitConfirmPanel, [shell] { shell->ShowQuitConfirmPanel(); },
-                   [shell] { shell->OnClickQuitReady(); },
-                   [shell] { shell->settings()->ShowSettingPanel(); }});
+                   [shell] { shell->OnClickQuitReady(); }, [shell] { shell->settings()->ShowSettingPanel(); },
+                   [board] { board->ShowLeaderboardPanel(); }});
   GameControls* gc = scene->gc();
   gc->capture = services.capture;
   gc->screenshotsAllowed = gd.session.IsAbletoTakeScreenShot;

@@ -31,8 +31,16 @@ std::vector<Settings::Entry> DefaultSettings() {
        QStringLiteral("short link to the app's download page, offered by the update prompts")},
       {QStringLiteral("firm_site"), QStringLiteral("https://keelmark.app/caldmoor"),
        QStringLiteral("web site of the client firm, opened by its link; empty hides the link")},
+      {QStringLiteral("firm_offshore_site"), QStringLiteral("https://keelmark.app/caldmoor-offshore"),
+       QStringLiteral(
+           "the client firm's offshore web site, whose /privacy-policy its privacy link opens; empty "
+           "hides the link")},
       {QStringLiteral("maker_site"), QStringLiteral("https://keelmark.app/norhelm"),
-       QStringLiteral("web site of the game's maker, opened by its link; empty hides the link")},
+       QStringLiteral("web site of the game's maker, opened by its link, with its /privacypolicy and "
+                      "/termsandconditions; empty hides the three links")},
+      {QStringLiteral("support_mailbox"), QStringLiteral("support@keelmark.app"),
+       QStringLiteral("mailbox of the maker's support, to which the support link starts a mail; empty hides "
+                      "the link")},
       {QStringLiteral("companion_video_app"), QStringLiteral("app.keelmark.reelhaven"),
        QStringLiteral("package identifier of the companion video app")},
       {QStringLiteral("companion_video_store"), QStringLiteral("https://keelmark.app/reelhaven"),

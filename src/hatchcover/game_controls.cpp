@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "state/level_play.h"
+#include "state/level_results.h"
 #include "state/progress.h"
 #include "state/store_arrays.h"
 #include "state/tuning.h"
@@ -17,6 +18,13 @@ namespace km {
 namespace {
 QPointer<GameControls> instance;
 const QString kNext = QStringLiteral("QueOfAllType");
+
+QString Number(float value) { return QString::number(value, 'g', 7); }
+
+/// The caption and its number, or a dash for nothing.
+QString OrDash(const QString& caption, float value) {
+  return value == 0 ? caption + QStringLiteral("-") : caption + Number(value);
+}
 }  // namespace
 
 GameControls::GameControls(Engine& engine, QObject* parent, const VoyageContext& context,
@@ -71,6 +79,7 @@ void GameControls::StartGame() {
   if (!level.IsGameStarted) {
     level.IsGameStarted = true;
     level.FreezeCount = 0;
+    context_.Vibrate();
     // The placeholder record stands for the level until its first real answer replaces it.
     score_.graderight = "skip";
     score_.ifSkipped = true;
@@ -239,6 +248,11 @@ void GameControls::HideSkipPanel() {
   SetNewQuestion();
 }
 
+void GameControls::HideSkipPanelOnSwipeUp() {
+  if (phase_ != Phase::Card || !SkipPanel->active()) return;
+  Invoke(QStringLiteral("HideSkipPanel"), 0.2, [this] { HideSkipPanel(); });
+}
+
 void GameControls::ShowHIntPanel() {
   if (phase_ != Phase::Answering) return;
   LevelInPlay& level = context_.level;
@@ -399,8 +413,10 @@ void GameControls::Streaks() {
 void GameControls::submitAns() {
   Streaks();
   if (!IsCourseLevel()) return;
+  // The placeholder begins the attempt's records and the first real answer replaces it; neither keeps
+  // what a level left before its booking left in the level in play.
   Json& list = context_.level.quizQuestionListAnsforSubmit;
-  if (++count == 2 || !list.is_array()) list = Json::array();
+  if (++count <= 2 || !list.is_array()) list = Json::array();
   list.push_back(score_.Record());
 }
 
@@ -459,58 +475,51 @@ void GameControls::ShowLevelResult(bool isShowpanel) {
   StoreArrays::SetIntArray(store, "VolumeScores", progress.VolumeScores);
   level.score = score_.totalearnedCredits;
   context_.queue.SubmitYourQuiz();
-  const Tuning& t = context_.tuning;
-  progress.calAllLevAndValStatus(false, t.LevelCountFromSerevr, t.IsVolume1Exist, t.IsVolume2Exist,
-                                 t.IsVolume3Exist);
+  context_.results.Recount();
   if (!isShowpanel) return;
-  queResultBg->SetActive(false);
-  const auto dash = [](const QString& head, auto value) {
-    return value == 0 ? head + "-" : head + QString::number(value);
-  };
-  // With nothing earned both credit lines show a dash.
-  const bool earned = score_.earnedCredits != 0;
-  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), earned ? score_.earnedCredits : 0));
-  totalQueResultText->SetText(
-      dash(QStringLiteral("Voyage Credits: "), earned ? score_.totalearnedCredits : 0));
-  bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), score_.earnedBonusCredits));
-  totalQuestionsText->SetText(QStringLiteral("Total Questions: %1").arg(hcqd.totalQue));
-  correctAnswersText->SetText(dash(QStringLiteral("Correct Answers: "), level.correctAns));
-  incorrectAnswersText->SetText(dash(QStringLiteral("Incorrect Answers: "), level.wrongAnsss));
-  skippedText->SetText(dash(QStringLiteral("Skipped Questions: "), level.numberOfQuestionsSkipped));
-  const QString name = context_.tuning.Vol3_Lev_Name.value(i);
-  congratedText->SetText(QStringLiteral("You have safely completed the \n") + name);
-  failLevText->SetText(QStringLiteral("Unsuccessful Attempt!"));
-  failText->SetText(QStringLiteral("You have not earned enough credits to complete the ") + name);
-  ReviewButton->SetVisible(selectedlev == 10 && level.TotalNumberMisclicksForReview != 0);
-  if (pass && progress.isVol3Clear) {
-    ShowCongratulation();
-  } else if (pass) {
-    replayBtn->SetVisible(context_.tuning.vol3Data.value(i).canPlayAfterFinishLvl);
-    ResultPanel->Show();
-  } else {
-    FailPanel->Show();
-  }
-  context_.Play(pass ? QStringLiteral("voyage_pass") : QStringLiteral("voyage_fail"));
+  if (pass)
+    showResultPanel(score_.totalearnedCredits, score_.earnedCredits, hcqd.passingCredits,
+                    score_.earnedBonusCredits);
+  else
+    showFailPanel(score_.totalearnedCredits, score_.earnedCredits, hcqd.passingCredits,
+                  score_.earnedBonusCredits);
 }
 
-void GameControls::showResultPanel(int tc, int ec, int ebc) {
-  if (phase_ == Phase::Over) return;
-  phase_ = Phase::Over;
-  const auto dash = [](const QString& head, int value) {
-    return value == 0 ? head + "-" : head + QString::number(value);
-  };
+void GameControls::LevelCounts() {
+  const LevelInPlay& level = context_.level;
+  // A course level counts its own questions into the level's, a tap level the voyage.
+  totalQuestionsText->SetText(QStringLiteral("Total Questions: %1").arg(level.numberOfQuestions));
+  correctAnswersText->SetText(OrDash(QStringLiteral("Correct Answers: "), level.correctAns));
+  incorrectAnswersText->SetText(OrDash(QStringLiteral("Incorrect Answers: "), level.wrongAnsss));
+  skippedText->SetText(OrDash(QStringLiteral("Skipped Questions: "), float(level.numberOfQuestionsSkipped)));
+  const QString name = context_.tuning.Vol3_Lev_Name.value(selectedlev - 1);
+  congratedText->SetText(QStringLiteral("You have safely completed the \n") + name);
+  failText->SetText(QStringLiteral("You have not earned enough credits to complete the ") + name);
+  // The multiple-choice level and the tap levels keep their wrong answers for review.
+  const bool reviewed = !IsCourseLevel() || selectedlev == 10;
+  ReviewButton->SetVisible(reviewed && level.TotalNumberMisclicksForReview != 0);
   queResultBg->SetActive(false);
-  resultCreditsText->SetText(dash(QStringLiteral("Credits Earned: "), ec));
+  HappyAvatar->SetActive(false);
+  SadAvatar->SetActive(false);
+}
+
+void GameControls::showResultPanel(int tc, int ec, float pc, float ebc) {
+  phase_ = Phase::Over;
+  LevelCounts();
+  // With nothing earned both credit lines show a dash.
+  resultCreditsText->SetText(OrDash(QStringLiteral("Credits Earned: "), float(ec)));
   totalQueResultText->SetText(ec == 0 ? QStringLiteral("Voyage Credits: -")
                                       : QStringLiteral("Voyage Credits: %1").arg(tc));
-  bonusResultText->SetText(dash(QStringLiteral("Bonus Credits: "), ebc));
-  ReviewButton->SetVisible(context_.level.TotalNumberMisclicksForReview != 0);
+  correctedQueResultText->SetText(Number(pc));
+  bonusResultText->SetText(OrDash(QStringLiteral("Bonus Credits: "), ebc));
   if (context_.progress.isVol3Clear) {
     ShowCongratulation();
   } else {
     replayBtn->SetVisible(context_.tuning.vol3Data.value(selectedlev - 1).canPlayAfterFinishLvl);
     ResultPanel->Show();
   }
+  // A tap level's voyage has played it already.
+  if (IsCourseLevel()) context_.Play(QStringLiteral("voyage_pass"));
 }
 
 void GameControls::ShowCongratulation() {
@@ -524,15 +533,16 @@ void GameControls::ShowCongratulation() {
   });
 }
 
-void GameControls::showFailPanel(int tc, int ec) {
-  if (phase_ == Phase::Over) return;
+void GameControls::showFailPanel(int tc, int ec, float pc, float ebc) {
   phase_ = Phase::Over;
-  queResultBg->SetActive(false);
-  resultCreditsText->SetText(ec == 0 ? QStringLiteral("Credits Earned: -")
-                                     : QStringLiteral("Credits Earned: %1").arg(ec));
-  totalQueResultText->SetText(ec == 0 ? QStringLiteral("Voyage Credits: -")
-                                      : QStringLiteral("Voyage Credits: %1").arg(tc));
-  ReviewButton->SetVisible(context_.level.TotalNumberMisclicksForReview != 0);
+  if (IsCourseLevel()) context_.Play(QStringLiteral("voyage_fail"));
+  LevelCounts();
+  failCreditsText->SetText(ec == 0 ? QStringLiteral("Voyage Credits: -")
+                                   : QStringLiteral("Voyage Credits: %1").arg(tc));
+  totalQueFailText->SetText(OrDash(QStringLiteral("Credits Earned: "), float(ec)));
+  correctedQueFailText->SetText(Number(pc));
+  incorrectQueFailText->SetText(Number(ebc));
+  failLevText->SetText(QStringLiteral("Unsuccessful Attempt!"));
   FailPanel->Show();
 }
 

@@ -65,6 +65,13 @@ class GameControls : public Behaviour, public CourseResult {
   KM_WIDGET(Label, resultCreditsText)
   KM_WIDGET(Label, totalQueResultText)
   KM_WIDGET(Label, bonusResultText)
+  /// The level's passing credits, as a plain number.
+  KM_WIDGET(Label, correctedQueResultText)
+  /// The fail panel's voyage credits, credits earned, passing credits and bonus.
+  KM_WIDGET(Label, failCreditsText)
+  KM_WIDGET(Label, totalQueFailText)
+  KM_WIDGET(Label, correctedQueFailText)
+  KM_WIDGET(Label, incorrectQueFailText)
   /// The level's end in words, and its question counts; the result and the fail panel show the same.
   KM_WIDGET(Label, congratedText)
   KM_WIDGET(Label, failLevText)
@@ -110,6 +117,8 @@ class GameControls : public Behaviour, public CourseResult {
   void EnableOrDisableSubmit(bool enable);
   Q_INVOKABLE void Skip();
   Q_INVOKABLE void HideSkipPanel();
+  /// The skip card swiped away: it closes a moment later, as by its button.
+  void HideSkipPanelOnSwipeUp();
   Q_INVOKABLE void ShowHIntPanel();
   Q_INVOKABLE void hideHIntPanle();
   /// The time-out card's end.
@@ -148,9 +157,11 @@ class GameControls : public Behaviour, public CourseResult {
   bool AttemptOpen() const;
   void submitAns();
   void ShowLevelResult(bool isShowpanel);
-  /// A tap level's end, decided and booked by the voyage: its numbers on the course's panels.
-  void showResultPanel(int tc, int ec, int ebc);
-  void showFailPanel(int tc, int ec);
+  /// A level's end on its panels: the voyage credits with the bonus, the credits earned, the passing
+  /// credits and the bonus. The course's result calls them, and on a tap level the voyage, which
+  /// has decided and booked the level itself.
+  void showResultPanel(int tc, int ec, float pc, float ebc);
+  void showFailPanel(int tc, int ec, float pc, float ebc);
   Q_INVOKABLE void OnClickReview();
   Q_INVOKABLE void HomeBtn();
   Q_INVOKABLE void NextLevelPlayBtn();
@@ -195,6 +206,8 @@ class GameControls : public Behaviour, public CourseResult {
   void ShowTimeoutPanel();
   /// The whole volume is cleared: the congratulation first, then the volume's card.
   void ShowCongratulation();
+  /// What both panels say alike: the level's name and its question counts.
+  void LevelCounts();
   void Streaks();
   const Volume3_Lev_question_type& Settings() const;
 

@@ -29,7 +29,7 @@ Tutorial TutorialOf(int level) {
   }
 }
 
-const QString kEnd = QStringLiteral("OffDummyAnimationVoyage1panel");
+const QString kEnd = QStringLiteral("OffDummyAnimationVoyage1");
 
 }  // namespace
 
@@ -95,15 +95,29 @@ void HatchCoverPanels::ShowGameTutorial() {
   if (sounds_.play) sounds_.play(t.voice);
   SetTutorial(t.animation);
   DummyImage->Show();
-  Invoke(kEnd, t.seconds, [this] { OffDummyAnimationVoyage1panel(); });
+  Invoke(kEnd, t.seconds, [this] {
+    if (tutorial().isEmpty())
+      OffDummyAnimationVoyage7();
+    else
+      OffDummyAnimationVoyage1();
+  });
 }
 
-void HatchCoverPanels::OffDummyAnimationVoyage1panel() {
-  // The tutorial ends once: a swipe ends it early and its own timer then finds it closed.
+void HatchCoverPanels::OffDummyAnimationVoyage1() {
+  // The tutorial ends once: its button ends it early and its own timer then finds it closed.
   if (!DummyImage->active() || DummyImage->trigger() == QStringLiteral("Hide")) return;
   CancelInvoke(kEnd);
   DummyImage->Hide();
-  if (sounds_.stopVoice) sounds_.stopVoice();
+  Invoke(QStringLiteral("OffDummyAnimationVoyage1panel"), 0.25, [this] {
+    if (sounds_.stopVoice) sounds_.stopVoice();
+    StartGame();
+  });
+}
+
+void HatchCoverPanels::OffDummyAnimationVoyage7() {
+  if (!DummyImage->active() || DummyImage->trigger() == QStringLiteral("Hide")) return;
+  CancelInvoke(kEnd);
+  DummyImage->Hide();
   StartGame();
 }
 

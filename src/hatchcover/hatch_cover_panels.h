@@ -51,8 +51,11 @@ class HatchCoverPanels : public Behaviour {
   Q_INVOKABLE void ShowLevelInstructionPanel();
   Q_INVOKABLE void hideINstructionPanel();
   void ShowGameTutorial();
-  /// Ends the tutorial, early by a swipe or on its own time, and starts play once.
-  Q_INVOKABLE void OffDummyAnimationVoyage1panel();
+  /// Ends a drag level's tutorial, early by its button or on its own time: the overlay goes, and
+  /// play starts once, a moment later.
+  Q_INVOKABLE void OffDummyAnimationVoyage1();
+  /// The multiple-choice level's tutorial has nothing to show: play starts at once.
+  void OffDummyAnimationVoyage7();
   void StartGame();
   Q_INVOKABLE void ShowInstructionPanel();
   Q_INVOKABLE void HideInstructionPanel();

@@ -17,7 +17,8 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
       panels_(new HatchCoverPanels(engine, this, *gc_, *timer_, setup_.context.level, setup_.context.tuning,
                                    setup_.sounds)),
       orientation_(new OrientationChanging(engine, this, setup_.context.device,
-                                           setup_.context.level.IsOrientationalive)) {
+                                           setup_.context.level.IsOrientationalive)),
+      skipSwipe_(new SwipeUp(engine, this, latch_)) {
   gc_->diagnostic_Flag = setup_.diagnosticFlag == QStringLiteral("true");
   // Nothing plays until the content is in place.
   gc_->SetActive(false);
@@ -38,6 +39,12 @@ HatchCoverScene::HatchCoverScene(Engine& engine, Setup setup)
     if (gc_->ResolNum == 1 || gc_->ResolNum == 2) QuitNo();
     Q_EMIT turnChanged();
   });
+  // Each opening of the skip card arms its swipe again.
+  connect(gc_->SkipPanel, &Panel::changed, this, [this] {
+    if (gc_->SkipPanel->active() && gc_->SkipPanel->trigger() == QStringLiteral("Show"))
+      latch_.OnceSwipedUp = true;
+  });
+  connect(skipSwipe_, &SwipeUp::OnSwipeUp, gc_, &GameControls::HideSkipPanelOnSwipeUp);
   connect(gc_, &GameControls::leave, this, [this](int page) { Quit(page); });
   connect(gc_, &GameControls::replay, this, [this] {
     left_ = true;
@@ -51,11 +58,11 @@ void HatchCoverScene::PlayTapLevel() {
   // The voyage's own parts play it, on the course's clock; its end shows on the course's panels.
   voyage_ = new LevelScene(engine(), setup_.context, this, timer_);
   GameController* voyage = voyage_->controller();
-  voyage->result()->courseResult = [this](bool passed, int total, int credits, int bonus) {
+  voyage->result()->courseResult = [this](bool passed, int total, int credits, float passing, int bonus) {
     if (passed)
-      gc_->showResultPanel(total, credits, bonus);
+      gc_->showResultPanel(total, credits, passing, float(bonus));
     else
-      gc_->showFailPanel(total, credits);
+      gc_->showFailPanel(total, credits, passing, float(bonus));
   };
   connect(gc_, &GameControls::voyageReview, voyage->reviewScreen(), &ReviewScreen::enableReviewPanel);
   // The question picture enlarges in the course's zoom view, which the course closes.

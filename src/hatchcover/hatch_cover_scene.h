@@ -13,6 +13,7 @@
 #include "platform/node.h"
 #include "voyage/level_scene.h"
 #include "voyage/orientation_changing.h"
+#include "voyage/swipe_up.h"
 #include "voyage/timer_controller.h"
 #include "voyage/voyage_context.h"
 
@@ -33,6 +34,8 @@ class HatchCoverScene : public Behaviour {
   Q_PROPERTY(bool revealed READ revealed NOTIFY revealedChanged)
   /// Turn of the upright items while the canvas stays portrait in a device held sideways.
   Q_PROPERTY(int turn READ turn NOTIFY turnChanged)
+  /// The skip card's upward swipe.
+  Q_PROPERTY(km::SwipeUp* skipSwipe READ skipSwipe CONSTANT)
 
  public:
   struct Setup {
@@ -50,6 +53,7 @@ class HatchCoverScene : public Behaviour {
   HatchCoverPanels* panels() const { return panels_; }
   TimerController* timer() const { return timer_; }
   LevelScene* voyage() const { return voyage_; }
+  SwipeUp* skipSwipe() const { return skipSwipe_; }
   QObject* loader() const { return loader_; }
   bool revealed() const { return revealed_; }
   int turn() const;
@@ -111,6 +115,9 @@ class HatchCoverScene : public Behaviour {
   GameControls* gc_;
   HatchCoverPanels* panels_;
   OrientationChanging* orientation_;
+  // A course level's canvas turns with the device, so only a swipe upwards closes a card.
+  SwipeLatch latch_{.tapLevel = false};
+  SwipeUp* skipSwipe_;
   LevelScene* voyage_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "home/info_pages.h"
 
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 
 namespace km {
 namespace {
@@ -45,15 +46,26 @@ constexpr TutorialPage kTutorial[InfoPages::kTutorialPages] = {
 
 InfoPages::InfoPages(const GameData& gd, QObject* parent) : QObject(parent), gd_(gd) {}
 
+void InfoPages::Open(Panel* page) {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  page->Show();
+}
+
+void InfoPages::Close(Panel* page) {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  page->Hide();
+}
+
 void InfoPages::ShowRulePanel() {
   RulePauseTimeText->SetText(
-      QStringLiteral("Pause Time: This lifeline will allow user to pause the game. The player will be able "
-                     "to use this lifeline up to %1 times during a Level. There will be no impact on "
-                     "credits/ score by using this lifeline. When using this option player will not be "
-                     "able to see the image.")
+      QStringLiteral(
+          "<b>Pause Time:</b> This lifeline will allow user to pause the game. The player will be able "
+          "to use this lifeline up to %1 times during a Level. There will be no impact on "
+          "credits/ score by using this lifeline. When using this option player will not be "
+          "able to see the image.")
           .arg(gd_.tuning.no_of_pause_allowed.value(0)));
   ShowRulePage(0);
-  rulePanel->Show();
+  Open(rulePanel);
 }
 
 void InfoPages::OnClkRightButtonRulePanel() {
@@ -72,7 +84,7 @@ void InfoPages::ShowRulePage(int page) {
 
 void InfoPages::ShowTutorialPanel() {
   ShowTutorialPage(0);
-  TutorialPanel->Show();
+  Open(TutorialPanel);
 }
 
 void InfoPages::OnClkRightButtonTutorialPanel() {
@@ -91,7 +103,7 @@ void InfoPages::ShowTutorialPage(int page) {
   TutorialTitle->SetText(QString::fromUtf8(kTutorial[page].title));
   TutorialText->SetText(QString::fromUtf8(kTutorial[page].text));
   const bool last = page == kTutorialPages - 1;
-  SkipOfTute->SetText(last ? QStringLiteral("Done") : QStringLiteral("Skip"));
+  SkipOfTute->SetText(QStringLiteral("Skip"));
   LeftTuteButton->SetInteractable(page > 0);
   RightTuteButton->SetInteractable(!last);
 }
@@ -108,33 +120,32 @@ void InfoPages::ShowDaziRoZarurAboutPanel() {
                      "seafarers. The game is designed to be player-friendly and captivating.") +
       br +
       QStringLiteral(
-          "The goal is to identify deficiencies onboard.\n It is meant for seafarers of all ranks, "
-          "vessel managers, port state inspectors and surveyors. ") +
+          "The goal is to identify deficiencies onboard.\n <b>It is meant for seafarers of all ranks, "
+          "vessel managers, port state inspectors and surveyors.</b> ") +
       br +
       QStringLiteral(
           "The game poses bigger challenges to the player as it progresses. There are lifelines to "
           "help the learner. The learner is incentivised if lifelines are not used. The leader "
           "board shows the benchmark scores.") +
       br + QStringLiteral("Happy Learning!") + QStringLiteral("\n\n\n\n"));
-  DaziRoZarurAboutPanel->Show();
+  Open(DaziRoZarurAboutPanel);
+}
+
+QList<Panel*> InfoPages::Pages() const {
+  // In the back key's order: a page opened from another comes first.
+  return {tessarinAboutPanel, caldmoorAboutPanel, DaziRoZarurAboutPanel, aboutPanel,
+          annotationPanel,    rulePanel,          TutorialPanel,         helpPanel};
+}
+
+void InfoPages::CloseAll() {
+  for (Panel* page : Pages())
+    if (page->active()) page->Hide();
 }
 
 bool InfoPages::CloseTopPage() {
-  struct Page {
-    Panel* panel;
-    void (InfoPages::*close)();
-  };
-  const Page order[] = {{tessarinAboutPanel, &InfoPages::OncliCkTessarinAboutPanel},
-                        {caldmoorAboutPanel, &InfoPages::OncliCkCaldmoorAboutPanel},
-                        {DaziRoZarurAboutPanel, &InfoPages::OncliCkDaziRoZarurAboutPanel},
-                        {aboutPanel, &InfoPages::OncliCkAboutPanel},
-                        {annotationPanel, &InfoPages::OncliCkAnnotationPanel},
-                        {rulePanel, &InfoPages::OnClickRulePanel},
-                        {TutorialPanel, &InfoPages::OnClickTutorialPanel},
-                        {helpPanel, &InfoPages::OncliCkHelPPanel}};
-  for (const Page& page : order) {
-    if (page.panel->active()) {
-      (this->*page.close)();
+  for (Panel* page : Pages()) {
+    if (page->active()) {
+      Close(page);
       return true;
     }
   }

@@ -44,28 +44,31 @@ class InfoPages : public QObject {
   Q_INVOKABLE void ShowRulePanel();
   Q_INVOKABLE void OnClkRightButtonRulePanel();
   Q_INVOKABLE void OnClkLeftButtonRulePanel();
-  Q_INVOKABLE void OnClickRulePanel() { rulePanel->Hide(); }
+  Q_INVOKABLE void OnClickRulePanel() { Close(rulePanel); }
 
   Q_INVOKABLE void ShowTutorialPanel();
   Q_INVOKABLE void OnClkRightButtonTutorialPanel();
   Q_INVOKABLE void OnClkLeftButtonTutorialPanel();
-  Q_INVOKABLE void OnClickTutorialPanel() { TutorialPanel->Hide(); }
+  Q_INVOKABLE void OnClickTutorialPanel() { Close(TutorialPanel); }
 
-  Q_INVOKABLE void ShowAboutPanel() { aboutPanel->Show(); }
-  Q_INVOKABLE void OncliCkAboutPanel() { aboutPanel->Hide(); }
-  Q_INVOKABLE void ShowCaldmoorAbout() { caldmoorAboutPanel->Show(); }
-  Q_INVOKABLE void OncliCkCaldmoorAboutPanel() { caldmoorAboutPanel->Hide(); }
-  Q_INVOKABLE void ShowTessarinAboutPanel() { tessarinAboutPanel->Show(); }
-  Q_INVOKABLE void OncliCkTessarinAboutPanel() { tessarinAboutPanel->Hide(); }
+  /// The about pages: one that leads to the others, on the game, the client firm and the platform.
+  Q_INVOKABLE void ShowAboutPanel() { Open(aboutPanel); }
+  Q_INVOKABLE void OncliCkAboutPanel() { Close(aboutPanel); }
+  Q_INVOKABLE void ShowCaldmoorAbout() { Open(caldmoorAboutPanel); }
+  Q_INVOKABLE void OncliCkCaldmoorAboutPanel() { Close(caldmoorAboutPanel); }
+  Q_INVOKABLE void ShowTessarinAboutPanel() { Open(tessarinAboutPanel); }
+  Q_INVOKABLE void OncliCkTessarinAboutPanel() { Close(tessarinAboutPanel); }
   Q_INVOKABLE void ShowDaziRoZarurAboutPanel();
-  Q_INVOKABLE void OncliCkDaziRoZarurAboutPanel() { DaziRoZarurAboutPanel->Hide(); }
-  Q_INVOKABLE void ShowAnnotationPanel() { annotationPanel->Show(); }
-  Q_INVOKABLE void OncliCkAnnotationPanel() { annotationPanel->Hide(); }
-  Q_INVOKABLE void ShowHelpPanel() { helpPanel->Show(); }
-  Q_INVOKABLE void OncliCkHelPPanel() { helpPanel->Hide(); }
+  Q_INVOKABLE void OncliCkDaziRoZarurAboutPanel() { Close(DaziRoZarurAboutPanel); }
+  Q_INVOKABLE void ShowAnnotationPanel() { Open(annotationPanel); }
+  Q_INVOKABLE void OncliCkAnnotationPanel() { Close(annotationPanel); }
+  Q_INVOKABLE void ShowHelpPanel() { Open(helpPanel); }
+  Q_INVOKABLE void OncliCkHelPPanel() { Close(helpPanel); }
 
   /// Closes the first open page in the back key's order; true when one was open.
   bool CloseTopPage();
+  /// Closes every open page, without a sound: the header's home button leaves them all.
+  void CloseAll();
 
  Q_SIGNALS:
   void changed();
@@ -73,6 +76,10 @@ class InfoPages : public QObject {
  private:
   void ShowRulePage(int page);
   void ShowTutorialPage(int page);
+  /// Every page opens and closes with the second button's click.
+  static void Open(Panel* page);
+  static void Close(Panel* page);
+  QList<Panel*> Pages() const;
   const GameData& gd_;
 };
 

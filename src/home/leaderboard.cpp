@@ -102,6 +102,11 @@ void Leaderboard::ShowExistingVolInFilter() {
   volumeOptions->Set(std::move(options));
 }
 
+void Leaderboard::ShowOrganisation(const QString& organisation) {
+  PortleadOrg->SetText(QStringLiteral("<b>Organization:</b> ") + organisation.toHtmlEscaped());
+  LandsLeadOrg->SetText(QStringLiteral("Organization: ") + organisation);
+}
+
 void Leaderboard::ShowLeaderboardPanel() {
   Lo->StartDetection();
   RotateLead();
@@ -214,6 +219,7 @@ void Leaderboard::CreateLevelSelection(int volnum) {
   for (int j = 1; j <= n; ++j)
     buttons.append({{"levNum", QString::number(j)}, {"levName", names.value(j - 1)}, {"selected", false}});
   levelButtons->Set(std::move(buttons));
+  LevelFilterHeadingButton->SetText(QStringLiteral("All Levels"));
 }
 
 void Leaderboard::resetLevlText(int selLev) {
@@ -221,6 +227,10 @@ void Leaderboard::resetLevlText(int selLev) {
     QVariantMap button = levelButtons->get(i);
     button[QStringLiteral("selected")] = i == selLev;
     levelButtons->Update(i, button);
+    // The filter's heading names the level chosen, so the list can stay folded.
+    const QString name = button.value(QStringLiteral("levName")).toString();
+    if (i == selLev)
+      LevelFilterHeadingButton->SetText(name.isEmpty() ? QStringLiteral("Voyage %1").arg(i) : name);
   }
   filter->SetActive(false);
 }

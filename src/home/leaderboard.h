@@ -31,6 +31,8 @@ class Leaderboard : public Behaviour {
   KM_WIDGET(Button, RankFilterBtn)
   KM_WIDGET(Panel, filter)
   KM_WIDGET(Panel, portRankFilter)
+  KM_WIDGET(Label, PortleadOrg)
+  KM_WIDGET(Label, LandsLeadOrg)
   Q_PROPERTY(km::Rows* rows MEMBER rows CONSTANT)
   Q_PROPERTY(km::Rows* levelButtons MEMBER levelButtons CONSTANT)
   Q_PROPERTY(km::Rows* volumeOptions MEMBER volumeOptions CONSTANT)
@@ -61,6 +63,8 @@ class Leaderboard : public Behaviour {
   Q_INVOKABLE void OnClkRankFilter();
   /// Lists the volume options that exist; every game type only for the client firm.
   void ShowExistingVolInFilter();
+  /// The player's organisation under the heading: upright with its caption in bold, turned plain.
+  void ShowOrganisation(const QString& organisation);
 
   /// The name of the narrow layout: whole up to `kShortName` characters, else cut there and "...".
   /// A character is what the reader sees as one, so a name is never cut inside one.

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "state/game_data.h"
+#include "state/sound_manager.h"
 #include "state/store_arrays.h"
 
 namespace km {
@@ -24,6 +25,8 @@ LevelJourney::LevelJourney(Engine& engine, GameData& gd, KeyValueStore& store, Q
 }
 
 void LevelJourney::OnSelectionVolume(int Volume) {
+  // One sound for the choice and the map it opens, which would each play it.
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeBest();
   gd_.level.selectedVol = selectedVolume = Volume;
   isStartToLoadScreen = false;
   if (Volume == 1) nav_->OnClickPlayVolume1();
@@ -36,6 +39,7 @@ void LevelJourney::OnClkLevel(int levNum) {
   selectedLevtoPlay = levNum;
   selectedVolume = gd_.level.selectedVol;
   gd_.level.selectedLev = levNum;
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeBest();
   switch (selectedVolume) {
     case 1:
       // Levels 1 and 2 come with the app.

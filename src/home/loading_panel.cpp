@@ -12,11 +12,16 @@
 #include "platform/store.h"
 #include "state/game_data.h"
 #include "state/player_record_keys.h"
+#include "state/sound_manager.h"
 
 namespace km {
 namespace {
 
 QPointer<LoadingPanel> registered;
+
+void Play(void (SoundManager::*clip)()) {
+  if (SoundManager* sounds = SoundManager::Instance()) (sounds->*clip)();
+}
 
 }  // namespace
 
@@ -30,6 +35,9 @@ LoadingPanel::LoadingPanel(Engine& engine, startscript& shell, GameData& gd, Key
       pages_(new InfoPages(gd, this)),
       journey_(new LevelJourney(engine, gd, store, this)) {
   SplashScrn->SetActive(true);
+  // The header's home button leads away from the volumes and maps; on the home page it has nowhere to go.
+  connect(HomePanel, &Panel::changed, this,
+          [this] { sc_.headerValues()->homeBtn->SetVisible(!HomePanel->active()); });
 }
 
 LoadingPanel::~LoadingPanel() = default;
@@ -96,6 +104,7 @@ void LoadingPanel::LoginPage() {
 
 void LoadingPanel::OnClickSignInButton() {
   prk_->SetData();
+  Play(&SoundManager::PlaySeStart);
   sc_.Loginpanel->SetActive(false);
   sc_.headerValues()->header->SetActive(true);
   journey_->SetGameName();
@@ -112,6 +121,7 @@ void LoadingPanel::OnClickSignInButton() {
 
 void LoadingPanel::OnClickYesSignOutButton() {
   sc_.Loginpanel->SetActive(true);
+  Play(&SoundManager::PlaySeButton1);
   sc_.headerValues()->header->SetActive(false);
   LevelJournyPanel->SetActive(false);
   SplashScrn->SetActive(true);
@@ -125,9 +135,19 @@ void LoadingPanel::OnClickYesSignOutButton() {
 }
 
 void LoadingPanel::OnClickPlayVol() {
+  Play(&SoundManager::PlaySeBest);
   journey_->ShowStatusOfAllVolumn();
   journey_->navigation()->OnOffVolumeButtonOnServerInput();
   ShowVolumes(true);
+}
+
+void LoadingPanel::ShowHomePage() {
+  pages_->CloseAll();
+  if (journey_->navigation()->OpenMap()) journey_->navigation()->OnclickBack();
+  journey_->LoadingScenePanel->SetActive(false);
+  SplashScrn->SetActive(true);
+  ShowVolumes(false);
+  SwitchOffAppSwitcherIcon();
 }
 
 void LoadingPanel::ShowVolumes(bool show) {
@@ -138,7 +158,18 @@ void LoadingPanel::ShowVolumes(bool show) {
 
 void LoadingPanel::ShowSettingPanel() { sc_.settings()->ShowSettingPanel(); }
 
+void LoadingPanel::ShowSignOutConfirmPanel() {
+  Play(&SoundManager::PlaySeButton2);
+  signOutConfirmPanel->Show();
+}
+
+void LoadingPanel::OnClkNoSignOutButton() {
+  Play(&SoundManager::PlaySeButton2);
+  signOutConfirmPanel->Hide();
+}
+
 void LoadingPanel::OnBackButton() {
+  Play(&SoundManager::PlaySeBest);
   if (journey_->navigation()->OpenMap()) return journey_->navigation()->OnclickBack();
   if (VolPanel->active()) return ShowVolumes(false);
   ShowSignOutConfirmPanel();

@@ -50,8 +50,10 @@ class LoadingPanel : public Behaviour {
   void LoginPage();
 
   Q_INVOKABLE void OnClickPlayVol();
-  Q_INVOKABLE void ShowSignOutConfirmPanel() { signOutConfirmPanel->Show(); }
-  Q_INVOKABLE void OnClkNoSignOutButton() { signOutConfirmPanel->Hide(); }
+  /// Leaves whatever page or map is open for the home page itself.
+  void ShowHomePage();
+  Q_INVOKABLE void ShowSignOutConfirmPanel();
+  Q_INVOKABLE void OnClkNoSignOutButton();
   Q_INVOKABLE void SignOutYesClk() { Q_EMIT signOutConfirmed(); }
   Q_INVOKABLE void ShowSettingPanel();
   /// The header's back button and the back key when nothing else took it.

@@ -1,6 +1,7 @@
 #include "home/player_panels.h"
 
 #include "home/shell.h"
+#include "state/attempt_upload.h"
 #include "state/game_data.h"
 
 namespace km {
@@ -21,6 +22,9 @@ PlayerPanels::PlayerPanels(Needs n)
   profile->SetEarlier(earlier);
   n.shell.player = this;
   connect(profile, &UserProfile::suggestPictureAsked, avatar, &Profileupload::ShowSugPivUpload);
+  // An upload's answer refreshes the profile, the organisation with it.
+  connect(n.gd.upload(), &AttemptUpload::profileRefreshed, board,
+          [this](const QString& organisation) { board->ShowOrganisation(organisation); });
   connect(profile, &UserProfile::levelTimerHeld, this, &PlayerPanels::levelTimerHeld);
   connect(scorecard, &ScorecardPanel::levelTimerHeld, this, &PlayerPanels::levelTimerHeld);
   // Closing the leaderboard over the open scorecard leaves the level's timer held.

@@ -1,6 +1,7 @@
 #include "home/shell.h"
 
 #include "home/loading_panel.h"
+#include "home/player_panels.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -13,9 +14,14 @@ namespace {
 
 QPointer<startscript> registered;
 
+void Click() {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+}
+
 }  // namespace
 
 void NoInternet::ShowNoInternetPanel() {
+  Click();
   ShowRetitled(QStringLiteral("No Internet Connection!"),
                QStringLiteral("Make sure that Wi-Fi or mobile data is turned on, then try again."), 38);
 }
@@ -27,7 +33,10 @@ void NoInternet::ShowRetitled(const QString& heading, const QString& text, int f
   NoInternetPanel->SetActive(true);
 }
 
-void NoInternet::OnClickNoInternetPanel() { NoInternetPanel->SetActive(false); }
+void NoInternet::OnClickNoInternetPanel() {
+  Click();
+  NoInternetPanel->SetActive(false);
+}
 
 void NoInternet::OnClickTryAgain() {
   for (const Row& row : rows_) {
@@ -50,11 +59,15 @@ void Header::Refresh(const QString& rank, int volumesCleared, const QList<int>& 
 }
 
 void SettingSwitches::ShowSettingPanel() {
+  if (click_) click_();
   UpdateSetting();
   settingPanel->Show();
 }
 
-void SettingSwitches::OnClickSettingPanel() { settingPanel->Hide(); }
+void SettingSwitches::OnClickSettingPanel() {
+  if (click_) click_();
+  settingPanel->Hide();
+}
 
 startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, const Device& device,
                          QObject* parent)
@@ -64,12 +77,7 @@ startscript::startscript(Engine& engine, KeyValueStore& store, GameData& gd, con
       device_(device),
       noInternet_(new NoInternet(this)),
       header_(new Header(this)),
-      settings_(new SettingSwitches(
-          *gd.switches(),
-          [] {
-            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
-          },
-          this)) {}
+      settings_(new SettingSwitches(*gd.switches(), Click, this)) {}
 
 startscript* startscript::Instance() { return registered; }
 
@@ -95,24 +103,41 @@ void startscript::UpdateLevelData() {
 }
 
 void startscript::OnClickFetchQuizData() {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  Click();
   QuizFetchNoNetPanel->Hide();
   Q_EMIT quizDataFetchRequested();
 }
 
 void startscript::HideQuizDataFetchPanel() {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySeButton2();
+  Click();
   QuizFetchNoNetPanel->Hide();
   QuizDataFetchPanel->Hide();
   Q_EMIT quizDataFetchClosed();
 }
 
+void startscript::ShowQuizAttemptErrorPopup() {
+  Click();
+  QuizAttemptErrorPopup->Show();
+}
+
+void startscript::HideCinfirmSyncProfile() {
+  Click();
+  CinfirmSyncProfile->Hide();
+}
+
+void startscript::HideNoNetForSyncProfile() {
+  Click();
+  NoNetForSyncPanel->Hide();
+}
+
 void startscript::OnClickokbtnofquizattempterror() {
+  Click();
   gd_.level.IsOnGAmeQuit = false;
   QuizAttemptErrorPopup->Hide();
 }
 
 void startscript::ShowQuitConfirmPanel() {
+  Click();
   CanQuit = true;
   quitConfirmPanel->Show();
 }
@@ -121,6 +146,7 @@ void startscript::onClickYesQuitButton() {
   if (!CanQuit) return;
   CanQuit = false;
   if (engine().SceneName() == QLatin1String("Home")) {
+    Click();
     Q_EMIT quitRequested();
     return;
   }
@@ -144,11 +170,33 @@ void startscript::OnClickSignOutButton() {
 }
 
 void startscript::OnClickQuitReady() {
+  Click();
   if (quitConfirmPanel->active()) quitConfirmPanel->Hide();
+}
+
+void startscript::ShowConfirmRegisterPanel() {
+  Click();
+  confirmRegisterPanel->Show();
+  StartRoutine([](QPointer<Panel> shown) -> Routine {
+    co_await Wait{3};
+    // One closed by hand, or fading, is left alone.
+    if (shown && shown->active() && int(shown->opacity()) == 1) shown->Hide();
+  }(confirmRegisterPanel));
+}
+
+void startscript::HideShowConfirmRegisterPanel() {
+  Click();
+  if (confirmRegisterPanel->active()) confirmRegisterPanel->Hide();
 }
 
 void startscript::OnClickBackButton() {
   if (_lp) _lp->OnBackButton();
+}
+
+void startscript::OnClickHomeButton() {
+  if (player && player->profile->Profile->active()) player->profile->BackopenprofilePanel();
+  if (_lp) _lp->ShowHomePage();
+  if (player) player->board->OnClickLeaderboardPanel();
 }
 
 void startscript::Update() {
@@ -168,6 +216,7 @@ void startscript::OnBackKey() {
   if (home && _lp && _lp->UpdateFunctionOfLoadingPanel()) return;
   if (settings_->settingPanel->active()) return settings_->OnClickSettingPanel();
   if (noInternet_->NoInternetPanel->active()) return noInternet_->OnClickNoInternetPanel();
+  if (confirmRegisterPanel->active()) return HideShowConfirmRegisterPanel();
   // Back on the sign-out confirmation means no.
   if (levelSignOutPanel->active()) return HideLevelSignOutPanel();
   for (const BackRow& row : backRows_) {

@@ -61,6 +61,7 @@ class Header : public QObject {
   KM_WIDGET(Picture, headerBadgeImg)
   KM_WIDGET(Picture, headerScoreImg)
   KM_WIDGET(Button, backBtn)
+  KM_WIDGET(Button, homeBtn)
   KM_WIDGET(Button, headerBadge)
   KM_WIDGET(Button, headerStars)
 
@@ -153,7 +154,7 @@ class startscript : public Behaviour {
   void ShowNoInternetPanel() { noInternet_->ShowNoInternetPanel(); }
   /// Refreshes the header from the state.
   void UpdateLevelData();
-  Q_INVOKABLE void ShowQuizAttemptErrorPopup() { QuizAttemptErrorPopup->Show(); }
+  Q_INVOKABLE void ShowQuizAttemptErrorPopup();
   Q_INVOKABLE void OnClickokbtnofquizattempterror();
   /// The quiz-data fetch panel (a level whose play could not start) and its no-network variant: fetch
   /// the game data again, or close it and go back to the level map.
@@ -164,7 +165,7 @@ class startscript : public Behaviour {
     CinfirmSyncProfileText->SetText(text);
     CinfirmSyncProfile->Show();
   }
-  Q_INVOKABLE void HideCinfirmSyncProfile() { CinfirmSyncProfile->Hide(); }
+  Q_INVOKABLE void HideCinfirmSyncProfile();
   /// The upload confirmation's yes: the queued attempts are sent.
   Q_INVOKABLE void OnClickConfirmSync() { Q_EMIT syncConfirmed(); }
   /// Opens the queued-attempts-offline notice with the upload's text.
@@ -172,7 +173,11 @@ class startscript : public Behaviour {
     NoNetForSyncText->SetText(text);
     NoNetForSyncPanel->Show();
   }
-  Q_INVOKABLE void HideNoNetForSyncProfile() { NoNetForSyncPanel->Hide(); }
+  Q_INVOKABLE void HideNoNetForSyncProfile();
+  /// The confirmation card of a registration, an access request, a verification or an upload: its
+  /// text is set first; it closes by its button, the back key, or by itself 3 seconds after.
+  void ShowConfirmRegisterPanel();
+  Q_INVOKABLE void HideShowConfirmRegisterPanel();
   Q_INVOKABLE void ShowQuitConfirmPanel();
   /// The quit confirmation's no.
   Q_INVOKABLE void OnClickQuitReady();
@@ -195,6 +200,8 @@ class startscript : public Behaviour {
   Q_INVOKABLE void OpenMentoringApp() { Q_EMIT mentoringAppRequested(); }
   /// The header's back button: closes the open map or page, or offers to sign out.
   Q_INVOKABLE void OnClickBackButton();
+  /// The header's home button: from any page or map straight to the home page.
+  Q_INVOKABLE void OnClickHomeButton();
 
   /// Panels that take the back key to mean nothing (the sign-in forms).
   void AddBackBlocker(std::function<bool()> open) { blockers_.push_back(std::move(open)); }

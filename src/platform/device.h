@@ -45,6 +45,9 @@ class Device : public QObject {
   void SetBackHeld(bool held);
   /// Called by the frame loop at the end of each frame.
   void EndFrame();
+  /// A desktop's zoom keys, read as held: 1 zooms in, -1 out, 0 neither.
+  int ZoomKey() const { return zoomKey_; }
+  void SetZoomKey(int direction) { zoomKey_ = direction; }
 
  Q_SIGNALS:
   void changed();
@@ -57,6 +60,7 @@ class Device : public QObject {
   bool backHeld_ = false;
   bool backPressed_ = false;
   bool backSeen_ = false;
+  int zoomKey_ = 0;
 };
 
 }  // namespace km

@@ -28,6 +28,8 @@ class LevelResults {
 
   void SaveGameClearData();
   void SaveFaileLevelData();
+  /// Counts the cleared levels and volumes again, the firm's players by their own count.
+  void Recount();
 
   /// Shuffles in place with a generator seeded anew from the clock.
   template <typename T>
@@ -41,7 +43,6 @@ class LevelResults {
 
  private:
   void SaveBest(int bonus, bool withBonus);
-  void Recount();
 
   KeyValueStore& store_;
   const Clock& clock_;

@@ -121,9 +121,8 @@ void ScoreCard::IntegrateScoreCardAll(const QByteArray& answerText, const Json& 
   Q_EMIT headerCreditsChanged(p.VolumeScores[0] + p.VolumeScores[1] + p.VolumeScores[2]);
   StoreArrays::SetIntArray(store_, "VolumeScores", p.VolumeScores);
   store_.SetFloat("Total_Bonus_Credits_Vol3", p.Total_Bonus_Credits_Vol3);
-  p.calAllLevAndValStatus(
-      session_.Organization == session_.offlineOrganization && !session_.Organization.isEmpty(),
-      tuning_.LevelCountFromSerevr, tuning_.IsVolume1Exist, tuning_.IsVolume2Exist, tuning_.IsVolume3Exist);
+  p.calAllLevAndValStatus(session_.InFirm(), tuning_.LevelCountFromSerevr, tuning_.IsVolume1Exist,
+                          tuning_.IsVolume2Exist, tuning_.IsVolume3Exist);
   Q_EMIT levelDataChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "state/sound_switches.h"
 
 #include "platform/store.h"
+#include "platform/vibrator.h"
 #include "state/level_play.h"
 #include "state/music_controller.h"
 #include "state/sound_manager.h"
@@ -36,9 +37,16 @@ void SoundSwitches::Quiet(bool quiet) {
 }
 
 void SoundSwitches::Follow() {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->audioSource->SetMute(isSound() <= 0);
+  // The countdown tick is an effect as well.
+  if (SoundManager* sounds = SoundManager::Instance())
+    for (SoundSource* source : {sounds->audioSource, sounds->TimeOutSoundAudioSource})
+      source->SetMute(isSound() <= 0);
   if (MusicController* music = MusicController::Instance())
     music->MusicaudioSource->SetMute(isMusic() <= 0 || !level_.IsGameStarted || (musicHeld && musicHeld()));
+}
+
+void SoundSwitches::Vibrate() const {
+  if (vibrator && IsVibration() > 0) vibrator->Vibrate();
 }
 
 void SoundSwitches::ShowMusicIcons() {

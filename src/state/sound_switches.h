@@ -13,6 +13,7 @@ namespace km {
 
 class KeyValueStore;
 class LevelInPlay;
+class Vibrator;
 
 class SoundSwitches : public QObject {
   Q_OBJECT
@@ -41,6 +42,10 @@ class SoundSwitches : public QObject {
   void Follow();
   /// True while a shell panel (settings, quit, scorecard, leaderboard) over a level holds its music.
   std::function<bool()> musicHeld;
+  /// One pulse of the device's vibrator, when the vibration switch is on.
+  void Vibrate() const;
+  /// The device's vibrator; none where the state runs without a device.
+  Vibrator* vibrator = nullptr;
 
   /// The music icons of the level in play, registered by its scene; gone with it.
   QPointer<Picture> BackOfMusic, hatchportmusic;

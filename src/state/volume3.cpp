@@ -89,20 +89,27 @@ Json MakeTenthLevel() {
     types["quesType_" + std::to_string(t)] = type;
   }
   Json questions = Json::array({
-      Question("1", {"Yes", "No"}, "No", "No",
-               "May the hatch covers stay open at sea when the weather is fair?",
-               "Hatch covers are closed and secured before the ship leaves port, whatever the weather."),
+      Question(
+          "1", {"Yes", "No"}, "No", "No",
+          "When an ultrasonic test is carried out and no leaks are found, the vessel's hatch covers are "
+          "weathertight",
+          "Hatch covers can only be considered weathertight after a satisfactory ultrasonic tightness test "
+          "and when a visual inspection of the hatch covers reveals no deficiencies"),
       Question("1272",
                {"Yes", "Only if required by the local regulations",
                 "Only if you are carrying dangerous cargo", "No"},
                "Only if required by the local regulations", "",
-               "Is an ultrasonic tightness test of the hatch covers needed at every port call?",
-               "The test is made when the port state or the cargo's local rules ask for it."),
+               "4. Entry in the cargo holds should be informed to the shore, if in port", ""),
       Question("2", {"Yes", "No", "Yes", "No", "Yes"}, "Yes", "Yes",
-               "Should the rubber packing and compression bars be checked before the covers are closed?",
-               "Torn packing or a worn compression bar lets water into the hold."),
-      Question("3", {"Yes", "No"}, "No", "No", "May the rubber packing of a hatch cover be painted over?",
-               "Paint hardens the packing, so it no longer seals against the compression bar."),
+               "Bearing pad wear down in the range of 3-5 mm usually requires urgent repairs",
+               "Excessive weardown of the bearing pads will cause overcompression of the packing rubber and "
+               "prefent free movement of the panels"),
+      Question(
+          "3", {"Yes", "No"}, "No", "No",
+          "Packing rubber design compression is generally in the range of 50% of the nominal thickness of "
+          "the packing rubber (except for sliding/CAT seals)",
+          "As a rule of thumb, packing rubber design compression can be considered as being 25% of the "
+          "nominal thickness of the packing rubber"),
   });
   return Json{{"level", 10},
               {"level_code", "6"},

@@ -64,6 +64,9 @@ void GameController::Start() {
   selectedLev = level.selectedLev;
   level.CompTimeinLevel = 0;
   level.TempCollectBonus = 0;
+  // An attempt begins with no answer records. One left before its booking leaves its records in the
+  // level in play, and a placeholder that carried them would grow with every load.
+  level.quizQuestionListAnsforSubmit = Json::array();
   context_.progress.noofQuestionCorrect = QList<int>(10, 0);
   count = 0;
   // The music loops from the scene's opening; the switches keep it silent until play begins.
@@ -142,18 +145,26 @@ void GameController::ShowReadyPanel() {
   LevelInPlay& level = context_.level;
   selectedLev = std::max(1, level.selectedLev);
   const int g = context_.tuning.GlobalIndex(level.selectedVol, selectedLev);
+  const int n = level.numberOfQuestions;
   if (Course()) {
-    QuestionNumText->SetText(
-        QStringLiteral("This Voyage has %1 Questions to attempt.").arg(level.numberOfQuestions));
     const int l = selectedLev;
-    VoyageGoal->SetText(
-        l == 4 || l == 5   ? QStringLiteral("To familiarize with frequently seen defects on hatch covers.")
-        : l == 6 || l == 7 ? QStringLiteral("To recognize multiple defects with some real life scenarios.")
-                           : QStringLiteral("To recognize multiple hazards with some real life scenarios."));
+    LevNum->SetText(
+        QStringLiteral("<b>Goal of %1:</b>").arg(context_.tuning.Vol3_Lev_Name.value(l - 1).toHtmlEscaped()));
+    TapQueCount->SetText(QStringLiteral("1/%1").arg(n));
+    if (l == 4 || l == 5)
+      VoyageGoal->SetText(QStringLiteral("To familiarize with frequently seen defects on hatch covers."));
+    else if (l == 6 || l == 7)
+      VoyageGoal->SetText(QStringLiteral("To recognize multiple defects with some real life scenarios."));
+    else if (l == 9)
+      VoyageGoal->SetText(QStringLiteral("To recognize multiple hazards with some real life scenarios."));
+    QuestionNumText->SetText(QStringLiteral("This Voyage has<b> %1 Questions</b> to attempt.").arg(n));
+    // The marks of a defect in the level's first question, as its question type pays them.
+    max_marks->SetText(QStringLiteral("Maximum marks for each correct \nanswer: %1").arg(Marks().perDefect));
   } else {
     QuestionNumText->SetText(
-        QStringLiteral("This level has\n%1 Questions\nto attempt and\n%2 seconds\nfor each question")
-            .arg(level.numberOfQuestions)
+        QStringLiteral(
+            "This level has\n<b>%1 Questions</b>\nto attempt and\n<b>%2 seconds</b>\nfor each question")
+            .arg(n)
             .arg(context_.tuning.question_timer.value(g)));
   }
   ReadyPanel->SetActive(true);
@@ -239,6 +250,7 @@ void GameController::StartGame() {
   level.FreezeCount = 0;
   level.IsGameStarted = true;
   timer_.canDetect = true;
+  context_.Vibrate();
   const int i = Index();
   if (Defects.value(i) <= 1 && Titles.value(i).isEmpty())
     StartTimer();

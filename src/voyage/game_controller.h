@@ -28,8 +28,12 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, QuestionNumText)
   KM_WIDGET(Label, textLevelNumber)
   KM_WIDGET(Label, LevelName)
-  /// The briefing's goal line; only the course's tap levels have one.
+  /// The briefing's heading, goal line and marks; only the course's tap levels have them.
+  KM_WIDGET(Label, LevNum)
   KM_WIDGET(Label, VoyageGoal)
+  KM_WIDGET(Label, max_marks)
+  /// The question count of the tap tutorial's play, defects and hazards alike.
+  KM_WIDGET(Label, TapQueCount)
   KM_WIDGET(Panel, DefectPanel)
   KM_WIDGET(Label, DefectTitle)
   KM_WIDGET(Label, DefectCaption)

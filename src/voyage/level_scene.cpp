@@ -1,5 +1,6 @@
 #include "voyage/level_scene.h"
 
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -39,9 +40,15 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, QObject* pa
   Arm(answerSwipe, *gc_->AnswerPanel, [this] { gc_->HideAnswerPanel(); });
   connect(gc_, &GameController::layoutChanged, this,
           [this] { latch_.currentGameMode = gc_->landscapemode(); });
+  connect(&context_.device, &Device::changed, this, &LevelScene::turnChanged);
 }
 
 LevelScene::~LevelScene() = default;
+
+int LevelScene::turn() const {
+  const Device::Orientation o = context_.device.orientationValue();
+  return o == Device::LandscapeLeft ? 90 : o == Device::LandscapeRight ? -90 : 0;
+}
 
 void LevelScene::Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close) {
   // Each opening of a swipe-closable panel arms the shared latch again.
@@ -98,6 +105,10 @@ void LevelScene::QuitNo() {
 
 void LevelScene::OpenSettings() {
   if (shell_.showSettings) shell_.showSettings();
+}
+
+void LevelScene::OnlevelLeaderBoardClk() {
+  if (shell_.showLeaderboard) shell_.showLeaderboard();
 }
 
 void LevelScene::Quit() {

@@ -37,6 +37,9 @@ class LevelScene : public Behaviour {
   Q_PROPERTY(km::SwipeUp* timeOutSwipe MEMBER timeOutSwipe CONSTANT)
   Q_PROPERTY(km::SwipeUp* answerSwipe MEMBER answerSwipe CONSTANT)
   Q_PROPERTY(km::NativeScreenshotShareUsingFileProvider* share MEMBER share CONSTANT)
+  /// Turn of the cards that stand upright for the player however the device is held, before the
+  /// layout follows it: the briefing and the tap tutorial.
+  Q_PROPERTY(int turn READ turn NOTIFY turnChanged)
 
  public:
   /// A scene of its own, or inside the hatch-cover scene (`parent`) on that scene's clock (`timer`).
@@ -50,6 +53,7 @@ class LevelScene : public Behaviour {
   FreezTimerController* freezer() const { return freezer_; }
   UITouchController* touch() const { return touch_; }
   SwipeLatch& latch() { return latch_; }
+  int turn() const;
 
   /// The portrait canvas's width (it is 1920 high), which places the photo and reads the taps.
   Q_INVOKABLE void SetCanvasWidth(qreal width);
@@ -70,6 +74,7 @@ class LevelScene : public Behaviour {
     std::function<void()> showQuit;      // opens it
     std::function<void()> hideQuit;      // its no
     std::function<void()> showSettings;  // the settings panel
+    std::function<void()> showLeaderboard;
   };
   void SetShell(Shell shell) { shell_ = std::move(shell); }
 
@@ -78,6 +83,10 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void QuitYes();
   Q_INVOKABLE void QuitNo();
   Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OnlevelLeaderBoardClk();
+
+ Q_SIGNALS:
+  void turnChanged();
 
  private:
   void Arm(SwipeUp* swipe, Panel& panel, std::function<void()> close);

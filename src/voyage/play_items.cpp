@@ -72,6 +72,16 @@ const PlayItem back{{110, 110}, {0.5, 0.5}, NormalOnly(At(CanvasFrame::Point(0, 
 const PlayItem title{{-438, 110}, {0.5, 0.5}, {At(CanvasFrame::Point(0.5, -77, 71)), {}, {}, {}, {}, {}}, 1};
 const PlayItem setting{
     {110, 110}, {0, 0.25}, Offsets(CanvasFrame::Point(1, -88, 51), {{-47, -58}, {-21, 31}, {45, -75.3}})};
+// The leaderboard button stands left of the settings: upright past the end of the name, turned past the
+// freeze button; full screen has none.
+const PlayItem lead{{110, 110},
+                    {0.5, 0.5},
+                    {At(CanvasFrame::Point(1, -215, 71)),
+                     At(CanvasFrame::Point(1, -365, 71)),
+                     At(CanvasFrame::Point(1, -365, 71)),
+                     {},
+                     {},
+                     {}}};
 const PlayItem creditCount{
     {120, 112}, {0, 0.25}, Offsets(CanvasFrame::Point(1, -245, 213), {{-45, -41}, {20, 30}, {45, -63}})};
 const PlayItem hint{{110, 110},

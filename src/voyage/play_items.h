@@ -53,8 +53,8 @@ void Place(Placement& place, const PlayItem& item, int view, double canvasWidth)
 /// The box an item's widget covers on the canvas, turned.
 QRectF Covered(const Placement& place);
 
-extern const PlayItem back, title, setting, creditCount, hint, questionCount, defects, timer, freeze, music,
-    skip, attempts, fullScreen;
+extern const PlayItem back, title, setting, lead, creditCount, hint, questionCount, defects, timer, freeze,
+    music, skip, attempts, fullScreen;
 
 }  // namespace play_items
 }  // namespace km

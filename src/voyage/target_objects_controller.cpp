@@ -103,8 +103,9 @@ void TargetObjectsController::SetUpQuestion(int i) {
   level.AttemptCount = 0;
   level.CompTimeinQue = 0;
   counthits = 0;
-  // The number shown is the end of the picture's name, without its letter suffix.
-  quesImgNumber = Imagename.right(4).remove(QLatin1Char('A'));
+  // The number shown is the end of the picture's name: its last three characters on Volume 3, else
+  // its last four without their letter suffix.
+  quesImgNumber = level.selectedVol == 3 ? Imagename.right(3) : Imagename.right(4).remove(QLatin1Char('A'));
   QuesimgNum->SetText(quesImgNumber);
   QuesDefectText->SetText(QString::number(defects));
   if (gc_) gc_->QuestionSet();
@@ -194,6 +195,7 @@ Routine TargetObjectsController::NextQuestion() {
           gc_->ShowDefectPanel();
         else if (gc_)
           gc_->StartTimer();
+        context_.Vibrate();
         break;
       }
     _listRemainingTarget.removeFirst();
@@ -283,6 +285,7 @@ void TargetObjectsController::PlaceItems() {
       {rectoffullscrn, &play_items::fullScreen},
       {rectofcreditcount, &play_items::creditCount},
       {rectofsetting, &play_items::setting},
+      {rectofLead, &play_items::lead},
       {QuestionTimer, &play_items::timer},
       {MusicToggle, &play_items::music},
       {backItem, &play_items::back},

@@ -44,6 +44,7 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Placement, rectoffullscrn)
   KM_WIDGET(Placement, rectofcreditcount)
   KM_WIDGET(Placement, rectofsetting)
+  KM_WIDGET(Placement, rectofLead)
   KM_WIDGET(Placement, QuestionTimer)
   KM_WIDGET(Placement, MusicToggle)
   KM_WIDGET(Placement, backItem)

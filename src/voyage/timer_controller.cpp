@@ -5,11 +5,18 @@
 
 #include "platform/engine.h"
 #include "state/level_play.h"
+#include "state/sound_manager.h"
 #include "state/tuning.h"
 
 namespace km {
 namespace {
 QPointer<TimerController> gTimer;
+
+/// The source of the countdown tick, while the sound manager lives.
+SoundSource* Tick() {
+  SoundManager* sounds = SoundManager::Instance();
+  return sounds ? sounds->TimeOutSoundAudioSource : nullptr;
+}
 }  // namespace
 
 bool TimerController::_isFreez = false;
@@ -19,7 +26,13 @@ TimerController::TimerController(Engine& engine, QObject* parent, const VoyageCo
   if (!gTimer) gTimer = this;
 }
 
-TimerController::~TimerController() = default;
+TimerController::~TimerController() {
+  // The tick ends with its level, and the next level's may play at once.
+  if (SoundSource* tick = Tick()) {
+    tick->Stop();
+    tick->UnPause();
+  }
+}
 
 TimerController* TimerController::Instance() { return gTimer; }
 
@@ -59,6 +72,8 @@ void TimerController::StopTimer() {
 }
 
 void TimerController::ResetTimer() {
+  // What is left of the last question's tick goes with it.
+  if (SoundSource* tick = Tick()) tick->Stop();
   limitedTimeSec = Limit();
   // The seconds left start at the whole limit, so a question ended before its first counted frame
   // took no time.
@@ -80,8 +95,20 @@ void TimerController::ShowSeconds(int shown) {
   textTime->SetText(QStringLiteral("%1").arg(shown, 2, 10, QLatin1Char('0')));
 }
 
+void TimerController::HoldTick(bool held) {
+  SoundSource* tick = Tick();
+  if (!tick || tick->Paused() == held) return;
+  if (held)
+    tick->Pause();
+  else
+    tick->UnPause();
+}
+
 void TimerController::Update() {
-  if (!isOn_ || _isFreez || !context_.level.IsGameStarted || (mayCount && !mayCount())) return;
+  const bool counting = isOn_ && !_isFreez && context_.level.IsGameStarted && (!mayCount || mayCount());
+  // The tick keeps time with the clock: it holds whenever the clock does, whatever holds it.
+  HoldTick(!counting);
+  if (!counting) return;
   elapsed_ += engine().clock().Delta();
   if (elapsed_ >= limitedTimeSec) {
     elapsed_ = limitedTimeSec;
@@ -96,10 +123,14 @@ void TimerController::Update() {
     return;
   }
   _seconds = int(std::trunc(limitedTimeSec - elapsed_));
-  if ((_seconds == 8 || _seconds == 5) && !once_) {
+  const bool warns = context_.level.selectedVol != 3;  // the course's clock warns by its tick alone
+  if (warns && (_seconds == 8 || _seconds == 5) && !once_) {
     once_ = true;
+    ++warnings_;
     Q_EMIT warning();
-  } else if (_seconds == 6 && once_) {
+  } else if (warns && _seconds == 6 && once_) {
+    // The buzz as "07" shows; the course's questions run without it.
+    context_.Vibrate();
     once_ = false;
   }
   ShowSeconds(_seconds + 1);

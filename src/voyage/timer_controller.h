@@ -19,6 +19,8 @@ class TimerController : public Behaviour {
   KM_WIDGET(Label, textTime)
   KM_WIDGET(Picture, imageProgress)
   Q_PROPERTY(bool IsOn READ IsOn NOTIFY runningChanged)
+  /// The warnings given so far in the level; each new one plays the clock's warning animations.
+  Q_PROPERTY(int warnings READ warnings NOTIFY warning)
 
  public:
   TimerController(Engine& engine, QObject* parent, const VoyageContext& context);
@@ -31,6 +33,7 @@ class TimerController : public Behaviour {
   float _rate = 1;
   bool canDetect = false;
   bool IsOn() const { return isOn_; }
+  int warnings() const { return warnings_; }
   double Elapsed() const { return elapsed_; }
 
   /// The defect count of the question in play, which picks the longer limit for several defects.
@@ -51,7 +54,8 @@ class TimerController : public Behaviour {
 
  Q_SIGNALS:
   void ended();
-  /// The clock and hint animations near the end ("ClockAnimation").
+  /// Near the end of a question of Volumes 1 and 2, as the clock first reads "09" and "06": the
+  /// clock, hint and freeze buttons play their warning.
   void warning();
   void runningChanged();
 
@@ -63,12 +67,15 @@ class TimerController : public Behaviour {
   int Limit() const;
   void ShowSeconds(int shown);
   void Progress();
+  /// Pauses the countdown tick, or lets it play on.
+  static void HoldTick(bool held);
 
   const VoyageContext& context_;
   bool isOn_ = false;
   double elapsed_ = 0;
   bool once_ = false;     // warning toggle
   bool clipOnce_ = true;  // the ticking clip may still play for this question
+  int warnings_ = 0;
 };
 
 /// The freeze lifeline: pauses allowed per level attempt and the frozen clock.

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "voyage/game_controller.h"
 #include "voyage/target_objects_controller.h"
@@ -152,6 +153,11 @@ void UITouchController::Wheel(qreal x, qreal y, int direction) {
 
 void UITouchController::Update() {
   if (Zoomed()) gc_.QuestionUsedPinchMode = true;
+  // A zoom key held zooms a wheel step each frame, about the mouse or else the canvas's middle.
+  if (const int key = gc_.context().device.ZoomKey()) {
+    ScaleUpDown(mouse_.value_or(QPointF(toc_.canvasWidth / 2, 960)), key * kWheelStep);
+    invalidLeft_ = InertiaInvalidTimeAfterScaling;
+  }
   if (gliding_) {
     if (dragging_ || !toc_.SearchArea || QPointF::dotProduct(velocity_, velocity_) < 1e-10 ||
         glideElapsed_ >= kGlideSeconds) {

@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointF>
+#include <optional>
 
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
@@ -50,6 +51,8 @@ class UITouchController : public Behaviour {
   Q_INVOKABLE void DragEnd();
   /// The mouse wheel: one step in (1) or out (-1) about a point.
   Q_INVOKABLE void Wheel(qreal x, qreal y, int direction);
+  /// The mouse over the photo, about which the zoom keys zoom.
+  Q_INVOKABLE void Hover(qreal x, qreal y) { mouse_ = {x, y}; }
 
   /// A zoom step about a canvas point; `change` is the growth of the fingers' gap in canvas units.
   void ScaleUpDown(QPointF canvas, double change);
@@ -80,6 +83,7 @@ class UITouchController : public Behaviour {
   bool pinching_ = false;
   bool gliding_ = false;
   QPointF velocity_;
+  std::optional<QPointF> mouse_;
   double invalidLeft_ = 0;
   double glideElapsed_ = 0;
 };

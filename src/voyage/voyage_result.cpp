@@ -72,7 +72,7 @@ void VoyageResult::ShowClearLevelPanel() {
   // The booking marks the level cleared, adds the bonus and queues the attempt before it shows.
   context.results.SaveGameClearData();
   level.score = 0;
-  if (courseResult) return courseResult(true, credits + bonus, credits, bonus);
+  if (courseResult) return courseResult(true, credits + bonus, credits, level.PassingScore, bonus);
   const bool volumeClear = view && view->volumeClear;
   if (volumeClear) {
     congoGameClearPanel->SetActive(true);
@@ -104,7 +104,7 @@ void VoyageResult::ShowFailLevelPanel() {
   CreditsEarned->SetText(QStringLiteral("Credits Earned: %1").arg(level.score));
   TotalQuesClearText->SetText(QStringLiteral("Total Questions: %1").arg(level.numberOfQuestions));
   Counts();
-  if (courseResult) return courseResult(false, level.score, level.score, 0);
+  if (courseResult) return courseResult(false, level.score, level.score, level.PassingScore, 0);
   FailedLevelPanel->Show();
 }
 

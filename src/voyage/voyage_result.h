@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/widgets.h"
+#include "voyage/animation_relays.h"
 
 namespace km {
 
@@ -19,6 +20,8 @@ class VoyageResult : public QObject {
   KM_WIDGET(Panel, congoGameClearPanel)
   KM_WIDGET(Panel, GameClearPanel)
   KM_WIDGET(Panel, ParticleFX)
+  /// The clear card's stars land one by one, each with the star sound.
+  KM_WIDGET(AnimationTrigger, ClearStars)
   KM_WIDGET(Label, ClearLevelNumText)
   KM_WIDGET(Label, TotalQuesClearText)
   KM_WIDGET(Label, EarnedCredits)
@@ -44,8 +47,8 @@ class VoyageResult : public QObject {
   bool Shown() const;
 
   /// The course's result and fail panels, which show a tap level's end in place of these: passed,
-  /// the voyage credits with the bonus, the credits earned and the bonus.
-  std::function<void(bool passed, int total, int credits, int bonus)> courseResult;
+  /// the voyage credits with the bonus, the credits earned, the passing credits and the bonus.
+  std::function<void(bool passed, int total, int credits, float passing, int bonus)> courseResult;
 
  private:
   void ShowClearLevelPanel();

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,8 +44,10 @@ AttemptKey KeyOf(const Json& record) {
 
 // Controls that leave the game for another program or undo the account itself; the rest is fair game.
 const std::set<QString> kOutOfBounds = {
-    "deleteConfirm", "deleteSsoConfirm", "updateNow",    "homeVideoApp",  "homeMentoringApp",
-    "loginGoogle",   "loginApple",       "loginCompany", "signUpCompany", "webSignOn",
+    "deleteConfirm",         "deleteSsoConfirm", "updateNow",       "homeVideoApp",    "homeMentoringApp",
+    "loginGoogle",           "loginApple",       "loginCompany",    "signUpCompany",   "webSignOn",
+    "aboutFirmLink",         "aboutMakerLink",   "signUpFirmLink",  "signUpMakerLink", "aboutFirmPrivacyLink",
+    "aboutMakerPrivacyLink", "aboutTermsLink",   "helpSupportLink",
 };
 
 // What moves a player on through home, the map, the levels and the course; tapped more often than the
@@ -91,17 +94,34 @@ const std::set<QString> kOnwards = {
     "contentErrorClose",
 };
 
+// Where the addresses that the game hands to the desktop go instead.
+class OpenedAddresses : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+ public Q_SLOTS:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
 class Abuse : public PracticeJourney {
  protected:
   Abuse() { contentDir_ = QStringLiteral(KEELMARK_CONTENT_DIR); }
 
-  /// Nothing outside the game may be started: no browser, mail composer or file manager.
+  /// Nothing outside the game may be started: no browser, mail composer or file manager. A stray tap
+  /// on a web or mail link hands its address to a handler that keeps it.
   void SetUp() override {
     oldPath_ = qgetenv("PATH");
     qputenv("PATH", noPrograms_.path().toUtf8());
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened_, "Open");
     PracticeJourney::SetUp();
   }
-  void TearDown() override { qputenv("PATH", oldPath_); }
+  void TearDown() override {
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    qputenv("PATH", oldPath_);
+  }
 
   /// Every attempt the server keeps for the player, with its outcome.
   std::map<AttemptKey, std::string> OnServer(const std::string& user) {
@@ -133,6 +153,7 @@ class Abuse : public PracticeJourney {
 
   QTemporaryDir noPrograms_;
   QByteArray oldPath_;
+  OpenedAddresses opened_;
 };
 
 // A form field: a text input, or one of the form's fields that holds one.
@@ -194,8 +215,8 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
 
   QTemporaryDir gallery;
   GameSetup setup = Setup();
-  setup.settings.push_back({"gallery_folder", gallery.path()});
-  setup.settings.push_back({"mail_composer", noPrograms_.filePath("mail")});
+  setup.settings.emplace_back("gallery_folder", gallery.path());
+  setup.settings.emplace_back("mail_composer", noPrograms_.filePath("mail"));
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
   GameData& gd = *GameData::Instance();
@@ -370,10 +391,11 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
     if (QQuickItem* field = named(now.controls(), "loginUserName")) {
       signIn(field);
     } else {
-      // Account pages take no back key; their own buttons lead out.
+      // Account pages take no back key; their own buttons lead out. What an open panel offers comes
+      // before the header's way back, which a panel of the scene leaves uncovered.
       QQuickItem* closer = nullptr;
-      for (QQuickItem* item : now.controls())
-        for (const char* end : {"Yes", "Back", "Close", "Cancel", "Later", "Ok", "Home"})
+      for (const char* end : {"Yes", "Close", "Cancel", "Later", "Ok", "Home", "No", "Back"})
+        for (QQuickItem* item : now.controls())
           if (!closer && item->objectName().endsWith(QLatin1String(end)) &&
               item->objectName() != QLatin1String("signOutYes"))
             closer = item;
@@ -428,3 +450,5 @@ TEST_F(Abuse, ACarelessCrewNeverStrandsTheGameNorLosesAnAttempt) {
 
 }  // namespace
 }  // namespace km::testing
+
+#include "abuse_test.moc"

@@ -81,9 +81,9 @@ std::vector<std::string> TakeCaught() {
 }
 
 struct BadAnswer {
-  const char* what;
+  const char* what = nullptr;
   server::Fault fault;
-  bool changesNothing;  // wrong types pass for a success: the step may then store what it was given
+  bool changesNothing = false;  // wrong types pass for a success: the step may then store what it was given
 };
 
 const BadAnswer kBadAnswers[] = {

@@ -10,6 +10,7 @@
 #include "accounts/login_form.h"
 #include "accounts/login_server.h"
 #include "accounts/user_management_controller.h"
+#include "home/player_panels.h"
 #include "home/shell.h"
 #include "platform/store.h"
 #include "state/game_data.h"
@@ -140,6 +141,10 @@ TEST(LoginSession, ASessionStoredByAnOlderVersionEndsWithItsContent) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
   EXPECT_NE(Store().GetString("IsLogIn"), "true");
   EXPECT_FALSE(QDir(data.path() + "/AssetBundle").exists());
+  // The player is told why the sign-in has to be made again.
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("updatedSignOut"); }));
+  ASSERT_TRUE(game.Tap("updatedSignOutOk"));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("updatedSignOut"); }));
 }
 
 TEST(LoginSession, AFailedBackgroundReloginKeepsTheServersTuning) {
@@ -202,12 +207,38 @@ TEST(LoginSession, APlayerWithoutARankIsAskedForOneUntilItIsSaved) {
   popups.RankChoice->SetIndex(2);
   ASSERT_TRUE(game.Tap("noRankSave"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }));
+  EXPECT_EQ(game.TextOf("profileUpdatedBody"), "Your profile data updated successfully!");
   EXPECT_EQ(Store().GetString("rank"), "Bosun");
   const auto sent = ParseJson(server.profileBody);
   ASSERT_TRUE(sent);
   EXPECT_EQ(JsonText(*sent, "rank"), "Bosun");
   EXPECT_EQ(JsonText(*sent, "email"), "k@x.example");
   EXPECT_EQ(JsonText(*sent, "dob"), "");
+}
+
+// A profile saved into another organisation leaves the page of the old one; a sign-in in the background
+// brings the new one's standing.
+TEST(LoginSession, AProfileSavedUnderAnotherOrganisationClosesThePageAndSignsInAgain) {
+  LoginServer server;
+  Game game(server.Setup());
+  server.Answer(200, Success("cadet"));
+  SignIn(game, "cadet", "right");
+  {
+    std::lock_guard lock(server.mutex);
+    server.profileAnswer =
+        R"({"status":"success","organization":"Caldmoor","firstname":"Kit","lastname":"Marlow"})";
+  }
+  UserProfile& page = *Accounts().shell().player->profile;
+  page.openprofilePanel();
+  ProfileEdit& form = *Accounts().profile();
+  form.ShowEditProfilerPanel();
+  form.EditEmailId->SetText("kit@fleet.example");
+  const int before = server.logins;
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave"); }));
+  ASSERT_TRUE(game.Tap("editSave"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return server.logins > before; }, 30));
+  EXPECT_FALSE(page.Profile->active());
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.TextOf("profileUpdatedBody").contains("updated"); }));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct LoginServer {
   std::vector<std::string> bodies;  // every login body, in order
   std::atomic<bool> hold = false;   // logins wait for the test's Release
   std::string profileBody;
+  std::string profileAnswer = R"({"status":"success","message":"Your profile has been updated."})";
   km::test::LoopbackServer http{[this](httplib::Server& s) {
     s.Post("/v1/vrls-login", [this](const httplib::Request& req, httplib::Response& res) {
       if (hold) http.Hold();
@@ -43,8 +44,7 @@ struct LoginServer {
            [this](const httplib::Request& req, httplib::Response& res) {
              std::lock_guard lock(mutex);
              profileBody = req.body;
-             res.set_content(R"({"status":"success","message":"Your profile has been updated."})",
-                             "application/json");
+             res.set_content(profileAnswer, "application/json");
            });
     s.Get("/pictures/good.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("new picture", "image/png");

@@ -54,12 +54,12 @@ GoogleSignInResult Fault(QStringList errors) {
 
 TEST(GoogleSignDemo, ReportsEachOutcomeOnceAndOnlyAnAcceptedAccount) {
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     GoogleSignInResult signIn;
     CloudDependencies dependencies;
     CloudSignInResult cloud;
-    const char* failure;  // what is reported as failed; null for nothing
-    bool success;
+    const char* failure = nullptr;  // what is reported as failed; null for nothing
+    bool success = false;
   };
   const CloudDependencies available{.checked = true, .status = QStringLiteral("Available")};
   const Case cases[] = {
@@ -139,8 +139,8 @@ TEST(ProviderSignIn, GoogleSendsItsAccountAndIsNotAdmittedOffline) {
 TEST(ProviderSignIn, TheGoogleButtonShowsWhenItsSettingsAreSet) {
   LoginServer server;
   GameSetup setup = server.Setup();
-  setup.settings.push_back({"google_client_id", "1234-abc.apps.example"});
-  setup.settings.push_back({"google_cloud_auth_url", server.http.Url("/cloud")});
+  setup.settings.emplace_back("google_client_id", "1234-abc.apps.example");
+  setup.settings.emplace_back("google_cloud_auth_url", server.http.Url("/cloud"));
   Game game(setup);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginGoogle"); }));
   game.Screenshot("login-with-google");

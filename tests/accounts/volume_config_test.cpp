@@ -41,6 +41,16 @@ TEST(VolumeConfig, NineHatchLevelsGetTheBuiltInTenthAndAddressesCarryTheVersion)
   EXPECT_EQ(t.LevelCourseIdArray.last(), "326");
   EXPECT_EQ(t.LevelQuizIdArray.last(), "52");
   EXPECT_EQ(t.Vol3Lev_Asset_Url[9], "");
+  const QList<Questions>& built = t.vol3Data[9].voyage_quizDetails.questions;
+  ASSERT_EQ(built.size(), 4);
+  EXPECT_EQ(built[0].question,
+            "When an ultrasonic test is carried out and no leaks are found, the vessel's hatch covers are "
+            "weathertight");
+  EXPECT_EQ(built[2].options.size(), 5);
+  EXPECT_EQ(
+      built[3].description,
+      "As a rule of thumb, packing rubber design compression can be considered as being 25% of the nominal "
+      "thickness of the packing rubber");
   // Levels 1 and 2 of Volume 1 come with the app; the third is downloaded from the versioned folder.
   EXPECT_EQ(t.Vol1Lev_Asset_Url[1], "");
   EXPECT_EQ(t.Vol1Lev_Asset_Url[2], "http://h/AssetBundles_2_4_1/v1l3");

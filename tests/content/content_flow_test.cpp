@@ -73,7 +73,7 @@ struct Flow {
   /// Steps frames of a tenth of a second until `done`, at most `seconds` of game time; the short pause
   /// lets the server's thread answer.
   bool Run(const std::function<bool()>& done, double seconds = 120) {
-    for (double t = 0; t < seconds; t += 0.1) {
+    for (int frame = 0; frame * 0.1 < seconds; ++frame) {
       if (done()) return true;
       engine.Step(0.1);
       std::this_thread::sleep_for(std::chrono::microseconds(300));

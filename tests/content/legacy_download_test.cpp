@@ -127,7 +127,7 @@ struct Ground {
   /// Steps frames of a tenth of a second; the watchdogs run on game time, so each frame also leaves the
   /// loopback server a few real milliseconds, as a phone's frame would.
   bool Run(const std::function<bool()>& done, double seconds = 60) {
-    for (double t = 0; t < seconds; t += 0.1) {
+    for (int frame = 0; frame * 0.1 < seconds; ++frame) {
       if (done()) return true;
       engine.Step(0.1);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -58,11 +58,11 @@ struct Downloaded : LevelGround {
 
 TEST(LevelSetUp, MarksAndKeysFollowTheLevelsPlaceInTheTuning) {
   struct Case {
-    int volume, level;
+    int volume = 0, level = 0;
     QList<int> defects;
-    int extra;
-    float total, pass;
-    const char* lastKey;
+    int extra = 0;
+    float total = 0, pass = 0;
+    const char* lastKey = nullptr;
   };
   // With five Volume 1 levels, Volume 2 level 3 has entry 7 of the tuning; extra entries count as marks.
   for (const Case& c : {Case{2, 3, {1, 2, 1, 4, 1}, 0, 45, 31.5f, "KMKV2L3_Q05"},

@@ -179,6 +179,11 @@ class CourseJourney : public PracticeJourney, public ::testing::WithParamInterfa
       const QString p = Prefix(game);
       // Only type 8 points an arrow at the part.
       EXPECT_EQ(game.Shows(p + "arrow"), types.back() == 8) << level << " " << q;
+      // The tags waiting in the tray lie clear of the screenshot buttons.
+      QStringList waiting;
+      for (int i = 0; i < gc->board()->tags.size(); ++i)
+        if (gc->board()->tags[i]->visible()) waiting << p + "tag" + QString::number(i);
+      game.ExpectScreenshotsClearOf(waiting);
       PlaceEveryTag(game);
       const QString name = QString::number(types.back()) + (sideways ? "-lands" : "");
       Look(game, shot + "type" + name + "-placed");

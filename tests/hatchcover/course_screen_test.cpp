@@ -202,7 +202,9 @@ TEST_F(CourseScreen, ATurnSendsAHeldTagHomeAndKeepsPlacedTagsAndMarks) {
   ASSERT_TRUE(game->Tap("goalStart"));
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
   ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  EXPECT_FALSE(gdp->level.IsGameStarted);  // play starts a moment after the tutorial goes
   ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseTutorial"); }, 2));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return gdp->level.IsGameStarted; }, 0.5));
   GameControls* gc = Scene()->gc();
   SingleTagDrag* tag = gc->board()->tags[0];
 
@@ -265,6 +267,24 @@ TEST_F(CourseScreen, TurnedSidewaysTheQuitConfirmationClosesAndTheClockRunsAgain
   game->Advance(2);
   EXPECT_NE(timer->textTime->text(), frozen);
   EXPECT_TRUE(gdp->level.IsGameStarted);
+}
+
+// The skip card closes by an upward swipe as by its button, and play moves on once.
+TEST_F(CourseScreen, TheSkipCardClosesByAnUpwardSwipe) {
+  ASSERT_TRUE(game->Tap("goalStart"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseTutorialClose"); }, 2));
+  ASSERT_TRUE(game->Tap("courseTutorialClose"));
+  ASSERT_TRUE(game->AdvanceUntil(
+      [&] { return !game->Shows("courseTutorial") && game->Find("courseSkip")->isEnabled(); }, 2));
+  ASSERT_TRUE(game->Tap("courseSkip"));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Shows("courseSkipClose"); }, 2));
+  game->Advance(0.5);
+  const QPointF from = Centre("courseSkipPanel");
+  game->Drag(from, from - QPointF(0, 300));
+  ASSERT_TRUE(game->AdvanceUntil([&] { return !game->Shows("courseSkipPanel"); }, 2));
+  game->Advance(0.5);
+  EXPECT_EQ(Scene()->gc()->QuesNumberText->text(), "2 / 3");
+  EXPECT_EQ(Records().back()["graderight"], "skip");
 }
 
 // Signing out in mid-play holds the clock while the player decides, then books the attempt once.

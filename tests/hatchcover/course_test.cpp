@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hatchcover/game_controls.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -54,7 +56,7 @@ struct Course : LevelGround {
   }
 
   void Run(double seconds) {
-    const int frames = int(seconds * 60 + 0.5);
+    const auto frames = int(std::lround(seconds * 60));
     for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
   }
   SingleTagDrag* Tag(const QString& text) {
@@ -314,6 +316,24 @@ TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {
   r->HideMCQReviewPanel();
   EXPECT_FALSE(r->MCQGameReviewPanelsParent->active());
   EXPECT_TRUE(c.gc->FailPanel->active());
+}
+
+TEST(Course, AnAttemptCarriesNoRecordsOfOneLeftBeforeItsBooking) {
+  Course c;
+  c.state.level.quizQuestionListAnsforSubmit = Json::array({Json{{"name", "l1_q5"}}});
+  c.Play(Json::array({Single()}));
+  EXPECT_EQ(c.Records().size(), 1u) << c.Records().dump();
+  const auto queued = c.state.queue.Records(c.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0]["questions"].size(), 1u) << queued[0]["questions"].dump();
+}
+
+TEST(Course, PlayBuzzesOnceAtItsFirstStartAndNotAsTheClockRunsOut) {
+  Course c;
+  c.Play(Json::array({Single()}));
+  c.gc->StartGame();  // play goes on after a panel: no second start
+  c.Run(25);
+  EXPECT_EQ(c.vibrator.pulses, 1);
 }
 
 TEST(Course, LevelIsBookedOnceWithItsRoundedFirstBonus) {

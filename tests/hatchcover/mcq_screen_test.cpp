@@ -55,8 +55,15 @@ struct McqScreen : PracticeJourney {
     game->Advance(0.5);
     game->Screenshot("mcq-goal");
     ASSERT_TRUE(game->Tap("goalStart"));
+    // The level has no tutorial to show: play starts as the goal panel goes.
+    bool tutorial = false;
     ASSERT_TRUE(game->AdvanceUntil(
-        [&] { return GameData::Instance()->level.IsGameStarted && !game->Shows("courseTutorial"); }, 15));
+        [&] {
+          tutorial = tutorial || game->Shows("courseTutorial");
+          return GameData::Instance()->level.IsGameStarted;
+        },
+        15));
+    EXPECT_FALSE(tutorial);
     game->Advance(0.5);
   }
   GameControls& Gc() { return *qobject_cast<HatchCoverScene*>(game->app().engine()->Scene())->gc(); }
@@ -87,6 +94,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   GameData& gd = *GameData::Instance();
   // Before answering: a choice made upright stays chosen in the landscape tree.
   game->Screenshot("mcq-open");
+  game->ExpectScreenshotsClearOf({"mcqOption4"});
   EXPECT_TRUE(Whole("mcqQuestion"));
   EXPECT_TRUE(Whole("mcqOption0Text"));
   ASSERT_TRUE(game->Tap("mcqOption0"));
@@ -97,6 +105,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_TRUE(game->Find("landssubmitBtn")->isEnabled());
   game->Advance(0.5);
   game->Screenshot("mcq-open-lands");
+  game->ExpectScreenshotsClearOf({"landsMcqOption4"});
   EXPECT_TRUE(Whole("landsMcqQuestion"));
   EXPECT_TRUE(Whole("landsMcqOption0Text"));
 
@@ -147,6 +156,7 @@ TEST_F(McqScreen, ChoicesAndTheReviewKeepTheirStateThroughEveryTurn) {
   EXPECT_FALSE(game->Find("mcqReviewPrev")->isEnabled());
   game->Advance(0.5);
   game->Screenshot("mcq-review");
+  game->ExpectScreenshotsClearOf({"mcqReviewOption4"});
   EXPECT_TRUE(Whole("mcqReviewQuestion"));
   EXPECT_TRUE(Whole("mcqReviewOption0Text"));
   ASSERT_TRUE(game->Tap("mcqReviewNext"));

@@ -112,6 +112,50 @@ TEST_F(TapLevel, LevelFourIsClearedByTapsAndBookedWithTheCourseMarks) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level4"); }, 10));
 }
 
+// A tap level failed: one question found and four skipped fall short of the pass mark, and the
+// course's fail card says so with the voyage's counts, credits and pass mark.
+TEST_F(TapLevel, LevelFourFailedShowsTheVoyagesNumbersOnTheCoursesFailCard) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
+  // The briefing's switch chooses the tap mode, and back.
+  const UITouchController& touch = *Scene(game).voyage()->touch();
+  ASSERT_TRUE(game.Tap("readyDoubleTap"));
+  EXPECT_FALSE(touch.IsSingleTouch());
+  ASSERT_TRUE(game.Tap("readyDoubleTap"));
+  EXPECT_TRUE(touch.IsSingleTouch());
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_NO_FATAL_FAILURE(TapEveryDefect(game, Scene(game)));
+  GameController& voyage = *Scene(game).voyage()->controller();
+  for (int q = 1; q < 5; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || voyage.timer().IsOn(); }));
+    if (game.Shows("defectClose")) {
+      ASSERT_TRUE(game.Tap("defectClose"));
+    }
+    ASSERT_TRUE(game.AdvanceUntil([&] { return voyage.QuestionOpen() && voyage.timer().IsOn(); }));
+    game.Advance(0.4);
+    ASSERT_TRUE(game.Tap("skipButton"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("skipClose"); }));
+    ASSERT_TRUE(game.Tap("skipClose"));
+  }
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("courseFailRetry"); }, 10));
+  game.Advance(0.5);
+  game.Screenshot("tap-level-failed");
+  GameControls& gc = *Scene(game).gc();
+  EXPECT_EQ(gc.failLevText->text(), "Unsuccessful Attempt!");
+  EXPECT_EQ(game.TextOf("failText"), "You have not earned enough credits to complete the " +
+                                         GameData::Instance()->tuning.Vol3_Lev_Name.value(3));
+  EXPECT_EQ(game.TextOf("TotalQuestionTextss"), "Total Questions: 5");
+  EXPECT_EQ(game.TextOf("CorrectAnswertextss"), "Correct Answers: 1");
+  EXPECT_EQ(game.TextOf("incoorrect"), "Incorrect Answers: -");
+  EXPECT_EQ(game.TextOf("skipped"), "Skipped Questions: 4");
+  EXPECT_EQ(gc.totalQueFailText->text(), "Credits Earned: 10");
+  EXPECT_EQ(gc.failCreditsText->text(), "Voyage Credits: 10");
+  EXPECT_EQ(gc.correctedQueFailText->text(), "30");
+  EXPECT_EQ(gc.incorrectQueFailText->text(), "0");
+  EXPECT_FALSE(game.Shows("courseResultPanel"));
+}
+
 /// The way an item's own x axis points on the screen, in degrees.
 double ScreenAngle(const QQuickItem& item) {
   const QPointF origin = item.mapToScene({0, 0}), across = item.mapToScene({item.width(), 0});

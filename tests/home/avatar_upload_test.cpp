@@ -60,7 +60,7 @@ TEST(AvatarUpload, OnlyAnAnswerWithTheNewAddressCountsAndAnyOtherKeepsTheStoredO
   ASSERT_TRUE(wide.save(file));
   AvatarServer server;
   GameSetup setup = OnServer(server.http.Url("/"));
-  setup.settings.push_back({"gallery_folder", pictures.path()});
+  setup.settings.emplace_back("gallery_folder", pictures.path());
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInByForm(game));
   Profileupload& avatar = *Player().avatar;
@@ -97,7 +97,7 @@ TEST(AvatarUpload, OnlyAnAnswerWithTheNewAddressCountsAndAnyOtherKeepsTheStoredO
     EXPECT_EQ(avatar.PickImgSize->height(), 200);
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.app().cropper()->cropPanel->active(); }));
     ASSERT_TRUE(game.Tap("uploadConfirmSend"));
-    const bool ok = std::string(c.stored).size() > 0;
+    const bool ok = !std::string(c.stored).empty();
     ASSERT_TRUE(game.AdvanceUntil(
         [&] { return ok ? !avatar.uploadImgPanel->active() : avatar.errorMsg->visible(); }, 20));
     EXPECT_FALSE(Accounts().shell().LoadingBar->active());

@@ -143,6 +143,20 @@ TEST_F(HomeFixture, TheBackKeyClosesPagesAndMapsBeforeAnythingElse) {
   EXPECT_TRUE(game.Shows("homePlay"));
 }
 
+// The header's home button leaves the map, and a page over it, for the home page in one tap.
+TEST_F(HomeFixture, TheHeadersHomeButtonGoesStraightHome) {
+  SignIn();
+  ASSERT_TRUE(game.Tap("homePlay"));
+  ASSERT_TRUE(game.Tap("volume1"));
+  Page().pages()->ShowAnnotationPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("annotationPage"); }));
+  ASSERT_TRUE(game.Tap("headerHome"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay") && !game.Shows("annotationPage"); }));
+  ASSERT_TRUE(game.Tap("homePlay"));
+  EXPECT_TRUE(game.Shows("volume1"));
+  EXPECT_FALSE(game.Shows("level1"));
+}
+
 // The settings switches mute what they name; the music stays muted on the home scene either way.
 TEST_F(HomeFixture, TheSettingsSwitchesMuteEffectsAndMusic) {
   SignIn();

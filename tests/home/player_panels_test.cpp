@@ -121,7 +121,20 @@ TEST_F(StandingFixture, OpeningAsksForItsFilterAndTheOwnRowLeads) {
   EXPECT_EQ(rows[0]["badge"], "2");
   EXPECT_EQ(rows[1]["badge"], "");
   EXPECT_EQ(rows[1]["duration"], "01:15");
+  EXPECT_EQ(game.TextOf("leadOrganisation"), "<b>Organization:</b> Others");
+  EXPECT_EQ(game.TextOf("leadAttempts1"), "3");
   game.Screenshot("leaderboard");
+  // The level filter opens by its button, and folds again under the name of the level chosen.
+  EXPECT_FALSE(game.Shows("leadLevel2"));
+  ASSERT_TRUE(game.Tap("leadLevelFilter"));
+  ASSERT_TRUE(game.Tap("leadLevel2"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(JsonText(*ParseJson(server.Get(server.lastLeaderboardBody)), "level"), "2");
+  EXPECT_FALSE(game.Shows("leadLevel2"));
+  EXPECT_EQ(Player().board->LevelFilterHeadingButton->text(), "Voyage 2");
+  game.Turn();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.TextOf("leadOrganisation") == "Organization: Others"; }));
+  game.Turn();
 }
 
 TEST_F(StandingFixture, OnlyARealAnswerReplacesTheCache) {

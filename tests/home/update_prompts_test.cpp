@@ -22,7 +22,7 @@ struct PromptCase {
 
 TEST(UpdatePrompts, OptionalExpiredAndCompulsoryUpdates) {
   // Noon on 5 March 2024, UTC.
-  const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
+  QDateTime now(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
   const PromptCase cases[] = {
       {"optional until tomorrow", "1.1", false, "06/03/2024", true, true, true,
        "New version of Keelmark app now available. Please update your app for better experience. You can "

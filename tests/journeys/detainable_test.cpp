@@ -48,6 +48,9 @@ TEST(DetainableQuiz, TenRightOfTwentyPassesAndALateSwipeCountsNothing) {
   EXPECT_EQ(quiz.numberOfWrongtAnsGiven, 9);
   game.Advance(0.5);
   game.Screenshot("quiz-passed");
+  // Every reading, at its widest, stands whole in a phone's window.
+  for (const char* reading : {"quizCount", "quizRight", "quizWrong", "quizScore"})
+    EXPECT_TRUE(QRectF(QPointF(), game.app().window()->size()).contains(game.Drawn(reading))) << reading;
   ASSERT_TRUE(game.Tap("quizPassHome"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.app().engine()->SceneName() == "Home"; }));
 }

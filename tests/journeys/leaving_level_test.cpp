@@ -1,4 +1,5 @@
-// Every way out of a level ends on a page of the home scene, never on the bare splash.
+// Every way out of a level ends on a page of the home scene, never on the bare splash; the leaderboard
+// opens over a level and hands it back as it was.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,25 @@ TEST_F(LeavingLevel, TheLevelsBackButtonAndLeaveOpenTheLevelMap) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
   ASSERT_TRUE(game.Tap("quitYes"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }, 60));
+}
+
+TEST_F(LeavingLevel, TheLeaderboardOpensOverALevelAndHoldsItsClock) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+  ASSERT_NO_FATAL_FAILURE(StartLevelOne(game));
+  ASSERT_NO_FATAL_FAILURE(OpenQuestion(game));
+  TimerController& timer = LevelOf(game).controller()->timer();
+  ASSERT_TRUE(game.Tap("levelLeaderboard"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("leadRow0"); }, 30));
+  const int left = timer._seconds;
+  game.Advance(3);
+  EXPECT_EQ(timer._seconds, left);
+  // The back key closes the leaderboard only; the level goes on.
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("leaderboardPage"); }));
+  game.Advance(1);
+  EXPECT_FALSE(game.Shows("quitConfirm"));
+  EXPECT_TRUE(timer.IsOn());
 }
 
 // A level whose play could not start offers to fetch the game data again, which offline says so and

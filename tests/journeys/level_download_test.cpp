@@ -56,6 +56,13 @@ TEST(LevelDownload, ConfirmedSizeThenProgressThenTheLevelStarts) {
       << game.TextOf("confirmDownloadBody").toStdString();
   game.Advance(0.5);  // the panel's fade
   game.Screenshot("level-download-confirm");
+  // The header over the map is shut with it: its way back leaves the confirmation and the map as they are.
+  const QRectF back = game.Drawn("headerBack");
+  ASSERT_FALSE(back.isEmpty());
+  game.TapAt(back.center());
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shows("levelMap"));
+  EXPECT_TRUE(game.Shows("confirmDownloadButton"));
 
   ASSERT_TRUE(game.Tap("confirmDownloadButton"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("contentProgress"); }));

@@ -29,8 +29,8 @@ class OtherSignIns : public PracticeJourney {
 
   /// Signs in on the server as a companion app on this device would, and returns its token.
   std::string CompanionToken(const QString& dataDir, const std::string& user, const std::string& password) {
-    const EncryptionDecryption cipher(std::string(cipher_defaults::kCredentialKey),
-                                      std::string(cipher_defaults::kCredentialIv));
+    const EncryptionDecryption cipher{std::string(cipher_defaults::kCredentialKey),
+                                      std::string(cipher_defaults::kCredentialIv)};
     const std::string device = device_info::DeviceId(dataDir).toStdString();
     httplib::Client client("127.0.0.1", server_->Port());
     auto answer =
@@ -99,8 +99,8 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
     ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
   GameSetup setup = Setup(data.path());
-  setup.settings.push_back(
-      {"companion_programs", QStringLiteral(R"({"app.keelmark.reelhaven": "%1"})").arg(program)});
+  setup.settings.emplace_back("companion_programs",
+                              QStringLiteral(R"({"app.keelmark.reelhaven": "%1"})").arg(program));
   Game game(setup);
   EXPECT_TRUE(qgetenv("KEELMARK_EXTRA_ARG1").isEmpty());
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 600));
@@ -114,7 +114,8 @@ TEST_F(OtherSignIns, ACompanionHandsItsSignInOverAndIsOpenedWithThePlayers) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("noRankSave"); }, 30));
   game.app().accounts()->popups()->RankChoice->SetIndex(1);
   ASSERT_TRUE(game.Tap("noRankSave"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank") && game.Shows("profileUpdatedOk"); }, 30));
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
   game.Advance(1);
   // The companion apps are the client firm's, and a member of it was handed over.
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homeVideoApp"); }));

@@ -33,38 +33,21 @@ class ProfileJourney : public PracticeJourney {
   QTemporaryDir gallery_;
 };
 
-/// The screenshot buttons, opened out, lie over none of the named controls that show.
-static void ExpectScreenshotsClearOf(Game& game, std::initializer_list<const char*> names) {
-  for (const char* button :
-       {"screenshotOpen", "landScreenshotOpen", "screenshotCapture", "landScreenshotCapture"}) {
-    QQuickItem* shot = game.Find(button);
-    if (!shot) continue;
-    const QRectF over = shot->mapRectToScene(shot->boundingRect());
-    EXPECT_TRUE(QRectF(QPointF(), game.app().window()->size()).contains(over)) << button;
-    for (const char* name : names) {
-      QQuickItem* control = game.Find(name);
-      ASSERT_TRUE(control) << name;
-      EXPECT_FALSE(over.intersects(control->mapRectToScene(control->boundingRect())))
-          << button << " over " << name;
-    }
-  }
-}
-
 TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoControl) {
   Game game(Setup());
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
   game.Advance(1);
-  const auto home = {"homeSignOut", "homeFeedback",   "homeScorecard",
-                     "homePlay",    "headerSettings", "headerName"};
+  const QStringList home = {"homeSignOut", "homeFeedback",   "homeScorecard",
+                            "homePlay",    "headerSettings", "headerName"};
   ASSERT_TRUE(game.Shows("screenshotOpen"));
-  ExpectScreenshotsClearOf(game, home);
+  game.ExpectScreenshotsClearOf(home);
   ASSERT_TRUE(game.Tap("screenshotOpen"));
   game.Advance(0.5);
-  ExpectScreenshotsClearOf(game, home);
+  game.ExpectScreenshotsClearOf(home);
   game.Turn();
   game.Advance(0.5);
   ASSERT_TRUE(game.Shows("landScreenshotCapture"));
-  ExpectScreenshotsClearOf(game, home);
+  game.ExpectScreenshotsClearOf(home);
   game.Turn();
   game.Advance(0.5);
 
@@ -80,7 +63,7 @@ TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoContro
   game.TapAt(gear->mapToScene({gear->width() / 2, gear->height() / 2}));
   game.Advance(0.5);
   EXPECT_FALSE(game.Shows("settingPanel"));
-  ExpectScreenshotsClearOf(game, {"editSave", "editClose"});
+  game.ExpectScreenshotsClearOf({"editSave", "editClose"});
   EXPECT_TRUE(game.Tap("screenshotCapture"));
   game.Back();  // what is on top goes first
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("editSave"); }));
@@ -93,7 +76,7 @@ TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoContro
   ASSERT_TRUE(game.Tap("homeLeaderboard"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("leadRow0"); }, 30));
   game.Advance(1);
-  ExpectScreenshotsClearOf(game, {"leadRow0", "leaderboardPageBack"});
+  game.ExpectScreenshotsClearOf({"leadRow0", "leaderboardPageBack"});
   game.Turn();
   game.Advance(1);
   game.Screenshot("leaderboard-turned");
@@ -124,8 +107,8 @@ TEST_F(ProfileJourney, ScorecardAndLeaderboardOnlineAndOfflineThenACroppedAvatar
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   }
   GameSetup setup = Setup();
-  setup.settings.push_back({"gallery_folder", gallery_.path()});
-  setup.settings.push_back({"mail_composer", composer});
+  setup.settings.emplace_back("gallery_folder", gallery_.path());
+  setup.settings.emplace_back("mail_composer", composer);
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
 

@@ -103,9 +103,9 @@ TEST_F(PracticeServerFixture, SignsInRemembersAndSignsInOfflineWithTheRightPassw
 
 TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
   struct Size {
-    const char* name;
+    const char* name = nullptr;
     QSize window;
-    bool turn;
+    bool turn = false;
   };
   const Size sizes[] = {{"phone", {443, 960}, false},
                         {"phone-turned", {443, 960}, true},
@@ -163,6 +163,8 @@ TEST_F(PracticeServerFixture, TheMainScreensFitPhoneAndTabletUprightAndTurned) {
     ASSERT_TRUE(game.Tap("homeSignOut"));
     ASSERT_TRUE(game.Tap("signOutYes"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignIn"); }));
+    // The next person finds the cursor in the user name, not where the last one left it.
+    EXPECT_TRUE(Focused(game, "loginUserName"));
   }
 }
 

@@ -26,8 +26,12 @@ namespace {
 class Browser : public QObject {
   Q_OBJECT
  public:
-  Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-  ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+  Browser() {
+    for (const char* scheme : {"https", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
+  }
+  ~Browser() override {
+    for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
   QList<QUrl> opened;
  public Q_SLOTS:
   void Open(const QUrl& url) { opened << url; }
@@ -76,8 +80,8 @@ class SignUpJourney : public PracticeJourney {
 TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   GameSetup setup = Setup();
   const QUrl firm("https://firm.example/"), maker("https://maker.example/about");
-  setup.settings.push_back({"firm_site", firm.toString()});
-  setup.settings.push_back({"maker_site", maker.toString()});
+  setup.settings.emplace_back("firm_site", firm.toString());
+  setup.settings.emplace_back("maker_site", maker.toString());
   Game game(setup);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginSignUp"); }));
   ASSERT_TRUE(game.Tap("loginSignUp"));
@@ -199,7 +203,10 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("invalidUser"); }, 1));
   EXPECT_EQ(game.app().shell()->RegContratsText->text(),
             "Your account now has access to the game. Please sign in again.");
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+  // It need not be waited out: its button closes it at once.
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Tap("confirmRegisterClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 0.5));
 
   // Signing in is a new request; the form kept the name and password, and it now gets in.
   if (game.Shows("noInternetClose")) {
@@ -213,15 +220,34 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
   }
 
   {
-    // The about page carries the same links.
+    // The about pages carry the same links, the privacy policies and the terms; help writes to support.
     Browser browser;
     ASSERT_TRUE(game.Tap("homeAbout"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("aboutMakerLink"); }));
-    ASSERT_TRUE(game.Tap("aboutMakerLink"));
-    ASSERT_TRUE(game.Tap("aboutFirmLink"));
-    EXPECT_EQ(browser.opened, (QList<QUrl>{maker, firm}));
+    const std::pair<const char*, std::vector<const char*>> pages[] = {
+        {"aboutFirm", {"aboutFirmLink", "aboutFirmPrivacyLink"}},
+        {"aboutPlatform", {"aboutMakerLink", "aboutMakerPrivacyLink", "aboutTermsLink"}},
+        {"aboutKeelmark", {}}};
+    for (const auto& [row, links] : pages) {
+      const char* const name = row;  // a lambda may not capture a structured binding in every compiler
+      ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows(name); })) << row;
+      ASSERT_TRUE(game.Tap(row));
+      game.Advance(1);
+      for (const char* link : links) ASSERT_TRUE(game.Tap(link)) << link;
+      game.Back();
+      game.Advance(2.1);
+    }
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{firm, QUrl("https://keelmark.app/caldmoor-offshore/privacy-policy"), maker,
+                           QUrl("https://maker.example/about/privacypolicy"),
+                           QUrl("https://maker.example/about/termsandconditions")}));
     ASSERT_TRUE(game.Tap("aboutPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("aboutPage"); }));
+    ASSERT_TRUE(game.Tap("homeHelp"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("helpSupportLink"); }));
+    ASSERT_TRUE(game.Tap("helpSupportLink"));
+    EXPECT_EQ(browser.opened.last(), QUrl("mailto:support@keelmark.app"));
+    ASSERT_TRUE(game.Tap("helpPageClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("helpPage"); }));
   }
 
   // The player changes the password: the checks mark their fields, a wrong current one is refused.
@@ -555,7 +581,9 @@ TEST_F(SignUpJourney, ACrewMemberOfTheFirmIsVerifiedAfterRegistering) {
   EXPECT_GT(popups->RankChoice->options().size(), 1);
   popups->RankChoice->SetIndex(1);
   ASSERT_TRUE(game.Tap("noRankSave"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank"); }, 30));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noRank") && game.Shows("profileUpdatedOk"); }, 30));
+  ASSERT_TRUE(game.Tap("profileUpdatedOk"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("profileUpdated"); }));
   if (game.Shows("tutorialPageClose")) {
     ASSERT_TRUE(game.Tap("tutorialPageClose"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("tutorialPage"); }));

@@ -67,5 +67,22 @@ TEST_F(StandingJourney, LeaderboardOnlineThenFromItsCacheInFlightMode) {
   game.TakeWarnings();
 }
 
+// The picture prompt comes once for each sign-in of the run, so the next player at the tablet gets it.
+TEST_F(StandingJourney, ThePicturePromptComesAgainAfterASignOut) {
+  Game game(Setup());
+  for (int signIn = 0; signIn < 2; ++signIn) {
+    SCOPED_TRACE(signIn);
+    ASSERT_NO_FATAL_FAILURE(SignInToHome(game));
+    ASSERT_TRUE(game.Tap("homeProfile"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("suggestPictureLater"); }));
+    ASSERT_TRUE(game.Tap("suggestPictureLater"));
+    game.Advance(1);
+    ASSERT_TRUE(game.Tap("profilePageBack"));
+    game.Advance(1);
+    ASSERT_TRUE(game.Tap("homeSignOut"));
+    ASSERT_TRUE(game.Tap("signOutYes"));
+  }
+}
+
 }  // namespace
 }  // namespace km::testing

@@ -84,12 +84,8 @@ class VoyageJourney : public PracticeJourney {
     const QRectF window(QPointF(), game.app().window()->size());
     const QRectF image = photo->mapRectToScene(photo->boundingRect());
     // The bars run along the review's top and bottom, whichever way they stand in the window.
-    const auto drawn = [&](const char* name) {
-      QQuickItem* item = game.Find(name);
-      return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
-    };
-    const QRectF top = drawn("reviewTopBar");
-    const QRectF bottom = drawn("reviewBottomBar");
+    const QRectF top = game.Drawn("reviewTopBar");
+    const QRectF bottom = game.Drawn("reviewBottomBar");
     ASSERT_FALSE(top.isEmpty() || bottom.isEmpty());
     int markers = 0;
     for (QQuickItem* marker : photo->childItems()) {
@@ -106,6 +102,21 @@ class VoyageJourney : public PracticeJourney {
       EXPECT_FALSE(ring.intersects(bottom)) << "under the bottom bar";
     }
     EXPECT_GE(markers, 4);
+  }
+
+  /// The card of pop-up `name`, where it is drawn in the window: whole inside it and upright.
+  static QRectF UprightCard(Game& game, const QString& name) {
+    QQuickItem* popUp = game.Find(name);
+    QQuickItem* card = popUp ? popUp->property("card").value<QQuickItem*>() : nullptr;
+    if (!card) {
+      ADD_FAILURE() << name.toStdString() << " does not show";
+      return {};
+    }
+    const QLineF top(card->mapToScene(QPointF(0, 0)), card->mapToScene(QPointF(card->width(), 0)));
+    EXPECT_LT(std::fmod(top.angle() + 1, 360), 2) << name.toStdString() << " turned by " << top.angle();
+    const QRectF drawn = card->mapRectToScene(card->boundingRect());
+    EXPECT_TRUE(QRectF(QPointF(), game.app().window()->size()).contains(drawn)) << name.toStdString();
+    return drawn;
   }
 
   static int Defects(Game& game) {
@@ -222,6 +233,7 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("clearNext"); }));
   game.Advance(1);
   game.Screenshot("voyage-cleared");
+  game.ExpectScreenshotsClearOf({"clearHome", "clearNext"});
   EXPECT_EQ(game.TextOf("clearText"), "You have successfully completed the Voyage 1.");
   // The attempt reaches the practice server once, cleared with the credits of the questions found, with
   // one record per question, each with its outcome.
@@ -290,6 +302,11 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("failRetry"); }));
   game.Advance(1);
   game.Screenshot("voyage-failed");
+  // Held sideways, the card is shrunk to the window's height, its buttons in reach.
+  game.Turn();
+  UprightCard(game, "failPanel");
+  EXPECT_TRUE(QRectF(QPointF(), game.app().window()->size()).contains(game.Drawn("failRetry")));
+  game.Turn();
   ASSERT_TRUE(game.AdvanceUntil([&] { return ServerAttempts().size() == seeded + 1; }, 20));
   EXPECT_EQ(ServerAttempts().back().status, "failed");
 
@@ -344,6 +361,37 @@ TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {
   EXPECT_EQ(attempts.back().status, "failed");
   EXPECT_EQ(attempts.back().record["questions"].size(), 1u);
   EXPECT_EQ(attempts.back().record["questions"][0]["graderight"], "skip");
+}
+
+// Held sideways before play, the briefing reads upright though the layout waits for play to follow the
+// device; the shell's confirmation over the level is drawn at the level's scale, clear of the screenshot
+// buttons.
+TEST_F(VoyageJourney, HeldSidewaysTheBriefingAndTheQuitConfirmationReadUprightAtTheLevelsScale) {
+  Game game(Setup());
+  StartLevelOne(game);
+  game.Turn();
+  game.Advance(0.5);
+  UprightCard(game, "readyPanel");
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() || game.Shows("defectClose"); }));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("defectPanel"); }));
+  }
+  // The level's own card, which fits the window whole, against the shell's.
+  ASSERT_TRUE(game.Tap("hintButton"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("hintClose"); }));
+  game.Advance(0.5);
+  const QRectF hint = UprightCard(game, "hintPanel");
+  ASSERT_TRUE(game.Tap("hintClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Level(game).timer()->IsOn() && !game.Shows("hintPanel"); }));
+  game.Advance(2.1);
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  game.Advance(0.5);
+  EXPECT_NEAR(UprightCard(game, "quitConfirm").width(), hint.width(), 2);
+  game.ExpectScreenshotsClearOf({"quitYes", "quitNo"});
+  ASSERT_TRUE(game.Tap("quitNo"));
 }
 
 /// Answers the question in play: its defects found, its answer closed.
@@ -415,12 +463,15 @@ TEST_F(VoyageJourney, DownloadsAndClearsAVolumeTwoLevelThenPlaysItFromItsArchive
   Game game(Setup(data.path()));
   game.SetFlightMode(true);
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }, 30));
-  // An upload that the last run had not seen answered is still queued, and can't go out at sea.
+  // An upload that the last run had not seen answered is still queued, and can't go out at sea: the
+  // offer to send it, or the notice that it can't go, is put off.
   game.Advance(1);
-  if (game.Shows("noNetForSyncOk")) {
-    ASSERT_TRUE(game.Tap("noNetForSyncOk"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("noNetForSync"); }));
-  }
+  for (const char* later : {"confirmSyncLater", "noNetForSyncOk"})
+    if (game.Shows(later)) {
+      ASSERT_TRUE(game.Tap(later));
+      ASSERT_TRUE(
+          game.AdvanceUntil([&] { return !game.Shows("confirmSync") && !game.Shows("noNetForSync"); }));
+    }
   ASSERT_TRUE(game.Tap("homePlay"));
   // Every volume keeps the cover it was given online.
   for (const QString volume : {"volume1", "volume2", "volume3"}) {

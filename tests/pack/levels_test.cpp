@@ -57,7 +57,6 @@ double Narrowest(const HitShape& s) {
     case HitShape::Kind::Capsule:
       return std::min(s.size.width(), s.size.height());
     case HitShape::Kind::Circle:
-      return 2 * s.radius;
     case HitShape::Kind::Edge:
       return 2 * s.radius;
     case HitShape::Kind::Polygon:

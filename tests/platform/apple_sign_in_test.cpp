@@ -27,7 +27,7 @@ TEST(AppleSignInTest, ScriptedClientAnswersOnlyAtUpdate) {
       true, true, [&](const AppleIdCredential& c) { seen.push_back("signed in " + c.userId); },
       [&](const AppleSignInError& e) { seen.push_back("failed " + e.CodeName()); });
   client.GetCredentialState(
-      "002.apple", [&](AppleCredentialState) { seen.push_back("state"); },
+      "002.apple", [&](AppleCredentialState) { seen.emplace_back("state"); },
       [&](const AppleSignInError& e) { seen.push_back("state failed " + e.CodeName()); });
   client.Revoke("gone");
   EXPECT_TRUE(seen.empty());

@@ -29,7 +29,7 @@ QString WriteTone(const QTemporaryDir& dir, const QString& name, int samples = 2
   wav.append("data");
   u32(quint32(samples));
   for (int i = 0; i < samples; ++i) wav.append(char(128 + ((i / 25) % 2 ? 40 : -40)));
-  const QString path = dir.filePath(name);
+  QString path = dir.filePath(name);
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(wav);

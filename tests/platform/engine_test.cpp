@@ -11,12 +11,12 @@ class Probe : public Behaviour {
  public:
   Probe(Engine& engine, QObject* parent, std::vector<std::string>& log)
       : Behaviour(engine, parent), log_(log) {}
-  void Awake() override { log_.push_back("awake"); }
-  void OnEnable() override { log_.push_back("enable"); }
-  void Start() override { log_.push_back("start"); }
-  void Update() override { log_.push_back("update"); }
-  void OnDisable() override { log_.push_back("disable"); }
-  void OnDestroyStep() override { log_.push_back("destroy"); }
+  void Awake() override { log_.emplace_back("awake"); }
+  void OnEnable() override { log_.emplace_back("enable"); }
+  void Start() override { log_.emplace_back("start"); }
+  void Update() override { log_.emplace_back("update"); }
+  void OnDisable() override { log_.emplace_back("disable"); }
+  void OnDestroyStep() override { log_.emplace_back("destroy"); }
 
  private:
   std::vector<std::string>& log_;

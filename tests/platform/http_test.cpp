@@ -52,7 +52,8 @@ TEST_F(HttpFixture, PostSendsTheBodyAsGivenWithItsTypeAndLength) {
       res.set_content(R"({"status":"success"})", "application/json");
     });
   });
-  const QByteArray big(3 * 1024 * 1024, 'x');  // large enough that curl would otherwise ask to continue
+  const QByteArray big(qsizetype{3} * 1024 * 1024,
+                       'x');  // large enough that curl would otherwise ask to continue
   const QByteArray binary("{\"a\":1}\0\xff", 9);
   struct Case {
     QString path;
@@ -135,7 +136,7 @@ TEST_F(HttpFixture, MultipartUploadCarriesFileAndTextParts) {
 }
 
 TEST_F(HttpFixture, DownloadReplacesTheFileOnlyWhenWhole) {
-  std::string archive(700 * 1024, '\0');
+  std::string archive(std::size_t{700} * 1024, '\0');
   for (std::size_t i = 0; i < archive.size(); ++i) archive[i] = char(i * 7);
   LoopbackServer server([&](httplib::Server& s) {
     s.Get("/level.zip", [&](const httplib::Request&, httplib::Response& res) {

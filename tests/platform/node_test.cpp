@@ -25,7 +25,7 @@ TEST(HitShape, PointTestsOfTheFiveKinds) {
   struct Case {
     const HitShape& shape;
     QPointF point;
-    bool inside;
+    bool inside = false;
   } cases[] = {
       {circle, {1.4, 0}, true},       {circle, {1.6, 0}, false}, {capsule, {0, 1.45}, true},
       {capsule, {0.45, 1.45}, false},  // outside the round end, inside the bounding box

@@ -87,7 +87,7 @@ TEST(Cropper, FrameStartsOnTheMiddleSquareStaysOnThePictureAndCropsWhatItFrames)
   QSignalSpy cropped(&cropper, &Cropper::cropped);
   cropper.Done();
   ASSERT_EQ(cropped.count(), 1);
-  const QImage part = cropped.at(0).at(0).value<QImage>();
+  const auto part = cropped.at(0).at(0).value<QImage>();
   EXPECT_EQ(part.size(), QSize(int(cropper.frame->width()), int(cropper.frame->height())));
   EXPECT_EQ(part.pixelColor(250 - int(cropper.frame->x()), 150 - int(cropper.frame->y())), QColor(Qt::red));
 
@@ -100,7 +100,7 @@ TEST(Cropper, FrameStartsOnTheMiddleSquareStaysOnThePictureAndCropsWhatItFrames)
 
 /// A mail composer that writes down each argument on a line of its own, then ends with `code`.
 QString Composer(const QTemporaryDir& dir, int code) {
-  const QString path = dir.filePath("composer.sh");
+  QString path = dir.filePath("composer.sh");
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(

@@ -66,7 +66,7 @@ TEST_F(ServerTest, ACodeExpiresAndIsUsedOnlyOnce) {
     return Post("/tesswebservice/qdr_forgot_password_data.php",
                 {{"username", E("cadet")}, {"password", E(password)}, {"otp", otp}, {"version", "1.0.0"}});
   };
-  now_ += 11 * 60;
+  now_ += std::int64_t{11} * 60;
   EXPECT_EQ(reset(code, "new-deck").json["status"], "fail");
 
   Post("//tesswebservice/qdr_forgot_password.php", {{"username", "cadet"}});
@@ -106,7 +106,7 @@ TEST_F(ServerTest, DeletionSuspendsTheAccountUntilReactivatedOrDeleted) {
 
   request["token"] = kept.json["token"];
   ASSERT_EQ(Post("/user/v1/delete-account", request).json["status"], "success");
-  now_ += 31 * 86400;
+  now_ += std::int64_t{31} * 86400;
   EXPECT_EQ(Login("cadet", "keelmark").status, 604);
   EXPECT_EQ(Login("cadet", "keelmark").json["errorcode"], "User does not exist");
 }
@@ -143,7 +143,7 @@ TEST_F(ServerTest, AvatarUploadIsStoredAndServedAndAnOversizedOneRefused) {
   ASSERT_EQ(url.rfind(server_->BaseAddress() + "content/avatars/", 0), 0u) << url;
   EXPECT_EQ(Get(url.substr(server_->BaseAddress().size() - 1)).body, jpeg);
 
-  form[0].content = "\xFF\xD8\xFF" + std::string(3 * 1024 * 1024, 'j');
+  form[0].content = "\xFF\xD8\xFF" + std::string(std::size_t{3} * 1024 * 1024, 'j');
   EXPECT_EQ(Send(client_->Post("/tesswebservice/qdr_uploadavatarpic.php", form)).status, 413);
   form[0].content = "not a picture";
   EXPECT_EQ(Send(client_->Post("/tesswebservice/qdr_uploadavatarpic.php", form)).status, 400);

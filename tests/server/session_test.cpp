@@ -77,7 +77,7 @@ TEST_F(ServerTest, WrongPasswordsLockTheAccountForAWhile) {
   Answer locked = Login("cadet", "nope");
   EXPECT_NE(JsonText(locked.json, "message").find("Maximum limit of wrong"), std::string::npos);
   EXPECT_EQ(Login("cadet", "keelmark").status, 601);
-  now_ += 16 * 60;
+  now_ += std::int64_t{16} * 60;
   EXPECT_EQ(Login("cadet", "keelmark").status, 200);
 }
 

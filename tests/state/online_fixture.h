@@ -171,13 +171,13 @@ class Online : public testing::Test {
     auto result = client.Post("/v1/vrls-login", DumpJson(body), "application/json");
     EXPECT_TRUE(result && result->status == 200);
     if (!result) return Json();
-    const Json answer = ParseJson(result->body).value_or(Json());
+    Json answer = ParseJson(result->body).value_or(Json());
     GameData& g = game();
     Session& s = g.session;
     s.SignedIn();
     s.userName = QString::fromStdString(user);
     s.token = QString::fromStdString(answer.value("token", std::string()));
-    s.userId = QString::fromStdString(answer["userDetail"].value("id", std::string()));
+    s.userId = QString::fromStdString(answer.at("userDetail").value("id", std::string()));
     s.serial = "tablet-1";
     store().SetString("username", s.userName);
     store().SetString("token", s.token);

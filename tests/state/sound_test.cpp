@@ -24,8 +24,8 @@ struct Sounds : testing::Test {
     audio = std::make_unique<Audio>();
     ASSERT_TRUE(audio->Available()) << "the dummy sound driver did not open";
   }
-  void Frames(double seconds) {
-    for (double t = 0; t < seconds; t += 0.1) engine.Step(0.1);
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Step(0.1);
   }
   std::unique_ptr<Audio> audio;
   Engine engine;
@@ -77,7 +77,7 @@ TEST_F(Sounds, LaterCopiesDestroyThemselvesAndTheMusicPlaysOn) {
   QPointer<MusicController> musicCopy = new MusicController(engine, audio.get(), "other.ogg", nullptr);
   QPointer<SoundManager> soundsCopy = new SoundManager(engine, audio.get(), KEELMARK_SOUNDS_DIR, nullptr);
   engine.LoadScene("Levels");
-  Frames(0.3);
+  Frames(3);
   EXPECT_TRUE(musicCopy.isNull());
   EXPECT_TRUE(soundsCopy.isNull());
   EXPECT_EQ(MusicController::Instance(), music);
@@ -129,6 +129,7 @@ TEST_F(Sounds, SwitchesMuteTheSourcesAndTheFreezeLeavesTheStoreAlone) {
   EXPECT_EQ(muted(), std::pair(false, true));
   switches.Flip("IsSound");
   EXPECT_EQ(muted(), std::pair(true, true));
+  EXPECT_TRUE(sounds->TimeOutSoundAudioSource->mute());
   switches.Flip("IsMusic");
   EXPECT_EQ(icon.source(), SoundSwitches::MusicOn);
   delete music;

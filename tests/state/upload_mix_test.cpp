@@ -26,7 +26,7 @@ TEST_F(Online, ARandomMixAcceptsEveryAttemptOnceOrKeepsIt) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     auto roll = [&](int n) { return int(random() % unsigned(n)); };
-    size_t who = size_t(roll(2));
+    auto who = size_t(roll(2));
     auto signIn = [&](size_t player) {
       who = player;
       bool asked = false;
@@ -105,7 +105,7 @@ TEST_F(Online, ARandomMixAcceptsEveryAttemptOnceOrKeepsIt) {
           break;
         }
         case 9:  // every sign-in runs out on the server
-          if (roll(4) == 0) now += 31 * 86400;
+          if (roll(4) == 0) now += std::int64_t{31} * 86400;
           break;
         default:
           Run([] { return false; }, roll(20));

@@ -38,10 +38,10 @@ TEST_F(Online, ALevelsEndIsAcceptedOnceAndMergedIntoTheProgress) {
 // the next level's end sends both, each once.
 TEST_F(Online, AFailedOrRefusedUploadKeepsTheAttemptForTheNextOne) {
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     server::Fault fault;
-    bool expire;  // the sign-in runs out on the server instead
-    bool networkPath, saveError;
+    bool expire = false;  // the sign-in runs out on the server instead
+    bool networkPath = false, saveError = false;
   };
   const Case cases[] = {
       {"error status", {.status = 500}, false, true, false},
@@ -57,7 +57,7 @@ TEST_F(Online, AFailedOrRefusedUploadKeepsTheAttemptForTheNextOne) {
     QObject::connect(game().upload(), &AttemptUpload::attemptErrorMessage,
                      [&](const QString& text) { message = text; });
     if (c.expire)
-      now += 31 * 86400;
+      now += std::int64_t{31} * 86400;
     else
       server->faults().Set(kQuiz, c.fault);
     Start(2, 1);

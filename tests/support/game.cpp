@@ -10,7 +10,7 @@
 
 namespace km::testing {
 
-Game::Game(GameSetup setup) {
+Game::Game(const GameSetup& setup) {
   CollectWarnings();
   if (setup.dataDir.isEmpty()) {
     temp_ = std::make_unique<QTemporaryDir>();
@@ -63,6 +63,27 @@ QQuickItem* Game::Find(const QString& name) const {
   return FindShown(app_->window()->contentItem(), name);
 }
 
+QRectF Game::Drawn(const QString& name) const {
+  QQuickItem* item = Find(name);
+  return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+void Game::ExpectScreenshotsClearOf(const QStringList& names) const {
+  const QRectF window(QPointF(), Window().size());
+  for (const char* group : {"screenshot", "landScreenshot", "courseScreenshot"}) {
+    for (const QString& button : {group + QStringLiteral("Open"), group + QStringLiteral("Capture")}) {
+      const QRectF over = Drawn(button);
+      if (over.isEmpty()) continue;
+      EXPECT_TRUE(window.contains(over)) << button.toStdString();
+      for (const QString& name : names) {
+        const QRectF control = Drawn(name);
+        EXPECT_FALSE(control.isEmpty()) << name.toStdString() << " does not show";
+        EXPECT_FALSE(over.intersects(control)) << button.toStdString() << " over " << name.toStdString();
+      }
+    }
+  }
+}
+
 QString Game::TextOf(const QString& name) const {
   QQuickItem* item = Find(name);
   return item ? item->property("text").toString() : QString();
@@ -99,10 +120,17 @@ bool Game::Tap(const QString& name) {
   QQuickItem* top = TopmostAt(Window().contentItem(), centre);
   bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));
   if (!reachable) {
-    ADD_FAILURE() << name.toStdString() << " is covered by "
-                  << (top ? (top->objectName().isEmpty() ? top->metaObject()->className()
-                                                         : top->objectName().toStdString())
-                          : std::string("nothing that takes taps"));
+    // The cover by its own name, or by the name of the nearest named item that holds it.
+    std::string cover = "nothing that takes taps";
+    if (top) {
+      cover = top->metaObject()->className();
+      for (QQuickItem* named = top; named; named = named->parentItem())
+        if (!named->objectName().isEmpty()) {
+          cover += " of " + named->objectName().toStdString();
+          break;
+        }
+    }
+    ADD_FAILURE() << name.toStdString() << " is covered by " << cover;
     return false;
   }
   TapAt(centre);

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ struct GameSetup {
 
 class Game {
  public:
-  explicit Game(GameSetup setup = {});
+  explicit Game(const GameSetup& setup = {});
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -40,6 +41,12 @@ class Game {
   /// True when an item of this name is visible in the window.
   bool Shows(const QString& name) const { return Find(name) != nullptr; }
   QString TextOf(const QString& name) const;
+
+  /// Where the visible item of this name is drawn in the window; empty when it does not show.
+  QRectF Drawn(const QString& name) const;
+  /// The screenshot buttons that show, of the shell or of the course, lie inside the window and over
+  /// none of the named controls, each of which must show.
+  void ExpectScreenshotsClearOf(const QStringList& names) const;
 
   /// Taps the middle of a control as a finger would. Fails the test when the control is missing,
   /// hidden, disabled or covered by another item.

@@ -45,10 +45,12 @@ inline void TapWorld(Game& game, const TargetObjectsController& toc, QPointF wor
 
 /// A point of the photo, in its own units, that no hit area of the question in play covers.
 inline std::optional<QPointF> FreeSpot(const TargetObjectsController& toc, int skip = 0) {
-  for (double y = -3; y <= 3; y += 0.25)
-    for (double x = -1.9; x <= 1.9; x += 0.25) {
-      if (!toc.HitAreasAt(toc.SearchArea->WorldTransform().map(QPointF(x, y))).empty()) continue;
-      if (skip-- == 0) return QPointF(x, y);
+  // A grid a quarter of a unit apart, rows from -3 to 3 and columns from -1.9 to 1.85.
+  for (int row = 0; row <= 24; ++row)
+    for (int column = 0; column <= 15; ++column) {
+      const QPointF spot(-1.9 + column * 0.25, -3 + row * 0.25);
+      if (!toc.HitAreasAt(toc.SearchArea->WorldTransform().map(spot)).empty()) continue;
+      if (skip-- == 0) return spot;
     }
   return std::nullopt;
 }

@@ -29,7 +29,7 @@ class ScriptedAppleSignIn : public AppleSignInClient {
     ++signIns;
     askedFullName = askFullName;
     askedEmail = askEmail;
-    pending_.push_back([answer = nextSignIn, signedIn, failed] {
+    pending_.emplace_back([answer = nextSignIn, signedIn, failed] {
       if (const auto* credential = std::get_if<AppleIdCredential>(&answer))
         signedIn(*credential);
       else
@@ -42,9 +42,9 @@ class ScriptedAppleSignIn : public AppleSignInClient {
     stateQueries.push_back(userId);
     const auto it = states.find(userId);
     if (it != states.end())
-      pending_.push_back([state, value = it->second] { state(value); });
+      pending_.emplace_back([state, value = it->second] { state(value); });
     else
-      pending_.push_back([failed, error = stateError] { failed(error); });
+      pending_.emplace_back([failed, error = stateError] { failed(error); });
   }
 
   void SetRevokedCallback(std::function<void(const QString&)> revoked) override {
@@ -53,7 +53,7 @@ class ScriptedAppleSignIn : public AppleSignInClient {
 
   /// The player withdraws the app's access in the system settings; delivered at the next Update.
   void Revoke(const QString& result) {
-    pending_.push_back([this, result] {
+    pending_.emplace_back([this, result] {
       if (revoked_) revoked_(result);
     });
   }

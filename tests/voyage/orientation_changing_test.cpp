@@ -21,7 +21,7 @@ struct Watch {
     engine.Awaken();
   }
   void Run(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) engine.Step(1.0 / 60);
+    for (int frame = 0; frame / 60.0 < seconds; ++frame) engine.Step(1.0 / 60);
   }
 };
 

@@ -96,9 +96,9 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
 // about it: read back from the widget's box and turn, as the screen draws it, on a phone's canvas.
 TEST(PhotoLayout, EachItemsPivotStandsAtItsAnchorPlusTheViewsOffset) {
   struct Case {
-    const char* name;
+    const char* name = nullptr;
     const PlayItem& item;
-    int view;
+    int view = 0;
     QPointF pivot;
   };
   const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/sound_manager.h"
 #include "voyage_fixture.h"
 
 namespace km {
@@ -14,6 +15,16 @@ TEST(Play, StartsOncePerAttemptHoweverOftenItsControlFires) {
   f.gc->Back();
   EXPECT_EQ(f.gc->count, 1);
   EXPECT_EQ(f.state.queue.Records(f.state.queue.CurrentPath()).size(), 1u);
+}
+
+TEST(Play, AnAttemptCarriesNoRecordsOfOneLeftBeforeItsBooking) {
+  VoyageFixture f;
+  f.state.level.quizQuestionListAnsforSubmit = Json::array({Json{{"name", "Q1"}}, Json{{"name", "Q2"}}});
+  f.Level({1});
+  EXPECT_EQ(f.Records().size(), 1u) << f.Records().dump();
+  const auto queued = f.state.queue.Records(f.state.queue.CurrentPath());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_TRUE(queued[0]["questions"].empty()) << queued[0]["questions"].dump();
 }
 
 TEST(Play, NothingCountsBetweenAQuestionsEndAndTheNextAndQuitRecordsTheRealOutcome) {
@@ -88,6 +99,38 @@ TEST(Play, ARestartedClockTimesOutNoQuestionThatIsOverOrCovered) {
   EXPECT_EQ(f.Records().size(), 2u);
 }
 
+TEST(Play, TheDeviceBuzzesAtPlayStartAtSevenSecondsLeftAndAtEachNewQuestionWhileSwitchedOn) {
+  VoyageFixture f;
+  f.Level({1, 1, 1});
+  EXPECT_EQ(f.vibrator.pulses, 1);  // play start
+  f.Run(8.5);
+  EXPECT_EQ(f.timer->textTime->text(), "07");
+  EXPECT_EQ(f.vibrator.pulses, 2);
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  EXPECT_EQ(f.toc->questoncount, 2);
+  EXPECT_EQ(f.vibrator.pulses, 3);
+
+  f.switches.Flip("IsVibration");  // the settings' switch turned off
+  f.Run(8.5);
+  f.Hit(0);
+  f.Run(1);
+  f.gc->HideRightAnswerPanel();
+  f.Run(0.5);
+  EXPECT_EQ(f.toc->questoncount, 3);
+  EXPECT_EQ(f.vibrator.pulses, 3);
+}
+
+TEST(Play, TheCoursesTapLevelsBuzzOnlyAtPlayStart) {
+  VoyageFixture f;
+  f.courseType = 1;
+  f.Level({1});
+  f.Run(12);
+  EXPECT_EQ(f.vibrator.pulses, 1);
+}
+
 TEST(Play, EveryWayOfClosingAnAnswerPanelMovesOnOnce) {
   VoyageFixture f;
   f.Level({1, 1, 1});
@@ -121,6 +164,34 @@ TEST(Play, ALevelEndsInItsResultAndIsQueued) {
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0]["questions"].size(), 2u);
   EXPECT_EQ(queued[0]["quizstatus"], "failed");
+}
+
+// Volumes 1 and 2 warn as the clock first reads "09" and "06"; every volume ticks once at "05", and the
+// tick holds whenever the clock does.
+TEST(Play, TheClockWarnsAndTicksAndItsTickHoldsWithIt) {
+  for (int course : {0, 1}) {
+    SCOPED_TRACE(course);
+    VoyageFixture f;
+    f.courseType = course;  // the course's tap level, its clock at the opening 15 s
+    auto* sounds = new SoundManager(f.engine, nullptr, QString(), &f.scene);
+    SoundSource& tick = *sounds->TimeOutSoundAudioSource;
+    QStringList played;
+    f.context.playSound = [&played](const QString& clip) { played.append(clip); };
+    f.Level({1});
+    ASSERT_EQ(f.timer->limitedTimeSec, 15);
+    while (!played.contains("clock") && f.timer->IsOn()) f.Run(1.0 / 60);
+    EXPECT_EQ(f.timer->textTime->text(), "05");
+    EXPECT_EQ(f.timer->warnings(), course ? 0 : 2);
+    EXPECT_FALSE(tick.Paused());
+    f.gc->hints()->ShowHintPanel();
+    f.Run(0.1);
+    EXPECT_TRUE(tick.Paused());
+    f.gc->hints()->HideHintPanel();
+    f.Run(0.1);
+    EXPECT_FALSE(tick.Paused());
+    f.Run(5);
+    EXPECT_EQ(played.count("clock"), 1);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace km {
 namespace {
 
 void Play(Engine& engine, double seconds) {
-  for (double t = 0; t < seconds - 1e-9; t += 0.02) engine.Step(0.02);
+  for (int frame = 0; frame * 0.02 < seconds - 1e-9; ++frame) engine.Step(0.02);
 }
 
 TEST(MovingBackground, ScrollsDownFromTheClampAndWraps) {
@@ -93,10 +93,10 @@ TEST(AfterOnOFFAnim, RelaysTheEndsOfAPanelsFades) {
 TEST(AnimationTrigger, RelaysItsEventsAndPlaysTheStarAndBestSounds) {
   AnimationTrigger trigger;
   std::vector<std::string> seen;
-  QObject::connect(&trigger, &AnimationTrigger::OnStartAnimation, [&] { seen.push_back("start"); });
-  QObject::connect(&trigger, &AnimationTrigger::OnEndAnimation, [&] { seen.push_back("end"); });
-  QObject::connect(&trigger, &AnimationTrigger::OnEndShowAnimation, [&] { seen.push_back("shown"); });
-  QObject::connect(&trigger, &AnimationTrigger::OnEndHideAnimation, [&] { seen.push_back("hidden"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnStartAnimation, [&] { seen.emplace_back("start"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndAnimation, [&] { seen.emplace_back("end"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndShowAnimation, [&] { seen.emplace_back("shown"); });
+  QObject::connect(&trigger, &AnimationTrigger::OnEndHideAnimation, [&] { seen.emplace_back("hidden"); });
   trigger.StartAnimation();
   trigger.EndShowAnimation();
   trigger.EndHideAnimation();

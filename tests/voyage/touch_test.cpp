@@ -73,6 +73,26 @@ TEST_F(Zoom, AtRestTheFingerDoesNotMoveThePhotoAndAZoomOutHoldsTapsBriefly) {
   EXPECT_EQ(f.state.level.AttemptCount, misses + 1);
 }
 
+// A zoom key held zooms a wheel step each frame about the mouse, and stops when let go.
+TEST_F(Zoom, AHeldZoomKeyZoomsEachFrameAboutTheMouse) {
+  const double rest = Photo().scale.x();
+  const QPointF start = Photo().position;
+  const QPointF mouse = Canvas(start + QPointF(0.5, 0.5));
+  f.touch->Hover(mouse.x(), mouse.y());
+  f.device.SetZoomKey(1);
+  f.Run(5.0 / 60);
+  const double in = Photo().scale.x();
+  EXPECT_NEAR(in, rest + 5 * 0.12, 1e-9);
+  EXPECT_LT(Photo().position.x(), start.x());  // grown towards the mouse's side
+  ExpectCovers();
+  f.device.SetZoomKey(0);
+  f.Run(5.0 / 60);
+  EXPECT_EQ(Photo().scale.x(), in);
+  f.device.SetZoomKey(-1);
+  f.Run(10.0 / 60);
+  EXPECT_FALSE(f.touch->Zoomed());
+}
+
 TEST_F(Zoom, ALetGoDragGlidesOnceUnlessAPinchHasJustEnded) {
   const QPointF centre = Canvas(Photo().position);
   f.touch->ScaleUpDown(centre, 800);
@@ -98,6 +118,30 @@ TEST_F(Zoom, ALetGoDragGlidesOnceUnlessAPinchHasJustEnded) {
   EXPECT_NE(after, released);
   f.Run(0.2);
   EXPECT_EQ(Photo().position, after);
+}
+
+// In double-tap mode only a second tap within 0.8 s, near the first, is judged, at the first's place.
+TEST(Taps, DoubleTapModeJudgesTwoTapsCloseInTimeAndPlace) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.touch->DoubleTouchSetting();
+  f.Miss();
+  f.Run(0.85);
+  f.Miss();  // too late: it only begins another double tap
+  EXPECT_EQ(f.state.level.AttemptCount, 0);
+  f.Run(0.3);
+  f.Miss();
+  EXPECT_EQ(f.state.level.AttemptCount, 1);
+  f.Hit(0);
+  f.Run(0.2);
+  f.TapLocal(VoyageFixture::DefectAt(0) + QPointF(0, 2));  // close enough: the first tap's place counts
+  f.Run(1);
+  EXPECT_TRUE(f.gc->RightAnswerPanel->active());
+  f.touch->SingleTouchSetting();
+  f.gc->HideRightAnswerPanel();
+  f.Run(1);
+  f.Miss();
+  EXPECT_EQ(f.state.level.AttemptCount, 1);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // A voyage without a screen: the level scene's parts over the game state's topics, on a clock the
 // test moves, with a level of boxes for hit areas.
 
+#include <cmath>
+
 #include <QObject>
 
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/vibrator.h"
+#include "state/sound_switches.h"
 #include "state/state_fixture.h"
 #include "voyage/game_controller.h"
 #include "voyage/target_objects_controller.h"
@@ -14,14 +18,30 @@
 
 namespace km {
 
-/// The game state, a clock and a device, and the question timer a level scene runs on.
+/// A vibrator that counts its pulses.
+struct CountingVibrator : Vibrator {
+  int pulses = 0;
+  void Vibrate() override { ++pulses; }
+};
+
+/// The game state, a clock and a device, and the question timer a level scene runs on. The
+/// vibration switch is on.
 struct LevelGround {
+  LevelGround() {
+    state.store.SetInt("IsVibration", 1);
+    switches.UpdateSetting();
+    switches.vibrator = &vibrator;
+  }
+
   StateFixture state;
   Engine engine;
   Device device;
   QObject scene;
-  VoyageContext context{state.store,   device,    state.level, state.tuning, state.progress, state.queue,
-                        state.results, QString(), {}};
+  CountingVibrator vibrator;
+  SoundSwitches switches{state.store, state.level, nullptr};
+  VoyageContext context{
+      state.store, device,        state.level, state.tuning, state.progress,
+      state.queue, state.results, QString(),   {},           [this] { switches.Vibrate(); }};
   TimerController* timer = new TimerController(engine, &scene, context);
 };
 
@@ -106,7 +126,7 @@ struct VoyageFixture : LevelGround {
   void Miss() { TapLocal({1.5, 2.5}); }
 
   void Run(double seconds) {
-    const int frames = int(seconds * 60 + 0.5);
+    const auto frames = int(std::lround(seconds * 60));
     for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
   }
 

@@ -166,6 +166,15 @@ Item {
                             KeyNavigation.tab: editCrew
                             onActivated: function(index) { root.profile.OnSelectOrganisation(index) }
                         }
+                        // The domain the server knows the player by; it is shown, never sent.
+                        FormField {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            objectName: "editDomain"
+                            title: qsTr("Domain")
+                            text: root.profile.Domain.text
+                            enabled: false
+                        }
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1

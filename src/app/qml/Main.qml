@@ -48,6 +48,13 @@ Window {
         objectName: "canvas"
 
         readonly property real units: window.height / height
+        // Over a level held sideways, what the window draws over the scene takes the scale of the
+        // level's own cards: the turned stage's, or the scale of a scene's own landscape layout.
+        // The scene's page is of whichever type the scene names, known only once it is loaded.
+        // qmllint disable type
+        readonly property real levelZoom: stage.turn !== 0 ? stage.scale
+                                          : scene.item && scene.item.landsScale > 1 ? scene.item.landsScale : 1
+        // qmllint enable type
 
         width: Math.round(1920 * window.width / Math.max(1, window.height))
         height: 1920
@@ -86,14 +93,30 @@ Window {
         Loader {
             id: content
             objectName: "contentLoader"
-            anchors.fill: parent
+            width: canvas.width / canvas.levelZoom
+            height: canvas.height / canvas.levelZoom
+            scale: canvas.levelZoom
+            transformOrigin: Item.TopLeft
         }
 
         // The shell outlives every scene, so its header is drawn over whichever scene is loaded, and
         // under every page and pop-up below: what is modal shields the header too.
         ShellHeader {
+            id: header
             width: parent.width
             shell: window.app.shell
+        }
+        // A pop-up of the scene lies under the header, which it dims and shuts as it does the scene.
+        Rectangle {
+            objectName: "headerShield"
+            width: parent.width
+            height: header.height
+            // The scene's page is of whichever type the scene names, known only once it is loaded.
+            // qmllint disable type
+            visible: window.app.shell.headerValues.header.active && scene.item !== null && scene.item.covering === true
+            // qmllint enable type
+            color: Theme.scrim
+            MouseArea { anchors.fill: parent }
         }
 
         // Pages and pop-ups stack in the order written here, under the shell's own pop-ups: one opened
@@ -158,44 +181,58 @@ Window {
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
             properties: ({ accounts: window.app.accounts })
         }
-        Later {
-            id: pictures
-            active: window.drawn
-            // The picker, the camera and the cropper cover the shell's header too.
-            z: (item as PictureServices)?.covering ? 2 : 0
-            page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
-            properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
-                           gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
-                           share: window.app.share })
-            Binding {
-                target: pictures.item
-                property: "headerHeight"
-                value: window.app.shell.headerValues.header.active ? 190 : 0
-                when: pictures.item !== null
+        // The player's pictures, the shell's pop-ups and the account notices, at the level's scale.
+        Item {
+            width: canvas.width / canvas.levelZoom
+            height: canvas.height / canvas.levelZoom
+            scale: canvas.levelZoom
+            transformOrigin: Item.TopLeft
+
+            Later {
+                id: pictures
+                active: window.drawn
+                // The picker, the camera and the cropper cover the shell's header too.
+                z: (item as PictureServices)?.covering ? 2 : 0
+                page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
+                properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
+                               gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
+                               share: window.app.share })
+                Binding {
+                    target: pictures.item
+                    property: "headerHeight"
+                    value: window.app.shell.headerValues.header.active ? 190 : 0
+                    when: pictures.item !== null
+                }
+                Binding {
+                    target: pictures.item
+                    property: "homeButtonShown"
+                    value: window.app.shell.headerValues.homeBtn.visible
+                    when: pictures.item !== null
+                }
+                // A turned level shows one of its bands along the window's right edge.
+                Binding {
+                    target: pictures.item
+                    property: "sideClearance"
+                    // The scene's page is of whichever type the scene names, known only once it is loaded.
+                    // qmllint disable type
+                    value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand : 0
+                    // qmllint enable type
+                    when: pictures.item !== null
+                }
             }
-            // A turned level shows one of its bands along the window's right edge.
-            Binding {
-                target: pictures.item
-                property: "sideClearance"
-                // The scene's page is of whichever type the scene names, known only once it is loaded.
-                // qmllint disable type
-                value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand * stage.scale : 0
-                // qmllint enable type
-                when: pictures.item !== null
+            Shell {
+                anchors.fill: parent
+                // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
+                z: 1
+                shell: window.app.shell
+                inLevel: window.app.engine.sceneName !== "Home"
+                drawn: window.drawn
             }
-        }
-        Shell {
-            anchors.fill: parent
-            // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
-            z: 1
-            shell: window.app.shell
-            inLevel: window.app.engine.sceneName !== "Home"
-            drawn: window.drawn
-        }
-        Later {
-            active: window.drawn
-            page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
-            properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
+            Later {
+                active: window.drawn
+                page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
+                properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
+            }
         }
     }
 

@@ -13,7 +13,8 @@ Item {
     Rectangle {
         objectName: "courseTutorial"
         anchors.fill: parent
-        visible: intro.panels.DummyImage.active
+        // The multiple-choice level's tutorial has no animation: nothing shows.
+        visible: intro.panels.DummyImage.active && intro.panels.tutorial.length > 0
         opacity: intro.panels.DummyImage.opacity
         z: 105
         color: Theme.scrim
@@ -67,7 +68,7 @@ Item {
                         }
                     }
                 }
-                PrimaryButton { objectName: "courseTutorialClose"; text: qsTr("I'm ready"); onClicked: intro.panels.OffDummyAnimationVoyage1panel() }
+                PrimaryButton { objectName: "courseTutorialClose"; text: qsTr("I'm ready"); onClicked: intro.panels.OffDummyAnimationVoyage1() }
             }
         }
     }

@@ -1,13 +1,15 @@
 import QtQuick
 import Keelmark.Ui
+import Keelmark.Voyage
 import Keelmark.Hatchcover
 
 // The cards of a question: its hint, the skip and time-out cards, and the enlarged picture. Each is
-// bound to its panel and closes by its button or the back key.
+// bound to its panel and closes by its button or the back key, the skip card by a swipe as well.
 Item {
     id: panels
 
     required property GameControls gc
+    required property SwipeUp skipSwipe
     // How far these cards are turned against the canvas beneath them.
     property real viewTurn: 0
 
@@ -22,6 +24,7 @@ Item {
     }
 
     PopUp {
+        id: skipCard
         objectName: "courseSkipPanel"
         panel: panels.gc.SkipPanel
         title: qsTr("Question skipped")
@@ -30,6 +33,7 @@ Item {
             PrimaryButton { objectName: "courseSkipClose"; text: qsTr("Next"); onClicked: panels.gc.HideSkipPanel() }
         ]
     }
+    SwipeArea { parent: skipCard; canvas: panels; swipe: panels.skipSwipe }
 
     PopUp {
         objectName: "courseTimeoutPanel"

@@ -12,8 +12,7 @@ Item {
 
     required property GameControls gc
 
-    // The question counts of the level, one to a line. A tap level hands over its credits alone, so a
-    // line left empty takes no room.
+    // The question counts of the level, one to a line; a line left empty takes no room.
     component Counts: ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
@@ -36,6 +35,12 @@ Item {
         }
     }
 
+    // A figure that comes without its caption.
+    component Figure: CreditLine {
+        required property string caption
+        text: label.text.length > 0 ? caption + ": " + label.text : ""
+    }
+
     // The height the tallest card shown needs, its badge included, for the window to fit it.
     readonly property real needed: Math.max(resultCard.card.height, failCard.card.height, clearCard.card.height) + 95
 
@@ -48,6 +53,7 @@ Item {
         BodyText { objectName: "congratedText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.congratedText; visible: text.length > 0 && label.visible }
         Counts {}
         CreditLine { label: results.gc.resultCreditsText }
+        Figure { caption: qsTr("Passing Credits"); label: results.gc.correctedQueResultText }
         CreditLine { label: results.gc.bonusResultText }
         CreditLine { label: results.gc.totalQueResultText }
         SecondaryButton { objectName: "courseResultReview"; Layout.fillWidth: true; text: qsTr("Review wrong answers"); button: results.gc.ReviewButton; visible: results.gc.ReviewButton.visible; onClicked: results.gc.OnClickReview() }
@@ -67,8 +73,10 @@ Item {
         titleLabel: results.gc.failLevText
         BodyText { objectName: "failText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; label: results.gc.failText; visible: text.length > 0 && label.visible }
         Counts {}
-        CreditLine { label: results.gc.resultCreditsText }
-        CreditLine { label: results.gc.totalQueResultText }
+        CreditLine { label: results.gc.totalQueFailText }
+        Figure { caption: qsTr("Passing Credits"); label: results.gc.correctedQueFailText }
+        Figure { caption: qsTr("Bonus Credits"); label: results.gc.incorrectQueFailText }
+        CreditLine { label: results.gc.failCreditsText }
         SecondaryButton { objectName: "courseFailReview"; Layout.fillWidth: true; text: qsTr("Review wrong answers"); button: results.gc.ReviewButton; visible: results.gc.ReviewButton.visible; onClicked: results.gc.OnClickReview() }
         actions: [
             SecondaryButton { objectName: "courseFailHome"; text: qsTr("Home"); onClicked: results.gc.HomeBtn() },

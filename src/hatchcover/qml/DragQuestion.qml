@@ -40,10 +40,13 @@ Item {
         id: tray
         objectName: drag.prefix + "tagTray"
         readonly property int columns: drag.landscape ? 1 : 2
-        readonly property int rows: Math.ceil(Math.max(1, drag.tagCount) / columns)
+        // The screenshot buttons stand in the tray's bottom-right corner: upright the tags leave its
+        // last place free, turned they stop above it.
+        readonly property real corner: Theme.touch + Theme.gap
+        readonly property int rows: Math.ceil((Math.max(1, drag.tagCount) + (drag.landscape ? 0 : 1)) / columns)
         // Turned, the column holds every tag, however many.
         readonly property real placeHeight: drag.landscape
-            ? Math.min(124, (drag.height - 2 * Theme.gapSmall - (rows + 1) * Theme.gapSmall) / rows) : 124
+            ? Math.min(124, (drag.height - 2 * Theme.gapSmall - corner - (rows + 1) * Theme.gapSmall) / rows) : 124
         x: drag.landscape ? area.width + Theme.gapSmall : Theme.gapSmall
         y: drag.landscape ? Theme.gapSmall : area.height
         width: drag.landscape ? drag.width - area.width - 2 * Theme.gapSmall : drag.width - 2 * Theme.gapSmall

@@ -133,6 +133,7 @@ Item {
         CoursePanels {
             anchors.fill: parent
             gc: root.gc
+            skipSwipe: root.scene.skipSwipe
             viewTurn: root.scene.voyage ? root.scene.turn : 0
         }
         GoalPanel {

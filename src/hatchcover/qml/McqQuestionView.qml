@@ -100,6 +100,8 @@ Item {
         McqOptionList {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The foot stays clear of the screenshot buttons in the corner below.
+            Layout.bottomMargin: Theme.touch
             model: view.mcq.options
             columns: view.withPicture ? 2 : 1
             interactable: view.mcq.interactable
@@ -135,7 +137,8 @@ Item {
             anchors.left: landsLeft.right
             anchors.leftMargin: Theme.margin
             anchors.right: parent.right
-            height: parent.height
+            // Its foot stays clear of the screenshot buttons in the corner.
+            height: parent.height - Theme.touch
             model: view.mcq.options
             columns: 1
             interactable: view.mcq.interactable

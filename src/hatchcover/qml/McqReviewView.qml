@@ -191,6 +191,8 @@ Rectangle {
             McqOptionList {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The foot stays clear of the screenshot buttons in the corner below.
+                Layout.bottomMargin: Theme.touch
                 model: view.review.options
                 columns: view.withPicture ? 2 : 1
                 interactable: false
@@ -227,7 +229,8 @@ Rectangle {
                 anchors.left: landsLeft.right
                 anchors.leftMargin: Theme.margin
                 anchors.right: parent.right
-                height: parent.height
+                // Its foot stays clear of the screenshot buttons in the corner.
+                height: parent.height - Theme.touch
                 model: view.review.options
                 interactable: false
                 prefix: "landsMcqReviewOption"

@@ -18,6 +18,13 @@ Item {
     readonly property LevelJourney journey: panel.journey
     readonly property GameNavigation nav: journey.navigation
     readonly property InfoPages pages: panel.pages
+    readonly property Volume2aseetdownload content: scene.content
+    // A pop-up or a loading screen of this scene shows: the window shuts the shell's header with it,
+    // since the header is drawn over every scene.
+    readonly property bool covering: journey.LoadingScenePanel.active || journey.ComingSoon.active
+                                     || panel.signOutConfirmPanel.active
+                                     || (panel.VolPanel.active && (content.ConfirmDwnld.active || content.loadingScn.active
+                                                                   || content.Nonetpanel.active || content.ErrorPanel.active))
 
     Splash {
         objectName: "splash"
@@ -76,7 +83,7 @@ Item {
                             width: parent.width
                             SecondaryButton { dark: true; objectName: "homeRules"; width: (parent.width - Theme.gap) / 2; text: qsTr("Rules"); onClicked: root.pages.ShowRulePanel() }
                             SecondaryButton { dark: true; objectName: "homeTutorial"; width: (parent.width - Theme.gap) / 2; text: qsTr("Tutorial"); onClicked: root.pages.ShowTutorialPanel() }
-                            SecondaryButton { dark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                            SecondaryButton { dark: true; objectName: "homeAbout"; width: (parent.width - Theme.gap) / 2; text: qsTr("About"); onClicked: root.pages.ShowAboutPanel() }
                             SecondaryButton { dark: true; objectName: "homeHelp"; width: (parent.width - Theme.gap) / 2; text: qsTr("Help"); onClicked: root.pages.ShowHelpPanel() }
                             SecondaryButton { dark: true; objectName: "homeAnnotation"; width: (parent.width - Theme.gap) / 2; text: qsTr("Annotations"); onClicked: root.pages.ShowAnnotationPanel() }
                             SecondaryButton { dark: true; objectName: "homeProfile"; width: (parent.width - Theme.gap) / 2; text: qsTr("Profile"); onClicked: root.scene.shell.player.profile.openprofilePanel() }
@@ -253,7 +260,7 @@ Item {
         anchors.fill: parent
         active: root.panel.VolPanel.active
         sourceComponent: Component {
-            ContentDownload { check: root.scene.content }
+            ContentDownload { check: root.content }
         }
     }
 
@@ -320,7 +327,8 @@ Item {
                 title: [qsTr("Levels"), qsTr("Questions"), qsTr("Lifelines")][root.pages.contentval]
                 body: [qsTr("Each voyage is a level of photographs from one part of a ship. Clear a voyage by reaching its pass mark; you may start the voyages of a volume in any order, and play a voyage again to raise your credits where the server allows it."),
                        qsTr("Every question shows a photograph and asks for one defect or hazard. Tap where you see it. You have three attempts and a question timer; a wrong tap or a hint lowers what the answer earns, and a quick answer earns bonus credits."),
-                       qsTr("Hint: two per question, each pointing closer to the defect.\n\nFreeze: stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
+                       qsTr("<b>Hint:</b> two per question, each pointing closer to the defect.\n\n<b>Freeze:</b> stops the question timer for a while.\n\n") + root.pages.RulePauseTimeText.text][root.pages.contentval]
+                styled: true
                 onClose: root.pages.OnClickRulePanel()
                 onGoBack: root.pages.OnClkLeftButtonRulePanel()
                 onGoNext: root.pages.OnClkRightButtonRulePanel()
@@ -354,16 +362,53 @@ Item {
             }
         }
     }
+    // The about pages: the first leads to the other three, which draw over it.
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.aboutPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "aboutPage"
+                panel: root.pages.aboutPanel
+                title: qsTr("About")
+                illustration: Component {
+                    Column {
+                        spacing: Theme.gap
+                        ListRow { objectName: "aboutKeelmark"; width: parent.width; iconName: "sailing"; chevron: true; text: qsTr("Keelmark"); subtitle: qsTr("The game and its version"); onClicked: root.pages.ShowDaziRoZarurAboutPanel() }
+                        ListRow { objectName: "aboutFirm"; width: parent.width; iconName: "apartment"; chevron: true; text: qsTr("Caldmoor"); subtitle: qsTr("The firm behind the game"); onClicked: root.pages.ShowCaldmoorAbout() }
+                        ListRow { objectName: "aboutPlatform"; width: parent.width; iconName: "school"; chevron: true; text: qsTr("Tessarin"); subtitle: qsTr("The learning platform of Norhelm"); onClicked: root.pages.ShowTessarinAboutPanel() }
+                    }
+                }
+                onClose: root.pages.OncliCkAboutPanel()
+            }
+        }
+    }
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
         active: root.pages.DaziRoZarurAboutPanel.active
         sourceComponent: Component {
             InfoPage {
-                objectName: "aboutPage"
+                objectName: "aboutKeelmarkPage"
                 panel: root.pages.DaziRoZarurAboutPanel
                 title: qsTr("About Keelmark")
                 body: root.pages.KMKAboutPara.text
+                styled: true
+                onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.caldmoorAboutPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "aboutFirmPage"
+                panel: root.pages.caldmoorAboutPanel
+                title: qsTr("About Caldmoor")
+                body: qsTr("Caldmoor has always been at the forefront of adopting modern technology and innovative learning methods for the seafarers.\n\nIts crews play every volume of Keelmark, and their leaderboard ranks them among their shipmates.")
                 links: Component {
                     Row {
                         spacing: Theme.gap
@@ -375,15 +420,55 @@ Item {
                             onClicked: root.scene.shell.links.OnClkCaldmoor()
                         }
                         TextButton {
+                            objectName: "aboutFirmPrivacyLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.firmPrivacyLink
+                            text: qsTr("Privacy policy")
+                            onClicked: root.scene.shell.links.OnCllPrivacyPolicyLink()
+                        }
+                    }
+                }
+                onClose: root.pages.OncliCkCaldmoorAboutPanel()
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.pages.tessarinAboutPanel.active
+        sourceComponent: Component {
+            InfoPage {
+                objectName: "aboutPlatformPage"
+                panel: root.pages.tessarinAboutPanel
+                title: qsTr("About Tessarin")
+                body: qsTr("Tessarin is the learning platform of Norhelm, the makers of Keelmark. It keeps your account and your courses: every voyage you finish is sent to it, and your scorecards and the leaderboard are read from it.")
+                links: Component {
+                    Flow {
+                        spacing: Theme.gap
+                        TextButton {
                             objectName: "aboutMakerLink"
                             width: (parent.width - Theme.gap) / 2
                             button: root.scene.shell.links.makerLink
                             text: qsTr("Norhelm website")
                             onClicked: root.scene.shell.links.OnClkNorhelm()
                         }
+                        TextButton {
+                            objectName: "aboutMakerPrivacyLink"
+                            width: (parent.width - Theme.gap) / 2
+                            button: root.scene.shell.links.makerPrivacyLink
+                            text: qsTr("Privacy policy")
+                            onClicked: root.scene.shell.links.OnCllPrivacyPolicyNorhelmLink()
+                        }
+                        TextButton {
+                            objectName: "aboutTermsLink"
+                            width: parent.width
+                            button: root.scene.shell.links.termsLink
+                            text: qsTr("Terms and conditions")
+                            onClicked: root.scene.shell.links.OnClkTermAndCondition()
+                        }
                     }
                 }
-                onClose: root.pages.OncliCkDaziRoZarurAboutPanel()
+                onClose: root.pages.OncliCkTessarinAboutPanel()
             }
         }
     }
@@ -397,6 +482,14 @@ Item {
                 panel: root.pages.helpPanel
                 title: qsTr("Help")
                 body: qsTr("Sign in with the user name and password of your learning account. Once signed in, the game remembers you until your session expires or you sign out.\n\nAt sea without a connection you can still sign in with the password you last used on this device; your attempts are kept and sent after your next sign-in with a connection.\n\nThe back key closes the page or panel in front; on the home page it offers to sign out.")
+                links: Component {
+                    TextButton {
+                        objectName: "helpSupportLink"
+                        button: root.scene.shell.links.supportLink
+                        text: qsTr("Write to support")
+                        onClicked: root.scene.shell.links.OnClkSupportNorhelm()
+                    }
+                }
                 onClose: root.pages.OncliCkHelPPanel()
             }
         }
@@ -489,6 +582,8 @@ Item {
         property string body
         property string footer
         property string closeText: qsTr("Close")
+        // The body holds markup of the game's own (bold captions), never text from outside.
+        property bool styled: false
         property bool arrows: false
         // A picture above the text, made for the page shown.
         property Component illustration: null
@@ -544,8 +639,9 @@ Item {
                 x: Theme.margin
                 y: illustrationLoader.y + illustrationLoader.height + (illustrationLoader.item ? Theme.margin : 0)
                 width: parent.width - 2 * Theme.margin
-                text: info.body
-                textFormat: Text.PlainText
+                // Markup runs its lines together; the body's line breaks are kept as breaks.
+                text: info.styled ? info.body.replace(/\n/g, "<br>") : info.body
+                textFormat: info.styled ? Text.StyledText : Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.ink
                 font.family: Theme.font

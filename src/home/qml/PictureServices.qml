@@ -34,9 +34,12 @@ Item {
     // Each of the two buttons under the cropper and the camera.
     readonly property real pairWidth: (width - 2 * Theme.margin - Theme.gap) / 2
 
-    // The three groups share one place; at most one of them shows.
+    // The three groups share one place; at most one of them shows. In the header it is left of the
+    // settings, and of the home button while that shows.
+    property bool homeButtonShown: false
     component Corner: ScreenshotGroup {
-        x: root.width - width - (root.headerHeight > 0 ? Theme.margin + Theme.touch + Theme.gap : Theme.gap + root.sideClearance)
+        x: root.width - width - (root.headerHeight > 0 ? Theme.margin + (root.homeButtonShown ? 2 : 1) * (Theme.touch + Theme.gap)
+                                                       : Theme.gap + root.sideClearance)
         y: root.headerHeight > 0 ? (root.headerHeight - height) / 2 : root.height - height - Theme.gap - root.clearOfBars
         z: 5
         onOpenClicked: root.screenshots.ClickOnScreenShotShowButton()

@@ -16,8 +16,8 @@ Item {
     readonly property Header values: shell.headerValues
 
     height: 190
-    // The corner left of the settings where the screenshot buttons stand when they show: one button,
-    // or two once opened out.
+    // The corner left of the home and settings buttons where the screenshot buttons stand when they
+    // show: one button, or two once opened out.
     readonly property ScreenshotBar screenshots: shell.screenshots
     readonly property ScreenshotButtons shownGroup: !screenshots ? null
                                       : screenshots.ScreenSS.shown ? screenshots.ScreenSS
@@ -52,13 +52,18 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        // Clear of the settings and of the screenshot corner; a long name is cut short.
+                        // Clear of the home and settings buttons and of the screenshot corner; a long
+                        // name is cut short.
                         width: header.width - 2 * Theme.margin - 2 * (Theme.touch + Theme.gap) - root.screenshotCorner
+                               - (homeButton.visible ? Theme.touch + Theme.gap : 0)
                         Text {
                             objectName: "headerName"
                             visible: text.length > 0
                             text: root.values.UserName.text
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             color: Theme.paper
@@ -69,6 +74,9 @@ Item {
                         Text {
                             text: root.values.Rank.text.length ? root.values.Rank.text : qsTr("Seafarer")
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             color: Theme.sky
@@ -80,6 +88,9 @@ Item {
                             text: root.values.HeaderTotalcreditsText.text.length
                                   ? qsTr("%1 credits").arg(root.values.HeaderTotalcreditsText.text) : qsTr("No credits yet")
                             width: parent.width
+                            // A long one shrinks first; only what still does not fit is cut short.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.textTiny
                             elide: Text.ElideRight
                             color: Theme.sky
                             font.family: Theme.font
@@ -88,6 +99,18 @@ Item {
                     }
                 }
                 IconButton {
+                    id: homeButton
+                    objectName: "headerHome"
+                    button: root.values.homeBtn
+                    anchors.right: settingsButton.left
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    dark: true
+                    iconName: "home"
+                    onClicked: root.shell.OnClickHomeButton()
+                }
+                IconButton {
+                    id: settingsButton
                     objectName: "headerSettings"
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.margin

@@ -109,20 +109,6 @@ Item {
     Loader {
         anchors.fill: parent
         // Made when first shown: the start of the app makes only what it shows.
-        active: root.shell.confirmRegisterPanel.active
-        sourceComponent: Component {
-            PopUp {
-                objectName: "confirmRegister"
-                panel: root.shell.confirmRegisterPanel
-                mark: "right"
-                bodyLabel: root.shell.RegContratsText
-            }
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        // Made when first shown: the start of the app makes only what it shows.
         active: root.shell.QuizAttemptErrorPopup.active
         sourceComponent: Component {
             PopUp {
@@ -187,6 +173,22 @@ Item {
                     SecondaryButton { objectName: "noInternetClose"; text: qsTr("Close"); onClicked: root.shell.noInternet.OnClickNoInternetPanel() },
                     PrimaryButton { objectName: "noInternetRetry"; text: qsTr("Try Again"); onClicked: root.shell.noInternet.OnClickTryAgain() }
                 ]
+            }
+        }
+    }
+
+    // A retry from the no-internet panel can announce its success: drawn over that panel.
+    Loader {
+        anchors.fill: parent
+        // Made when first shown: the start of the app makes only what it shows.
+        active: root.shell.confirmRegisterPanel.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "confirmRegister"
+                panel: root.shell.confirmRegisterPanel
+                mark: "right"
+                bodyLabel: root.shell.RegContratsText
+                actions: PrimaryButton { objectName: "confirmRegisterClose"; text: qsTr("OK"); onClicked: root.shell.HideShowConfirmRegisterPanel() }
             }
         }
     }

@@ -153,7 +153,25 @@ Item {
                                 width: parent.width
                                 spacing: Theme.gapSmall
                                 ProgressRing { anchors.horizontalCenter: parent.horizontalCenter; size: 160; value: volumeCard.ring; color: volumeCard.complete ? Theme.green : Theme.sky; text: volumeCard.credits }
-                                Text { width: parent.width; text: volumeCard.name; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                // Room for two lines in every card, so that a long name wraps and the cards
+                                // stay level. (A text of fixed height elides what would fit on two lines.)
+                                Item {
+                                    width: parent.width
+                                    height: 2 * volumeName.fontInfo.pixelSize * 1.3
+                                    Text {
+                                        id: volumeName
+                                        width: parent.width
+                                        text: volumeCard.name
+                                        textFormat: Text.PlainText
+                                        horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.WordWrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                        color: Theme.ink
+                                        font.family: Theme.font
+                                        font.pixelSize: Theme.textTiny
+                                    }
+                                }
                             }
                         }
                     }
@@ -233,10 +251,39 @@ Item {
                     }
                 }
                 Heading { objectName: "leadVolumeName"; level: 3; label: root.board.leadvolName }
+                // The organisation arrives escaped; upright its caption is bold.
+                BodyText {
+                    objectName: "leadOrganisation"
+                    label: root.wide ? root.board.LandsLeadOrg : root.board.PortleadOrg
+                    visible: text.length > 0
+                    textFormat: root.wide ? Text.PlainText : Text.StyledText
+                    soft: true
+                }
+                // The level and rank filters fold away behind their buttons, which name the choice.
                 Flow {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
-                    visible: root.board.LevelFilterHeadingButton.visible
+                    SecondaryButton {
+                        objectName: "leadLevelFilter"
+                        width: (parent.width - Theme.gapSmall) / 2
+                        button: root.board.LevelFilterHeadingButton
+                        iconName: root.board.filter.active ? "expand_less" : Theme.iconExpand
+                        onClicked: root.board.OnClkLevelFilter()
+                    }
+                    SecondaryButton {
+                        objectName: "leadRankFilter"
+                        width: (parent.width - Theme.gapSmall) / 2
+                        button: root.board.RankFilterBtn
+                        text: qsTr("Rank: %1").arg(root.board.RankText.text)
+                        iconName: root.board.portRankFilter.active ? "expand_less" : Theme.iconExpand
+                        onClicked: root.board.OnClkRankFilter()
+                    }
+                }
+                Flow {
+                    objectName: "leadLevels"
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    visible: root.board.LevelFilterHeadingButton.visible && root.board.filter.active
                     Repeater {
                         model: root.board.levelButtons
                         delegate: SecondaryButton {
@@ -252,13 +299,22 @@ Item {
                         }
                     }
                 }
-                DropDown {
-                    objectName: "leadRank"
-                    visible: root.board.RankFilterBtn.visible
+                Flow {
+                    objectName: "leadRanks"
                     Layout.fillWidth: true
-                    title: qsTr("Rank")
-                    options: root.board.rankOptions
-                    onActivated: function(index) { root.board.leaderboardForRank(root.board.rankOptions[index]) }
+                    spacing: Theme.gapSmall
+                    visible: root.board.RankFilterBtn.visible && root.board.portRankFilter.active
+                    Repeater {
+                        model: root.board.rankOptions
+                        delegate: SecondaryButton {
+                            required property int index
+                            required property string modelData
+                            objectName: "leadRank" + index
+                            width: (parent.width - Theme.gapSmall) / 2
+                            text: modelData
+                            onClicked: root.board.leaderboardForRank(modelData)
+                        }
+                    }
                 }
                 BodyText { objectName: "leadRankText"; visible: !root.board.RankFilterBtn.visible; label: root.board.RankText; soft: true }
                 ListView {
@@ -298,17 +354,32 @@ Item {
                                 Layout.preferredWidth: 96; Layout.preferredHeight: 96; radius: 48; clip: true; color: Theme.line
                                 Image { anchors.fill: parent; source: leadRow.picture; fillMode: Image.PreserveAspectCrop; asynchronous: true; sourceSize.width: 96 }
                             }
-                            Text {
-                                objectName: "leadName" + leadRow.index
+                            // Upright the attempts and time go under the name; turned they take columns.
+                            Column {
                                 Layout.fillWidth: true
-                                text: root.wide ? leadRow.fullName : leadRow.name
-                                textFormat: Text.PlainText
-                                color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold
+                                spacing: 4
+                                Text {
+                                    objectName: "leadName" + leadRow.index
+                                    width: parent.width
+                                    text: root.wide ? leadRow.fullName : leadRow.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold
+                                }
+                                Row {
+                                    visible: !root.wide
+                                    spacing: Theme.gapSmall
+                                    Text { text: "replay"; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: Theme.textTiny; anchors.verticalCenter: parent.verticalCenter }
+                                    Text { objectName: "leadAttempts" + leadRow.index; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                    Item { width: Theme.gapSmall; height: 1 }
+                                    Text { text: "timer"; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: Theme.textTiny; anchors.verticalCenter: parent.verticalCenter }
+                                    Text { text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                }
                             }
                             Text { visible: leadRow.badge.length > 0; text: "\u2605 " + leadRow.badge; textFormat: Text.PlainText; color: Theme.amberDark; font.family: Theme.font; font.pixelSize: Theme.textSmall }
-                            Text { text: leadRow.credits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall }
-                            Text { visible: root.wide; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
-                            Text { text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Text { text: leadRow.credits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: root.wide ? Font.Normal : Font.Bold }
+                            Text { visible: root.wide; objectName: "leadAttemptsWide" + leadRow.index; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Text { visible: root.wide; text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
                         }
                     }
                 }
@@ -463,6 +534,21 @@ Item {
                 panel: root.player.feedback.thanksfeedbackpanel
                 mark: "right"
                 body: qsTr("Thank you for your feedback.")
+            }
+        }
+    }
+
+    // A session stored by an older version of the app ends: the player is told why the sign-in is due.
+    Loader {
+        anchors.fill: parent
+        active: root.player.updates.AppUpdateForceLogoutPopup.active
+        sourceComponent: Component {
+            PopUp {
+                objectName: "updatedSignOut"
+                panel: root.player.updates.AppUpdateForceLogoutPopup
+                title: qsTr("Keelmark was updated")
+                body: qsTr("Keelmark has been updated since you last signed in. The levels you had downloaded are removed and download again when you play them. Please sign in again.")
+                actions: PrimaryButton { objectName: "updatedSignOutOk"; text: qsTr("OK"); onClicked: root.player.updates.HideAppUpdateForceLogoutPopup() }
             }
         }
     }

@@ -41,8 +41,8 @@ T.AbstractButton {
             radius: 16
             scale: control.down ? Theme.pressScale : 1
             color: control.checked ? Theme.sky : Theme.white
-            border.width: control.activeFocus ? Theme.focusBorder - 1 : Theme.border
-            border.color: control.activeFocus ? Theme.navy : (control.checked ? Theme.sky : Theme.inkFaint)
+            border.width: control.visualFocus ? Theme.focusBorder - 1 : Theme.border
+            border.color: control.visualFocus ? Theme.navy : (control.checked ? Theme.sky : Theme.inkFaint)
 
             Text {
                 anchors.centerIn: parent

@@ -191,6 +191,9 @@ FocusScope {
     }
 
     onEnabledChanged: input.cursorPosition = root.enabled ? input.text.length : 0
+    // A page that goes takes its cursor with it: the next page made for the same field must not find
+    // it still marked as holding the cursor, and take it from the field its page gives it to.
+    Component.onDestruction: if (root.field && root.field.focused) root.field.focused = false
 
     Connections {
         target: root.field

@@ -19,7 +19,7 @@ ButtonFrame {
         color: control.down ? (control.fill.a > 0 ? Qt.darker(control.fill, 1.15)
                                                   : (control.dark ? Theme.pressTintLight : Theme.pressTint))
                             : control.fill
-        border.width: control.activeFocus ? Theme.border : 0
+        border.width: control.visualFocus ? Theme.border : 0
         border.color: control.dark ? Theme.white : Theme.sky
     }
 

@@ -40,7 +40,7 @@ T.AbstractButton {
             anchors.fill: parent
             radius: Theme.radius
             color: row.down ? Theme.skyPale : Theme.white
-            border.width: row.activeFocus ? Theme.border : 0
+            border.width: row.visualFocus ? Theme.border : 0
             border.color: Theme.sky
         }
     }

@@ -49,12 +49,18 @@ Item {
         onWheel: function(wheel) { wheel.accepted = true }
     }
 
+    // A card taller than the screen, its badge included, shrinks until it fits, so that its buttons stay
+    // in reach; it moves down as far as the half of the badge above it needs to stay on the screen too.
+    readonly property real badgeRise: popup.mark.length > 0 ? badge.height / 2 : 0
+    readonly property real fit: Math.min(1, (popup.height - 2 * Theme.gap) / Math.max(1, card.height + badgeRise))
+    readonly property real badgeRoom: Math.max(0, Theme.gap - popup.height / 2 + (card.height / 2 + badgeRise) * fit)
+
     Card {
         id: card
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: (1 - popup.entrance) * 80
-        scale: 0.92 + 0.08 * popup.entrance
+        anchors.verticalCenterOffset: (1 - popup.entrance) * 80 + popup.badgeRoom
+        scale: (0.92 + 0.08 * popup.entrance) * popup.fit
         width: Math.min(popup.width - 2 * Theme.margin, popup.maxCardWidth)
         height: column.implicitHeight + 2 * padding
         depth: 24

@@ -25,7 +25,7 @@ ButtonFrame {
             anchors.fill: parent
             radius: height / 2
             color: !control.enabled ? Theme.disabledFill : control.down ? Theme.amberDark : Theme.amber
-            border.width: control.activeFocus ? Theme.focusBorder : 0
+            border.width: control.visualFocus ? Theme.focusBorder : 0
             border.color: Theme.navy
         }
     }

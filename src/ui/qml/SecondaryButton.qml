@@ -18,8 +18,8 @@ ButtonFrame {
         radius: height / 2
         color: control.dark ? (control.down ? Theme.pressTintLight : "transparent")
                               : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)
-        border.width: control.activeFocus ? Theme.focusBorder : Theme.border
-        border.color: control.activeFocus && !control.dark ? Theme.navy : Theme.sky
+        border.width: control.visualFocus ? Theme.focusBorder : Theme.border
+        border.color: control.visualFocus && !control.dark ? Theme.navy : Theme.sky
     }
 
     contentItem: ButtonText {

@@ -55,7 +55,7 @@ T.AbstractButton {
             height: 84
             radius: height / 2
             color: control.checked ? Theme.green : (control.dark ? Theme.navyLine : Theme.line)
-            border.width: control.activeFocus ? Theme.border : 0
+            border.width: control.visualFocus ? Theme.border : 0
             border.color: control.dark ? Theme.white : Theme.navy
 
             Behavior on color {

@@ -17,7 +17,7 @@ ButtonFrame {
     background: Rectangle {
         radius: Theme.radiusSmall
         color: control.down ? (control.dark ? Theme.pressTintLight : Theme.pressTint) : "transparent"
-        border.width: control.activeFocus ? Theme.border : 0
+        border.width: control.visualFocus ? Theme.border : 0
         border.color: control.dark ? Theme.white : Theme.skyDark
     }
 

@@ -73,6 +73,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: avatar.happy ? qsTr("Three in a row!") : qsTr("Keep looking closely")
             color: Theme.white
+            // Outlined, so that it reads over a bright photo too.
+            style: Text.Outline
+            styleColor: Theme.navyDeep
             font.family: Theme.font
             font.pixelSize: Theme.textTitle
             font.weight: Font.Bold

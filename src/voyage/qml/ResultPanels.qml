@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Keelmark.Ui
@@ -20,6 +22,32 @@ Item {
         panel: results.result.ClearLevelPanel
         mark: "right"
         title: qsTr("Voyage cleared")
+        // The result's stars land one after another once the card is up, each with its sound.
+        // Small and close under the title, so that the card keeps clear of the screenshot corner.
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: -Theme.gap
+            spacing: Theme.gap
+            Repeater {
+                model: 3
+                delegate: Text {
+                    id: star
+                    required property int index
+                    objectName: "clearStar"
+                    text: "star"
+                    color: Theme.amber
+                    font.family: Theme.icons
+                    font.pixelSize: Theme.textLarge
+                    scale: 0
+                    SequentialAnimation {
+                        running: results.result.ClearLevelPanel.active
+                        PauseAnimation { duration: Theme.fade + star.index * Theme.slide }
+                        NumberAnimation { target: star; property: "scale"; to: 1; duration: Theme.slide; easing.type: Easing.OutBack }
+                        ScriptAction { script: results.result.ClearStars.PlaySEStarShown() }
+                    }
+                }
+            }
+        }
         BodyText { objectName: "clearText"; label: results.result.ClearLevelNumText }
         CreditLine { label: results.result.EarnedCredits }
         CreditLine { label: results.result.BonusEarned }
@@ -52,6 +80,7 @@ Item {
         mark: "wrong"
         titleLabel: results.result.FailedLevelNumText
         CreditLine { label: results.result.EarnedCredits }
+        CreditLine { label: results.result.CreditsEarned }
         CreditLine { label: results.result.CorrectAnswers }
         CreditLine { label: results.result.IncorrectAnswers }
         CreditLine { label: results.result.SkippedQuestions }

@@ -11,6 +11,10 @@ Rectangle {
     required property ReviewScreen review
     // The bars above and below the photo; held sideways they give the photo what height they can.
     readonly property real bar: width > height ? 130 : 190
+    // Held sideways, the photo leaves room at its sides, where the description stands beside it
+    // rather than over it.
+    readonly property real side: (width - photoArea.across * photoArea.units) / 2 - photoArea.edge - Theme.margin
+    readonly property bool beside: width > height && side >= 480
 
     visible: review.ReviewCanvas.active
     opacity: review.ReviewCanvas.opacity
@@ -79,16 +83,21 @@ Rectangle {
         }
     }
 
-    // What the defect was, for a few seconds on each page.
+    // What the defect was, for a few seconds on each page; beside the photo, in the smaller size.
     Card {
         objectName: "reviewDescriptionPanel"
         visible: view.review.DeficiencyDescriptionPanel.active
         opacity: view.review.DeficiencyDescriptionPanel.opacity
         x: Theme.margin
-        y: view.bar + Theme.gap
-        width: parent.width - 2 * Theme.margin
+        y: view.beside ? Math.max(view.bar + Theme.gap, view.bar + (photoArea.height - height) / 2) : view.bar + Theme.gap
+        width: view.beside ? view.side : parent.width - 2 * Theme.margin
         height: description.implicitHeight + 2 * padding
-        BodyText { id: description; width: parent.width; label: view.review.DeficiencyDescriptionText }
+        BodyText {
+            id: description
+            width: parent.width
+            font.pixelSize: view.beside ? Theme.textSmall : Theme.textBody
+            label: view.review.DeficiencyDescriptionText
+        }
     }
 
     Rectangle {

@@ -50,6 +50,16 @@ PopUp {
                 }
             }
         }
+        // The level's first question, as the play's question bar counts it.
+        Chip {
+            objectName: "tapTutorialCount"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.gapSmall
+            icon: "photo_library"
+            text: tutorial.gc.TapQueCount.text
+            visible: text.length > 0
+        }
         Item {
             id: spot
             x: demo.width * 0.64

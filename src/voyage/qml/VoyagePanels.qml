@@ -13,13 +13,18 @@ Item {
     readonly property Hints hints: gc.hints
     readonly property VoyageResult result: gc.result
 
-    // Turned with the play items, so that the cards read upright whichever way the device is held.
-    Item {
-        id: frame
+    // A frame over the canvas turned by `turn`, so that the cards in it read upright.
+    component Upright: Item {
+        required property real turn
         anchors.centerIn: parent
-        width: panels.turn !== 0 ? parent.height : parent.width
-        height: panels.turn !== 0 ? parent.width : parent.height
-        rotation: panels.turn
+        width: turn !== 0 ? parent.height : parent.width
+        height: turn !== 0 ? parent.width : parent.height
+        rotation: turn
+    }
+
+    // The cards before play turn with the device itself: the layout follows it only once play begins.
+    Upright {
+        turn: panels.scene.turn
 
         PopUp {
             id: readyPopUp
@@ -28,9 +33,25 @@ Item {
             title: panels.gc.textLevelNumber.text.length > 0 ? qsTr("Voyage %1").arg(panels.gc.textLevelNumber.text)
                                                              : panels.gc.LevelName.text
             BodyText { text: panels.gc.LevelName.text; font.weight: Font.Bold; visible: panels.gc.textLevelNumber.text.length > 0 }
+            // The controller's own texts with bold parts; the level's name is escaped where it is set.
+            BodyText { objectName: "readyHeading"; label: panels.gc.LevNum; textFormat: Text.StyledText; visible: text.length > 0 }
             BodyText { objectName: "readyGoal"; label: panels.gc.VoyageGoal; visible: text.length > 0 }
-            BodyText { objectName: "readyText"; label: panels.gc.QuestionNumText }
+            BodyText {
+                objectName: "readyText"
+                label: panels.gc.QuestionNumText
+                textFormat: Text.StyledText
+                text: label.text.replace(/\n/g, "<br>")
+            }
+            BodyText { objectName: "readyMarks"; label: panels.gc.max_marks; soft: true; visible: text.length > 0 }
             BodyText { soft: true; text: qsTr("Tap each defect on the photo. Three wrong taps end a question.") }
+            // The tap mode holds for the level: a single tap answers, or two taps close together.
+            Switch {
+                objectName: "readyDoubleTap"
+                checkable: false
+                text: qsTr("Answer by a double tap")
+                checked: !panels.scene.touch.IsSingleTouch
+                onClicked: checked ? panels.scene.touch.SingleTouchSetting() : panels.scene.touch.DoubleTouchSetting()
+            }
             actions: [
                 PrimaryButton { objectName: "readyStart"; text: qsTr("Start"); onClicked: panels.gc.HideReadyPanel() }
             ]
@@ -38,6 +59,11 @@ Item {
         SwipeArea { parent: readyPopUp; canvas: panels; swipe: panels.scene.readySwipe }
 
         TapTutorial { gc: panels.gc }
+    }
+
+    // Turned with the play items, so that the cards read upright whichever way the device is held.
+    Upright {
+        turn: panels.turn
 
         PopUp {
             objectName: "defectPanel"

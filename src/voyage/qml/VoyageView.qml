@@ -24,8 +24,10 @@ Item {
     readonly property int upperBand: 420
     readonly property int playBar: 190
     // The band that a window turned with the device shows along its right edge: the play bar when
-    // held to the left, the upper band when held to the right. The shell keeps its buttons clear of it.
-    readonly property int windowRightBand: gc.landscapemode === 1 ? playBar : gc.landscapemode === 2 ? upperBand : 0
+    // held to the left, the upper band when held to the right; none over the review, which hides them.
+    // The shell keeps its buttons clear of it.
+    readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
+                                           : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)
@@ -78,6 +80,8 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                // The mouse is followed, for the zoom keys to zoom about it.
+                hoverEnabled: true
                 // A press that moves further than this is a drag, not a tap.
                 readonly property real slop: 24
                 property point pressed
@@ -91,6 +95,8 @@ Item {
                 }
                 onPositionChanged: function(mouse) {
                     const p = mapToItem(root, mouse.x, mouse.y)
+                    root.scene.touch.Hover(p.x, p.y)
+                    if (mouse.buttons === Qt.NoButton) return
                     if (!dragging && Math.hypot(p.x - pressed.x, p.y - pressed.y) > slop) {
                         dragging = true
                         root.scene.touch.DragBegin()
@@ -244,6 +250,17 @@ Item {
     }
 
     Placed {
+        place: root.toc.rectofLead
+        IconButton {
+            objectName: "levelLeaderboard"
+            anchors.fill: parent
+            dark: true
+            iconName: "leaderboard"
+            onClicked: root.scene.OnlevelLeaderBoardClk()
+        }
+    }
+
+    Placed {
         place: root.toc.MusicToggle
         IconButton {
             objectName: "MusicToggle"
@@ -270,6 +287,7 @@ Item {
 
     // The clock drains as a ring, drawn straight from its fill: no easing, so it drains smoothly.
     Placed {
+        id: clockItem
         place: root.toc.QuestionTimer
         Rectangle {
             anchors.fill: parent
@@ -290,6 +308,7 @@ Item {
     }
 
     Placed {
+        id: hintItem
         place: root.toc.rectofhint
         PlayDisc {
             objectName: "hintButton"
@@ -300,6 +319,7 @@ Item {
         }
     }
     Placed {
+        id: freezeItem
         place: root.toc.freezeItem
         PlayDisc {
             objectName: "freezeButton"
@@ -308,6 +328,26 @@ Item {
             count: root.freezer.FreezeCount.text
             enabled: root.freezer.FreezBtn.interactable
             onClicked: root.gc.ShowFreezePanel()
+        }
+    }
+
+    // As the countdown nears its end the clock, the hint and the freeze button swell twice.
+    component Pulse: SequentialAnimation {
+        id: pulse
+        property Item item: null
+        loops: 2
+        NumberAnimation { target: pulse.item; property: "scale"; to: 1.2; duration: 150; easing.type: Easing.OutQuad }
+        NumberAnimation { target: pulse.item; property: "scale"; to: 1; duration: 250; easing.type: Easing.InOutQuad }
+    }
+    Pulse { id: clockPulse; item: clockItem }
+    Pulse { id: hintPulse; item: hintItem }
+    Pulse { id: freezePulse; item: freezeItem }
+    Item {
+        readonly property int warnings: root.timer.warnings
+        onWarningsChanged: {
+            clockPulse.restart()
+            hintPulse.restart()
+            freezePulse.restart()
         }
     }
 

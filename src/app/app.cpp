@@ -22,7 +22,8 @@ Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 namespace km {
 
 App::App(std::unique_ptr<Settings> settings, Options options)
-    : fonts_(std::async(std::launch::async, [] { QFontDatabase::families(); })),
+    // Either policy: where no thread can be started the fonts are read at the first text instead.
+    : fonts_(std::async(std::launch::async | std::launch::deferred, [] { QFontDatabase::families(); })),
       settings_(std::move(settings)),
       options_(std::move(options)) {
   qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
@@ -21,7 +22,10 @@ Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 namespace km {
 
 App::App(std::unique_ptr<Settings> settings, Options options)
-    : settings_(std::move(settings)), options_(std::move(options)) {
+    // Either policy: where no thread can be started the fonts are read at the first text instead.
+    : fonts_(std::async(std::launch::async | std::launch::deferred, [] { QFontDatabase::families(); })),
+      settings_(std::move(settings)),
+      options_(std::move(options)) {
   qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
@@ -58,8 +62,9 @@ bool App::Start() {
     return false;
   }
   keys_ = std::make_unique<DesktopKeys>(*window_, device_);
+  // Queued: what waits for the first frame starts once it is shown, not while it is being drawn.
   QObject::connect(window_, &QQuickWindow::frameSwapped, this, &App::firstFrameShown,
-                   Qt::SingleShotConnection);
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   QObject::connect(window_, &QWindow::activeChanged, this, [this] { engine_.SetFocus(window_->isActive()); });
   engine_.LoadScene(options_.scene);
   frames_.Frame(0);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <future>
 #include <memory>
 
 #include "accounts/user_management_controller.h"
@@ -101,6 +102,10 @@ class App : public QObject {
   NativeScreenshotShareUsingFileProvider* share() const { return pictures_.share; }
 
  private:
+  // First, so that it starts before the rest is made: fontconfig's files take longer to read than
+  // the engine and the scenes take to make. The font database locks itself, so text laid out
+  // meanwhile waits for it; and the App's end waits for the thread.
+  std::future<void> fonts_;
   std::unique_ptr<Settings> settings_;
   Options options_;
   Engine engine_;

@@ -1,13 +1,15 @@
 #include "platform/http.h"
 
+// The calls go through the table below, where curl's checking macros would not expand.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
-#include <mutex>
 
 #include "platform/log.h"
 #include "platform/reachability.h"
@@ -37,6 +39,70 @@ std::string LoggedUrl(const QString& url) { return Redact(url.toStdString()); }
 
 bool HasLineBreak(const QByteArray& text) { return text.contains('\r') || text.contains('\n'); }
 
+// libcurl and the protocols it brings, a score of libraries, are loaded at the first request, not
+// with the program: a cold start need not wait for them.
+#define KM_CURL_CALLS(X)      \
+  X(curl_global_init)         \
+  X(curl_easy_init)           \
+  X(curl_easy_cleanup)        \
+  X(curl_easy_setopt)         \
+  X(curl_easy_getinfo)        \
+  X(curl_easy_strerror)       \
+  X(curl_slist_append)        \
+  X(curl_slist_free_all)      \
+  X(curl_mime_init)           \
+  X(curl_mime_free)           \
+  X(curl_mime_addpart)        \
+  X(curl_mime_name)           \
+  X(curl_mime_data)           \
+  X(curl_mime_filename)       \
+  X(curl_mime_type)           \
+  X(curl_multi_init)          \
+  X(curl_multi_cleanup)       \
+  X(curl_multi_add_handle)    \
+  X(curl_multi_remove_handle) \
+  X(curl_multi_perform)       \
+  X(curl_multi_info_read)
+
+struct Curl {
+// The name is a declarator here, which takes no parentheses.
+#define KM_CURL_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+  KM_CURL_CALLS(KM_CURL_POINTER)
+#undef KM_CURL_POINTER
+};
+
+/// The library's calls, or null when it cannot be loaded. Loaded once, by whichever thread asks first
+/// (a static's initialisation is thread-safe, and so curl's global set-up runs once); it stays for the
+/// program's life.
+const Curl* LoadCurl() {
+  static const Curl* const loaded = []() -> const Curl* {
+    void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      LogError(std::string("no HTTP client: ") + ::dlerror());
+      return nullptr;
+    }
+    static Curl curl;
+    bool whole = true;
+#define KM_CURL_LOAD(name) \
+  whole = whole && (curl.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)));
+    KM_CURL_CALLS(KM_CURL_LOAD)
+#undef KM_CURL_LOAD
+    if (!whole) {
+      LogError("no HTTP client: the curl library lacks a call");
+      return nullptr;
+    }
+    if (curl.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      LogError("no HTTP client: the curl library did not start");
+      return nullptr;
+    }
+    return &curl;
+  }();
+  return loaded;
+}
+
+/// The loaded library. Every call below is reached only once a request has found it loaded.
+const Curl& Lib() { return *LoadCurl(); }
+
 }  // namespace
 
 /// One request under way: its curl handle and what curl reads from and writes to.
@@ -53,9 +119,9 @@ struct Http::Transfer {
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (mime) curl_mime_free(mime);
-    if (headers) curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+    if (mime) Lib().curl_mime_free(mime);
+    if (headers) Lib().curl_slist_free_all(headers);
+    if (easy) Lib().curl_easy_cleanup(easy);
   }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
@@ -91,11 +157,7 @@ struct Http::Transfer {
 };
 
 Http::Http(Engine& engine, const Reachability& reachability, QObject* parent)
-    : Behaviour(engine, parent), reachability_(reachability) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-}
+    : Behaviour(engine, parent), reachability_(reachability) {}
 
 Http::~Http() {
   while (!transfers_.empty()) {
@@ -104,7 +166,7 @@ Http::~Http() {
     Fail(*t.call, t.url, QStringLiteral("cancelled"));
     Remove(t);
   }
-  curl_multi_cleanup(multi_);
+  if (multi_) Lib().curl_multi_cleanup(multi_);
 }
 
 std::shared_ptr<HttpCall> Http::Send(HttpRequest request) {
@@ -137,66 +199,69 @@ void Http::Start(const std::shared_ptr<HttpCall>& call, HttpRequest request) {
   t.url = request.url;
   t.target = QUrl(request.url);
   t.body = std::move(request.body);
-  t.easy = curl_easy_init();
-  if (!t.easy || !multi_) return Fail(*call, t.url, QStringLiteral("no HTTP client"));
+  if (!LoadCurl()) return Fail(*call, t.url, QStringLiteral("no HTTP client"));
+  if (!multi_) multi_ = Lib().curl_multi_init();
+  if (!multi_) return Fail(*call, t.url, QStringLiteral("no HTTP client"));
+  t.easy = Lib().curl_easy_init();
+  if (!t.easy) return Fail(*call, t.url, QStringLiteral("no HTTP client"));
   CURL* e = t.easy;
 
   const QByteArray url = request.url.toUtf8();
-  curl_easy_setopt(e, CURLOPT_URL, url.constData());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  if (request.timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(request.timeout * 1000));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  Lib().curl_easy_setopt(e, CURLOPT_URL, url.constData());
+  Lib().curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+  Lib().curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+  Lib().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  Lib().curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
+  Lib().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  Lib().curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Lib().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Lib().curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  Lib().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
+  Lib().curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  Lib().curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  if (request.timeout > 0) Lib().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(request.timeout * 1000));
+  Lib().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+  Lib().curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  Lib().curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  Lib().curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  Lib().curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+  Lib().curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+  Lib().curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
 
   // Without this curl waits for a "100 Continue" before sending a large body.
-  t.headers = curl_slist_append(t.headers, "Expect:");
+  t.headers = Lib().curl_slist_append(t.headers, "Expect:");
   for (const auto& [name, value] : request.headers) {
     if (HasLineBreak(name) || HasLineBreak(value)) return Fail(*call, t.url, QStringLiteral("bad header"));
-    t.headers = curl_slist_append(t.headers, (name + ": " + value).constData());
+    t.headers = Lib().curl_slist_append(t.headers, (name + ": " + value).constData());
   }
 
   if (!request.parts.isEmpty()) {
-    t.mime = curl_mime_init(e);
+    t.mime = Lib().curl_mime_init(e);
     for (const HttpPart& part : request.parts) {
-      curl_mimepart* p = curl_mime_addpart(t.mime);
-      curl_mime_name(p, part.name.toUtf8().constData());
-      curl_mime_data(p, part.bytes.constData(), size_t(part.bytes.size()));
-      if (!part.fileName.isEmpty()) curl_mime_filename(p, part.fileName.toUtf8().constData());
-      if (!part.contentType.isEmpty()) curl_mime_type(p, part.contentType.toUtf8().constData());
+      curl_mimepart* p = Lib().curl_mime_addpart(t.mime);
+      Lib().curl_mime_name(p, part.name.toUtf8().constData());
+      Lib().curl_mime_data(p, part.bytes.constData(), size_t(part.bytes.size()));
+      if (!part.fileName.isEmpty()) Lib().curl_mime_filename(p, part.fileName.toUtf8().constData());
+      if (!part.contentType.isEmpty()) Lib().curl_mime_type(p, part.contentType.toUtf8().constData());
     }
-    curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+    Lib().curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
   } else if (t.method == QLatin1String("POST")) {
     // The size is given, so the body goes with a Content-Length and never chunked.
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.constData());
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
+    Lib().curl_easy_setopt(e, CURLOPT_POST, 1L);
+    Lib().curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.constData());
+    Lib().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
     const QString type =
         request.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : request.contentType;
     if (HasLineBreak(type.toUtf8())) return Fail(*call, t.url, QStringLiteral("bad content type"));
-    t.headers = curl_slist_append(t.headers, ("Content-Type: " + type.toUtf8()).constData());
+    t.headers = Lib().curl_slist_append(t.headers, ("Content-Type: " + type.toUtf8()).constData());
   } else if (t.method == QLatin1String("GET")) {
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    Lib().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   } else if (t.method == QLatin1String("HEAD")) {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    Lib().curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else {
     return Fail(*call, t.url, "unsupported method " + t.method);
   }
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+  Lib().curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
   if (!request.downloadTo.isEmpty()) {
     QDir().mkpath(QFileInfo(request.downloadTo).absolutePath());
@@ -206,7 +271,8 @@ void Http::Start(const std::shared_ptr<HttpCall>& call, HttpRequest request) {
     }
   }
 
-  if (curl_multi_add_handle(multi_, e) != CURLM_OK) return Fail(*call, t.url, QStringLiteral("not started"));
+  if (Lib().curl_multi_add_handle(multi_, e) != CURLM_OK)
+    return Fail(*call, t.url, QStringLiteral("not started"));
   transfers_.push_back(std::move(transfer));
 }
 
@@ -224,12 +290,12 @@ void Http::Update() {
   if (transfers_.empty()) return;
 
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  Lib().curl_multi_perform(multi_, &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = Lib().curl_multi_info_read(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    Lib().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
     const CURLcode code = message->data.result;
     if (t) Finish(*t, int(code));
   }
@@ -239,15 +305,15 @@ void Http::Finish(Transfer& t, int code) {
   HttpResult& result = t.call->result_;
   if (code != CURLE_OK) {
     result.networkError = true;
-    result.error = QString::fromUtf8(t.error[0] ? t.error : curl_easy_strerror(CURLcode(code)));
+    result.error = QString::fromUtf8(t.error[0] ? t.error : Lib().curl_easy_strerror(CURLcode(code)));
   } else {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    Lib().curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = int(status);
     curl_off_t received = 0;
     curl_off_t expected = -1;
-    curl_easy_getinfo(t.easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    Lib().curl_easy_getinfo(t.easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    Lib().curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     t.call->received_ = received;
     if (expected > 0) t.call->expected_ = expected;
   }
@@ -289,7 +355,7 @@ void Http::Cancel(const std::shared_ptr<HttpCall>& call) {
 }
 
 void Http::Remove(Transfer& transfer) {
-  if (transfer.easy) curl_multi_remove_handle(multi_, transfer.easy);
+  if (transfer.easy) Lib().curl_multi_remove_handle(multi_, transfer.easy);
   std::erase_if(transfers_, [&](const std::unique_ptr<Transfer>& t) { return t.get() == &transfer; });
 }
 

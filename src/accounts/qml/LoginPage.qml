@@ -4,6 +4,10 @@ import Keelmark.Ui
 import Keelmark.Home
 import Keelmark.Accounts
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // The login page: the mark, user name and password, and one amber Sign In. The cursor starts in the
 // user name; Tab moves on and Enter signs in.
 Rectangle {
@@ -38,7 +42,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth
-            source: "qrc:/qt/qml/Keelmark/Home/assets/mark.png"
+            source: "qrc:/qt/qml/Keelmark/Home/assets/mark_small.png"
             sourceSize.width: 260
             sourceSize.height: 260
         }
@@ -110,26 +114,42 @@ Rectangle {
             objectName: "loginCompany"
             dark: true
             text: qsTr("Company sign-in")
-            KeyNavigation.tab: google.visible ? google : apple.visible ? apple : signUp
+            KeyNavigation.tab: google.active ? google as Item : apple.active ? apple as Item : signUp as Item
             onClicked: page.accounts.webSignOn.LoginwithMSAccount("LogInPannel")
         }
-        SecondaryButton {
+        // The providers' buttons are made only where they are offered. A loader is a focus scope, so
+        // the tab that reaches it reaches its button.
+        Loader {
             id: google
-            objectName: "loginGoogle"
-            visible: page.accounts.googleOffered
-            dark: true
-            text: qsTr("Sign in with Google")
-            KeyNavigation.tab: apple.visible ? apple : signUp
-            onClicked: page.accounts.SignInWithGoogle()
+            Layout.fillWidth: true
+            active: page.accounts.googleOffered
+            visible: active
+            sourceComponent: Component {
+                SecondaryButton {
+                    objectName: "loginGoogle"
+                    focus: true
+                    dark: true
+                    text: qsTr("Sign in with Google")
+                    KeyNavigation.tab: apple.active ? apple as Item : signUp as Item
+                    onClicked: page.accounts.SignInWithGoogle()
+                }
+            }
         }
-        SecondaryButton {
+        Loader {
             id: apple
-            objectName: "loginApple"
-            visible: page.accounts.appleOffered
-            dark: true
-            text: qsTr("Sign in with Apple")
-            KeyNavigation.tab: signUp
-            onClicked: page.accounts.SignInWithApple()
+            Layout.fillWidth: true
+            active: page.accounts.appleOffered
+            visible: active
+            sourceComponent: Component {
+                SecondaryButton {
+                    objectName: "loginApple"
+                    focus: true
+                    dark: true
+                    text: qsTr("Sign in with Apple")
+                    KeyNavigation.tab: signUp
+                    onClicked: page.accounts.SignInWithApple()
+                }
+            }
         }
         TextButton {
             id: signUp

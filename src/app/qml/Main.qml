@@ -42,6 +42,13 @@ Window {
         anchors.fill: parent
         onActiveChanged: if (active) setSource(page, properties)
     }
+    // A file that shows only the panels of `topics` waits, beyond the first frame, for the first of
+    // them to show: a player who never opens one carries none of its types and items.
+    component WhenOpened: Later {
+        property alias topics: opened.topics
+        active: window.drawn && opened.opened
+        PanelsOpened { id: opened }
+    }
 
     Item {
         id: canvas
@@ -133,9 +140,9 @@ Window {
                 }
             }
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
             id: standing
+            topics: [window.app.shell.player]
             page: "qrc:/qt/qml/Keelmark/Home/qml/StandingPanels.qml"
             properties: ({ player: window.app.shell.player, avatarPicture: window.app.accounts.pictures.avatar,
                            share: window.app.share })
@@ -146,39 +153,39 @@ Window {
                 when: standing.item !== null
             }
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.registration]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/SignUpPages.qml"
             properties: ({ accounts: window.app.accounts, links: window.app.shell.links })
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.webSignOn]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/WebSignOnPanel.qml"
             properties: ({ signOn: window.app.accounts.webSignOn })
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.recovery, window.app.accounts.passwordChange]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/PasswordPages.qml"
             properties: ({ accounts: window.app.accounts })
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.deletion, window.app.accounts.reactivation]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/DeletionNotices.qml"
             properties: ({ accounts: window.app.accounts })
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.profile]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ProfileForm.qml"
             properties: ({ accounts: window.app.accounts })
         }
         // Over the profile form, whose organisation list opens the verification.
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.organisation]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/OrganisationNotices.qml"
             properties: ({ accounts: window.app.accounts })
         }
-        Later {
-            active: window.drawn
+        WhenOpened {
+            topics: [window.app.accounts.contacts]
             page: "qrc:/qt/qml/Keelmark/Accounts/qml/ContactPanels.qml"
             properties: ({ accounts: window.app.accounts })
         }
@@ -229,8 +236,8 @@ Window {
                 inLevel: window.app.engine.sceneName !== "Home"
                 drawn: window.drawn
             }
-            Later {
-                active: window.drawn
+            WhenOpened {
+                topics: [window.app.accounts.popups]
                 page: "qrc:/qt/qml/Keelmark/Accounts/qml/AccountNotices.qml"
                 properties: ({ popups: window.app.accounts.popups, form: window.app.accounts.form, accounts: window.app.accounts })
             }

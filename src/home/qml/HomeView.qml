@@ -62,7 +62,7 @@ Item {
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 240; height: 240
-                            source: "../assets/mark.png"
+                            source: "../assets/mark_small.png"
                             sourceSize.width: 240
                             sourceSize.height: 240
                         }

@@ -1,5 +1,9 @@
 import QtQuick
 
+// The component that this file's loader makes reaches its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // A button's icon and text side by side, centred; the text wraps rather than being cut.
 Item {
     id: content
@@ -16,14 +20,20 @@ Item {
         width: Math.min(implicitWidth, content.width)
         spacing: Theme.gapSmall
 
-        Text {
+        // Made only for a button that shows an icon.
+        Loader {
             id: glyph
             anchors.verticalCenter: parent.verticalCenter
-            visible: content.control.shownIcon.length > 0
-            text: content.control.shownIcon
-            font.family: Theme.icons
-            font.pixelSize: Theme.iconSmall
-            color: content.color
+            active: content.control.shownIcon.length > 0
+            visible: active
+            sourceComponent: Component {
+                Text {
+                    text: content.control.shownIcon
+                    font.family: Theme.icons
+                    font.pixelSize: Theme.iconSmall
+                    color: content.color
+                }
+            }
         }
 
         Text {

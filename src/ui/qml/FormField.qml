@@ -3,6 +3,10 @@ import QtQuick
 import QtQuick.Layouts
 import Keelmark.Platform
 
+// The components that this file's loaders make reach its ids: the engine allows it, qmllint cannot
+// check it, and in Qt 6.4 a loader cannot make a bound component.
+// qmllint disable unqualified
+
 // A caption, a text box and an error line under it. Bound to a Field it writes what is typed back to
 // the field and follows its kind: a password hides behind dots with an eye to show it, email,
 // number and phone ask for their keyboards. Tab moves on; Enter emits `accepted`.
@@ -23,7 +27,7 @@ FocusScope {
     readonly property string shownKind: root.field ? root.field.kind : root.kind
     readonly property string shownError: root.errorLabel ? (root.errorLabel.visible ? root.errorLabel.text : "")
                                                          : root.error
-    readonly property bool revealed: eye.checked
+    readonly property bool revealed: eye.item ? (eye.item as IconButton).checked : false
 
     signal accepted()
 
@@ -73,9 +77,9 @@ FocusScope {
             TextInput {
                 id: input
                 anchors.left: parent.left
-                anchors.right: eye.visible ? eye.left : parent.right
+                anchors.right: eye.active ? eye.left : parent.right
                 anchors.leftMargin: Theme.gap
-                anchors.rightMargin: eye.visible ? 0 : Theme.gap
+                anchors.rightMargin: eye.active ? 0 : Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 focus: true
                 activeFocusOnTab: true
@@ -134,44 +138,54 @@ FocusScope {
                 }
             }
 
-            IconButton {
+            // The eye, and the error line below, are made only for a field that shows them.
+            Loader {
                 id: eye
-                objectName: root.objectName.length > 0 ? root.objectName + "Eye" : ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height
-                visible: root.shownKind === "password"
-                checkable: true
-                focusPolicy: Qt.NoFocus
-                iconName: checked ? Theme.iconHide : Theme.iconShow
-                text: checked ? qsTr("Hide password") : qsTr("Show password")
-                color: Theme.inkSoft
-                glyphSize: Theme.iconSmall
-                scale: 1
+                active: root.shownKind === "password"
+                sourceComponent: Component {
+                    IconButton {
+                        objectName: root.objectName.length > 0 ? root.objectName + "Eye" : ""
+                        checkable: true
+                        focusPolicy: Qt.NoFocus
+                        iconName: checked ? Theme.iconHide : Theme.iconShow
+                        text: checked ? qsTr("Hide password") : qsTr("Show password")
+                        color: Theme.inkSoft
+                        glyphSize: Theme.iconSmall
+                        scale: 1
+                    }
+                }
             }
         }
 
-        Row {
-            visible: root.shownError.length > 0
+        Loader {
+            active: root.shownError.length > 0
+            visible: active
             width: parent.width
-            spacing: Theme.gapSmall * 0.75
+            sourceComponent: Component {
+                Row {
+                    spacing: Theme.gapSmall * 0.75
 
-            Text {
-                id: errorGlyph
-                text: Theme.iconError
-                font.family: Theme.icons
-                font.pixelSize: Theme.textSmall
-                color: Theme.wrong
-            }
+                    Text {
+                        id: errorGlyph
+                        text: Theme.iconError
+                        font.family: Theme.icons
+                        font.pixelSize: Theme.textSmall
+                        color: Theme.wrong
+                    }
 
-            Text {
-                width: parent.width - errorGlyph.width - parent.spacing
-                text: root.shownError
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.family: Theme.font
-                font.pixelSize: Theme.textSmall
-                color: root.dark ? Theme.wrongOnDark : Theme.wrong
+                    Text {
+                        width: parent.width - errorGlyph.width - parent.spacing
+                        text: root.shownError
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.font
+                        font.pixelSize: Theme.textSmall
+                        color: root.dark ? Theme.wrongOnDark : Theme.wrong
+                    }
+                }
             }
         }
     }

@@ -65,6 +65,8 @@ GameNavigation::GameNavigation(GameData& gd, DyanmicLevels& levels, QObject* par
 
 void GameNavigation::Open(int volume) {
   Panel* maps[] = {Volume1, Volume2, HatchCover, EliminateDetention};
+  // The map's banner shows the cover, also when a level's end opens the map in a new home scene.
+  ShowCovers();
   NewVolume->SetActive(false);
   LevelPanel->SetActive(true);
   for (int v = 1; v <= 4; ++v) maps[v - 1]->SetActive(v == volume);

@@ -58,6 +58,9 @@ void LoadingPanel::Awake() {
 
 void LoadingPanel::Start() {
   journey_->LoadingScenePanel->SetActive(false);
+  // Whichever page this load opens, the home page it leads back to shows the companion apps to the
+  // firm's players only.
+  SwitchOffAppSwitcherIcon();
   const int page = store_.GetInt(QStringLiteral("PageNum"));
   if (page == 2) {
     HomePage();

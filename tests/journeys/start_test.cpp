@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+
 #include "support/game.h"
 
 namespace km::testing {
@@ -30,6 +32,18 @@ TEST(Start, BackKeyCountsOncePerPress) {
   device.SetBackHeld(false);
   device.SetBackHeld(true);
   EXPECT_TRUE(device.BackPressed());
+}
+
+TEST(Start, FlightModeKeyTogglesItAndTheWindowTitleSaysSo) {
+  Game game;
+  QQuickWindow& window = *game.app().window();
+  EXPECT_EQ(window.title(), "Keelmark");
+  game.Key(Qt::Key_F6);
+  EXPECT_TRUE(game.app().device()->flightMode());
+  EXPECT_EQ(window.title(), "Keelmark: flight mode");
+  game.Key(Qt::Key_F6);
+  EXPECT_FALSE(game.app().device()->flightMode());
+  EXPECT_EQ(window.title(), "Keelmark");
 }
 
 }  // namespace

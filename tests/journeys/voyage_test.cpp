@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <QColor>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -255,9 +256,30 @@ TEST_F(VoyageJourney, ClearsLevelOneWithAHitAHintMissesATimeOutAndASkip) {
   EXPECT_EQ(skips, 1);
   EXPECT_EQ(timeOuts, 1);
 
+  game.Advance(0.5);  // the last of the three stars comes in
   ASSERT_TRUE(game.Tap("clearHome"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("level1"); }));
   EXPECT_FALSE(GameData::Instance()->level.IsOrientationalive);  // the watcher went with its scene
+  // The map that the level's end opens in a new home scene has its cover; back on the volumes the card
+  // counts the voyage, and back home a player outside the firm gets no companion-app buttons.
+  EXPECT_TRUE(game.AdvanceUntil([&] {
+    QQuickItem* cover = game.Find("levelMapCover");
+    return cover && cover->property("status").toInt() == 1;  // ready
+  }));
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("volume1"); }));
+  EXPECT_EQ(game.TextOf("volume1Progress"), "1 voyage cleared");
+  // The cover is rounded with its card: the corner outside the curve shows the page.
+  ASSERT_TRUE(game.AdvanceUntil([&] {
+    QQuickItem* cover = game.Find("volume1Cover");
+    return cover && cover->property("status").toInt() == 1;
+  }));
+  const QPoint corner = game.Drawn("volume1").topLeft().toPoint() + QPoint(1, 1);
+  EXPECT_EQ(QColor(game.Screenshot("volumes-after-level").pixel(corner)), QColor(0xF4F7FA));
+  game.Advance(2);  // the back key's debounce
+  game.Back();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("homePlay"); }));
+  EXPECT_FALSE(game.Shows("homeVideoApp"));
 }
 
 TEST_F(VoyageJourney, FailsRetriesAndQuitsWithEachAttemptBookedOnce) {

@@ -23,7 +23,8 @@ Window {
     minimumHeight: 240
     visible: true
     color: Theme.navyDeep
-    title: qsTr("Keelmark")
+    // A phone shows flight mode in its status bar; the desktop's stand-in is the window's title.
+    title: window.app.device.flightMode ? qsTr("Keelmark: flight mode") : qsTr("Keelmark")
 
     // Pages that no first frame shows are made once it has been drawn, so the login page comes sooner.
     // They are named by file rather than written in here, so that even their types are loaded then.

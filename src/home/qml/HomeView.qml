@@ -153,6 +153,7 @@ Item {
                                                          : root.nav.Volume2.active ? root.nav.Volume2_Img
                                                          : root.nav.HatchCover.active ? root.nav.Hatch_Cover_Img : null
                         Image {
+                            objectName: "levelMapCover"
                             anchors.fill: parent
                             visible: banner.cover !== null && banner.cover.source.length > 0
                             source: banner.cover ? banner.cover.source : ""
@@ -173,6 +174,7 @@ Item {
                                 GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
                             }
                         }
+                        RoundedCorners {}
                         Text {
                             id: mapTitle
                             objectName: "levelMapTitle"
@@ -519,7 +521,8 @@ Item {
         property Picture complete: null
         property Picture cover: null
         property string title: button ? button.text : ""
-        property string subtitle: count && count.text.length ? qsTr("%1 voyages cleared").arg(count.text) : qsTr("Not started")
+        property string subtitle: !count || !count.text.length ? qsTr("Not started")
+                                  : count.text === "1" ? qsTr("1 voyage cleared") : qsTr("%1 voyages cleared").arg(count.text)
         width: parent.width
         height: Math.max(260, cardTitle.height + 140)
         visible: !button || button.visible
@@ -550,6 +553,7 @@ Item {
             font.weight: Font.Bold
         }
         Text {
+            objectName: card.objectName + "Progress"
             x: Theme.margin
             anchors.top: cardTitle.bottom
             anchors.topMargin: 16
@@ -558,24 +562,32 @@ Item {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
         }
-        Rectangle {
+        ProgressRing {
+            objectName: card.objectName + "Ring"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             visible: card.ring !== null
-            width: 150; height: 150; radius: 75
-            color: "transparent"
-            border.width: 14
-            border.color: card.ring && card.ring.fill > 0 ? Theme.green : Theme.navyLight
-            Text {
-                anchors.centerIn: parent
-                text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
-                color: Theme.paper
-                font.family: Theme.font
-                font.pixelSize: Theme.textSmall
-            }
+            size: 150
+            thickness: 14
+            value: card.ring ? card.ring.fill : 0
+            color: Theme.green
+            trackColor: Theme.navyLight
+            text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
+            textColor: Theme.paper
         }
+        RoundedCorners {}
         MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
+    }
+    // Qt Quick clips to rectangles, and the software renderer takes no masks: a cover under a rounded
+    // card is rounded by laying the page's paper over the corners outside the card's curve.
+    component RoundedCorners: Rectangle {
+        anchors.fill: parent
+        anchors.margins: -Theme.radius
+        radius: 2 * Theme.radius
+        color: "transparent"
+        border.width: Theme.radius
+        border.color: Theme.paper
     }
     component InfoPage: Rectangle {
         id: info

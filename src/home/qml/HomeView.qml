@@ -174,7 +174,6 @@ Item {
                                 GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
                             }
                         }
-                        RoundedCorners {}
                         Text {
                             id: mapTitle
                             objectName: "levelMapTitle"
@@ -576,18 +575,7 @@ Item {
             text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
             textColor: Theme.paper
         }
-        RoundedCorners {}
         MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
-    }
-    // Qt Quick clips to rectangles, and the software renderer takes no masks: a cover under a rounded
-    // card is rounded by laying the page's paper over the corners outside the card's curve.
-    component RoundedCorners: Rectangle {
-        anchors.fill: parent
-        anchors.margins: -Theme.radius
-        radius: 2 * Theme.radius
-        color: "transparent"
-        border.width: Theme.radius
-        border.color: Theme.paper
     }
     component InfoPage: Rectangle {
         id: info

@@ -42,6 +42,11 @@ Item {
                 width: parent.width
                 height: 190
                 color: Theme.navyDeep
+                // Beside the way back: the room of the name, rank and credits, clear of the home and
+                // settings buttons and of the screenshot corner. The picture stands there only where
+                // it leaves room for a name; a long name is cut short.
+                readonly property real room: width - 2 * Theme.margin - 2 * (Theme.touch + Theme.gap) - root.screenshotCorner
+                                             - (homeButton.visible ? Theme.touch + Theme.gap : 0)
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     x: Theme.margin
@@ -56,6 +61,7 @@ Item {
                     Rectangle {
                         id: avatarFrame
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: header.room - width - Theme.gap >= 200
                         width: 112
                         height: width
                         radius: width / 2
@@ -81,11 +87,7 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        // Clear of the home and settings buttons and of the screenshot corner; a long
-                        // name is cut short.
-                        width: header.width - 2 * Theme.margin - 2 * (Theme.touch + Theme.gap) - root.screenshotCorner
-                               - avatarFrame.width - Theme.gap
-                               - (homeButton.visible ? Theme.touch + Theme.gap : 0)
+                        width: header.room - (avatarFrame.visible ? avatarFrame.width + Theme.gap : 0)
                         Text {
                             objectName: "headerName"
                             visible: text.length > 0

@@ -43,7 +43,8 @@ Item {
                         running: results.result.ClearLevelPanel.active
                         PauseAnimation { duration: Theme.fade + star.index * Theme.slide }
                         NumberAnimation { target: star; property: "scale"; to: 1; duration: Theme.slide; easing.type: Easing.OutBack }
-                        ScriptAction { script: results.result.ClearStars.PlaySEStarShown() }
+                        // The level may be left while the stars still land.
+                        ScriptAction { script: if (results.result) results.result.ClearStars.PlaySEStarShown() }
                     }
                 }
             }

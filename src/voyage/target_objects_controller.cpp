@@ -251,6 +251,7 @@ void TargetObjectsController::PlacePhoto() {
   SearchArea->scale = scale;
   SearchArea->position = QPointF(0, IsFullscrn ? kFullY : kRestY);
   RecordRest();
+  PlaceScreenshotRoom();
   Follow();
 }
 
@@ -293,6 +294,23 @@ void TargetObjectsController::PlaceItems() {
       {freezeItem, &play_items::freeze},
   };
   for (const auto& [place, item] : items) play_items::Place(*place, *item, view, canvasWidth);
+  PlaceScreenshotRoom();
+}
+
+void TargetObjectsController::PlaceScreenshotRoom() {
+  std::vector<QRectF> taken;
+  for (const Placement* place : {rectofskip, rectofhint, rectofattempt, rectofquecount, rectofdefectitem,
+                                 rectoffullscrn, rectofcreditcount, rectofsetting, rectofLead, QuestionTimer,
+                                 MusicToggle, backItem, titleItem, freezeItem})
+    if (place->visible()) taken.push_back(play_items::Covered(*place));
+  // The photo at rest, and the edges of the bands around it, so that the buttons stand within one.
+  if (SearchArea)
+    taken.emplace_back(canvasWidth / 2 + restBounds.left() * kUnits, 960 - restBounds.bottom() * kUnits,
+                       restBounds.width() * kUnits, restBounds.height() * kUnits);
+  if (!IsFullscrn) taken.emplace_back(0, 420, canvasWidth, 0);
+  taken.emplace_back(0, 1730, canvasWidth, 0);
+  play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotBox, play_items::View(int(mode_), IsFullscrn),
+                        canvasWidth, taken);
 }
 
 void TargetObjectsController::RotateImage() {

@@ -50,6 +50,8 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Placement, backItem)
   KM_WIDGET(Placement, titleItem)
   KM_WIDGET(Placement, freezeItem)
+  // Where the shell's screenshot buttons stand over the level: clear of the photo and of the items.
+  KM_WIDGET(Placement, screenshotRoom)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
   /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
@@ -148,6 +150,7 @@ class TargetObjectsController : public Behaviour {
  private:
   void SetUpQuestion(int i);
   void PlacePhoto();
+  void PlaceScreenshotRoom();
   void ShowProgress(double after);
   Routine ProgressAfter(double seconds);
   Routine ResultAfter(double seconds);

@@ -43,7 +43,8 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
 }
 
 // The play items stand whole on the canvas and clear of each other in every view, and in the normal
-// views clear of the photo's panel, between the upper band (420) and the play bar (from 1730).
+// views clear of the photo's panel, between the upper band (420) and the play bar (from 1730); the
+// screenshot buttons find room clear of them and of the photo.
 TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
   for (const double width : {886.0, 1440.0})
     for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
@@ -85,6 +86,18 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
             }
           }
         }
+        // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
+        ASSERT_TRUE(t.screenshotRoom->visible());
+        const QRectF room = play_items::Covered(*t.screenshotRoom);
+        EXPECT_TRUE(canvas.contains(room));
+        for (const auto& [name, place] : items) {
+          if (place->visible()) {
+            EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+          }
+        }
+        const QRectF world = t.PhotoBounds();
+        EXPECT_FALSE(room.intersects(QRectF(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
+                                            world.width() * 192, world.height() * 192)));
         // The items turn with the view, so that the player reads them upright.
         EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
                                             : reading == Device::LandscapeRight ? -90

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -28,6 +29,10 @@ Item {
     // The shell keeps its buttons clear of it.
     readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
                                            : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
+    // Where the shell's screenshot buttons stand while the clock runs, clear of the photo and of the
+    // play items. A card or the review takes their usual corner, which the cards leave free.
+    readonly property Placement screenshotRoom: timer.IsOn && itemTurn === scene.turn && toc.screenshotRoom.visible
+                                                ? toc.screenshotRoom : null
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)

@@ -172,6 +172,7 @@ Item {
                                 GradientStop { position: 1.0; color: Qt.rgba(0.008, 0.11, 0.224, 0.8) }
                             }
                         }
+                        CornerMask {}
                         Text {
                             id: mapTitle
                             objectName: "levelMapTitle"
@@ -556,24 +557,23 @@ Item {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
         }
-        Rectangle {
+        // The share of the volume cleared, drawn as the ring fills.
+        ProgressRing {
+            objectName: card.objectName + "Ring"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             visible: card.ring !== null
-            width: 150; height: 150; radius: 75
-            color: "transparent"
-            border.width: 14
-            border.color: card.ring && card.ring.fill > 0 ? Theme.green : Theme.navyLight
-            Text {
-                anchors.centerIn: parent
-                text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
-                color: Theme.paper
-                font.family: Theme.font
-                font.pixelSize: Theme.textSmall
-            }
+            size: 150
+            thickness: 14
+            value: card.ring ? card.ring.fill : 0
+            color: Theme.green
+            trackColor: Theme.navyLight
+            text: card.ring ? Math.round(card.ring.fill * 100) + "%" : ""
+            textColor: Theme.paper
         }
         MouseArea { anchors.fill: parent; onClicked: root.journey.OnSelectionVolume(card.number) }
+        CornerMask {}
     }
     component InfoPage: Rectangle {
         id: info

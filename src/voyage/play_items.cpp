@@ -73,21 +73,23 @@ void PlaceRoom(Placement& place, QSizeF box, int view, double canvasWidth, const
   }
   std::sort(rights.begin(), rights.end(), std::greater<>());
   std::sort(feet.begin(), feet.end(), std::greater<>());
-  for (const double foot : feet)
-    for (const double right : rights) {
-      const QRectF room(right - box.width(), foot - box.height(), box.width(), box.height());
-      if (!inside.contains(room)) continue;
-      if (std::any_of(around.begin(), around.end(), [&](const QRectF& t) { return t.intersects(room); }))
-        continue;
-      const QRectF onCanvas = FromPlayer(room, turn, canvasWidth);
-      place.SetWidth(box.width());
-      place.SetHeight(box.height());
-      place.SetX(onCanvas.center().x() - box.width() / 2);
-      place.SetY(onCanvas.center().y() - box.height() / 2);
-      place.SetRotation(turn);
-      place.SetVisible(true);
-      return;
-    }
+  // The box as it is, else stood on end: a photo across the whole screen leaves only narrow strips.
+  for (const QSizeF size : {box, box.transposed()})
+    for (const double foot : feet)
+      for (const double right : rights) {
+        const QRectF room(right - size.width(), foot - size.height(), size.width(), size.height());
+        if (!inside.contains(room)) continue;
+        if (std::any_of(around.begin(), around.end(), [&](const QRectF& t) { return t.intersects(room); }))
+          continue;
+        const QRectF onCanvas = FromPlayer(room, turn, canvasWidth);
+        place.SetWidth(size.width());
+        place.SetHeight(size.height());
+        place.SetX(onCanvas.center().x() - size.width() / 2);
+        place.SetY(onCanvas.center().y() - size.height() / 2);
+        place.SetRotation(turn);
+        place.SetVisible(true);
+        return;
+      }
   place.SetVisible(false);
 }
 

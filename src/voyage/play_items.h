@@ -59,7 +59,7 @@ inline constexpr QSizeF kScreenshotBox{236, 110};
 
 /// Sets a widget to a room for a box that stands upright for the player in a view, on a canvas 1920
 /// high: a gap clear of every taken box and well inside the canvas, the lowest such room for the
-/// player and then the rightmost. Hidden when there is none.
+/// player and then the rightmost; else the same for the box stood on end. Hidden when there is none.
 void PlaceRoom(Placement& place, QSizeF box, int view, double canvasWidth, const std::vector<QRectF>& taken);
 
 extern const PlayItem back, title, setting, lead, creditCount, hint, questionCount, defects, timer, freeze,

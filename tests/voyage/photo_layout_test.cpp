@@ -48,61 +48,64 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
 TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
   for (const double width : {886.0, 1440.0})
     for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
-      for (const bool full : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << width << " reading " << reading << (full ? " full" : ""));
-        VoyageFixture f;
-        f.toc->canvasWidth = width;
-        f.Level({1});
-        f.device.SetOrientation(reading);
-        f.toc->RotateImage();
-        if (full) f.toc->FullScreen();
-        TargetObjectsController& t = *f.toc;
-        const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
-                                                            {"hint", t.rectofhint},
-                                                            {"attempts", t.rectofattempt},
-                                                            {"question count", t.rectofquecount},
-                                                            {"defects", t.rectofdefectitem},
-                                                            {"full screen", t.rectoffullscrn},
-                                                            {"credits", t.rectofcreditcount},
-                                                            {"settings", t.rectofsetting},
-                                                            {"timer", t.QuestionTimer},
-                                                            {"music", t.MusicToggle},
-                                                            {"back", t.backItem},
-                                                            {"title", t.titleItem},
-                                                            {"freeze", t.freezeItem}};
-        const QRectF canvas(0, 0, width, 1920);
-        for (size_t i = 0; i < std::size(items); ++i) {
-          const auto& [name, place] = items[i];
-          if (!place->visible()) continue;
-          const QRectF box = play_items::Covered(*place);
-          EXPECT_TRUE(canvas.contains(box)) << name;
-          if (!full) {
-            EXPECT_TRUE(box.bottom() <= 420 || box.top() >= 1730) << name;
-          }
-          for (size_t j = i + 1; j < std::size(items); ++j) {
-            if (items[j].second->visible()) {
-              EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
-                  << name << " and " << items[j].first;
+      for (const bool full : {false, true})
+        for (const int view : {0, 1}) {
+          SCOPED_TRACE(::testing::Message()
+                       << width << " reading " << reading << (full ? " full" : "") << " view " << view);
+          VoyageFixture f;
+          f.toc->canvasWidth = width;
+          f.Level({1});
+          f.toc->View[0] = view;  // a landscape picture: across the whole of a turned screen in full view
+          f.device.SetOrientation(reading);
+          f.toc->RotateImage();
+          if (full) f.toc->FullScreen();
+          TargetObjectsController& t = *f.toc;
+          const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
+                                                              {"hint", t.rectofhint},
+                                                              {"attempts", t.rectofattempt},
+                                                              {"question count", t.rectofquecount},
+                                                              {"defects", t.rectofdefectitem},
+                                                              {"full screen", t.rectoffullscrn},
+                                                              {"credits", t.rectofcreditcount},
+                                                              {"settings", t.rectofsetting},
+                                                              {"timer", t.QuestionTimer},
+                                                              {"music", t.MusicToggle},
+                                                              {"back", t.backItem},
+                                                              {"title", t.titleItem},
+                                                              {"freeze", t.freezeItem}};
+          const QRectF canvas(0, 0, width, 1920);
+          for (size_t i = 0; i < std::size(items); ++i) {
+            const auto& [name, place] = items[i];
+            if (!place->visible()) continue;
+            const QRectF box = play_items::Covered(*place);
+            EXPECT_TRUE(canvas.contains(box)) << name;
+            if (!full) {
+              EXPECT_TRUE(box.bottom() <= 420 || box.top() >= 1730) << name;
+            }
+            for (size_t j = i + 1; j < std::size(items); ++j) {
+              if (items[j].second->visible()) {
+                EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
+                    << name << " and " << items[j].first;
+              }
             }
           }
-        }
-        // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
-        ASSERT_TRUE(t.screenshotRoom->visible());
-        const QRectF room = play_items::Covered(*t.screenshotRoom);
-        EXPECT_TRUE(canvas.contains(room));
-        for (const auto& [name, place] : items) {
-          if (place->visible()) {
-            EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+          // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
+          ASSERT_TRUE(t.screenshotRoom->visible());
+          const QRectF room = play_items::Covered(*t.screenshotRoom);
+          EXPECT_TRUE(canvas.contains(room));
+          for (const auto& [name, place] : items) {
+            if (place->visible()) {
+              EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+            }
           }
+          const QRectF world = t.PhotoBounds();
+          EXPECT_FALSE(room.intersects(QRectF(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
+                                              world.width() * 192, world.height() * 192)));
+          // The items turn with the view, so that the player reads them upright.
+          EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
+                                              : reading == Device::LandscapeRight ? -90
+                                                                                  : 0);
         }
-        const QRectF world = t.PhotoBounds();
-        EXPECT_FALSE(room.intersects(QRectF(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
-                                            world.width() * 192, world.height() * 192)));
-        // The items turn with the view, so that the player reads them upright.
-        EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
-                                            : reading == Device::LandscapeRight ? -90
-                                                                                : 0);
-      }
 }
 
 // An item's pivot lands on its anchor plus the view's offset (both read with y up), and the item turns

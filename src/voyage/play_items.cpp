@@ -1,6 +1,8 @@
 #include "voyage/play_items.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace km {
 
@@ -37,6 +39,58 @@ QRectF Covered(const Placement& place) {
   const QSizeF size = turned ? QSizeF(place.height(), place.width()) : QSizeF(place.width(), place.height());
   const QPointF middle(place.x() + place.width() / 2, place.y() + place.height() / 2);
   return QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+namespace {
+
+// A canvas box as the player sees it in a view, and back: the canvas turns against its items.
+QRectF ToPlayer(const QRectF& r, double turn, double canvasWidth) {
+  if (turn == 90) return {r.top(), canvasWidth - r.right(), r.height(), r.width()};
+  if (turn == -90) return {1920 - r.bottom(), r.left(), r.height(), r.width()};
+  return r;
+}
+QRectF FromPlayer(const QRectF& r, double turn, double canvasWidth) {
+  if (turn == 90) return {canvasWidth - r.bottom(), r.left(), r.height(), r.width()};
+  if (turn == -90) return {r.top(), 1920 - r.right(), r.height(), r.width()};
+  return r;
+}
+
+}  // namespace
+
+void PlaceRoom(Placement& place, QSizeF box, int view, double canvasWidth, const std::vector<QRectF>& taken) {
+  constexpr double gap = 8, edge = 32;
+  const double turn = Turn(view);
+  const QRectF screen = ToPlayer(QRectF(0, 0, canvasWidth, 1920), turn, canvasWidth);
+  const QRectF inside = screen.adjusted(edge, edge, -edge, -edge);
+  std::vector<QRectF> around;
+  // A room's right edge and foot stand against the screen's edges or against a taken box.
+  std::vector<double> rights{inside.right()}, feet{inside.bottom()};
+  for (const QRectF& t : taken) {
+    around.push_back(ToPlayer(t, turn, canvasWidth).adjusted(-gap, -gap, gap, gap));
+    rights.push_back(around.back().left());
+    feet.push_back(around.back().top());
+    feet.push_back(around.back().bottom() + box.height());
+  }
+  std::sort(rights.begin(), rights.end(), std::greater<>());
+  std::sort(feet.begin(), feet.end(), std::greater<>());
+  // The box as it is, else stood on end: a photo across the whole screen leaves only narrow strips.
+  for (const QSizeF size : {box, box.transposed()})
+    for (const double foot : feet)
+      for (const double right : rights) {
+        const QRectF room(right - size.width(), foot - size.height(), size.width(), size.height());
+        if (!inside.contains(room)) continue;
+        if (std::any_of(around.begin(), around.end(), [&](const QRectF& t) { return t.intersects(room); }))
+          continue;
+        const QRectF onCanvas = FromPlayer(room, turn, canvasWidth);
+        place.SetWidth(size.width());
+        place.SetHeight(size.height());
+        place.SetX(onCanvas.center().x() - size.width() / 2);
+        place.SetY(onCanvas.center().y() - size.height() / 2);
+        place.SetRotation(turn);
+        place.SetVisible(true);
+        return;
+      }
+  place.SetVisible(false);
 }
 
 namespace {

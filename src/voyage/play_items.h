@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/widgets.h"
 
@@ -52,6 +53,14 @@ constexpr double Turn(int view) { return view % 3 == 1 ? 90 : view % 3 == 2 ? -9
 void Place(Placement& place, const PlayItem& item, int view, double canvasWidth);
 /// The box an item's widget covers on the canvas, turned.
 QRectF Covered(const Placement& place);
+
+/// The shell's screenshot buttons opened out: two round buttons and the gap between them.
+inline constexpr QSizeF kScreenshotBox{236, 110};
+
+/// Sets a widget to a room for a box that stands upright for the player in a view, on a canvas 1920
+/// high: a gap clear of every taken box and well inside the canvas, the lowest such room for the
+/// player and then the rightmost; else the same for the box stood on end. Hidden when there is none.
+void PlaceRoom(Placement& place, QSizeF box, int view, double canvasWidth, const std::vector<QRectF>& taken);
 
 extern const PlayItem back, title, setting, lead, creditCount, hint, questionCount, defects, timer, freeze,
     music, skip, attempts, fullScreen;

@@ -288,16 +288,21 @@ void TargetObjectsController::PlacePhoto() {
   SearchArea->scale = scale;
   SearchArea->position = RestPosition();
   RecordRest();
+  PlaceScreenshotRoom();
   Follow();
 }
 
-void TargetObjectsController::PlaceFrame() {
+QRectF TargetObjectsController::Panel() const {
   const QSizeF size = TouchSize();
   const QPointF rest = RestPosition();
-  const QRectF panel = IsFullscrn ? QRectF(0, 0, canvasWidth, 1728)
-                                  : QRectF(QPointF(canvasWidth / 2 + rest.x() * kUnits - size.width() / 2,
-                                                   960 - rest.y() * kUnits - size.height() / 2),
-                                           size);
+  return IsFullscrn ? QRectF(0, 0, canvasWidth, 1728)
+                    : QRectF(QPointF(canvasWidth / 2 + rest.x() * kUnits - size.width() / 2,
+                                     960 - rest.y() * kUnits - size.height() / 2),
+                             size);
+}
+
+void TargetObjectsController::PlaceFrame() {
+  const QRectF panel = Panel();
   UiTouch->SetPosition(panel.topLeft());
   UiTouch->SetWidth(panel.width());
   UiTouch->SetHeight(panel.height());
@@ -321,6 +326,7 @@ void TargetObjectsController::PlaceFrame() {
 
 void TargetObjectsController::RecordRest() {
   MinWidth = SearchArea->scale.x();
+  restPhoto_ = PhotoBounds();
   SetGameTouchArea();
 }
 
@@ -386,6 +392,26 @@ void TargetObjectsController::PlaceItems() {
   const bool course = Course();
   for (const auto& [place, item, courseItem] : items)
     pi::Place(*place, course ? *courseItem : *item, view, canvasWidth);
+  PlaceScreenshotRoom();
+}
+
+void TargetObjectsController::PlaceScreenshotRoom() {
+  std::vector<QRectF> taken;
+  for (const Placement* place :
+       {rectofskip,     rectofhint,        rectofattempt,   rectofquecount, rectofdefectitem,
+        rectoffullscrn, rectofcreditcount, rectofsetting,   rectofLead,     QuestionTimer,
+        MusicToggle,    backItem,          titleItem,       freezeItem,     CommonTimer,
+        infobtn,        LevCredits,        LevRightCredits, fullScrnTimer,  timerTextBg})
+    if (place->visible()) taken.push_back(play_items::Covered(*place));
+  // The photo at rest, and the edges of the bands around it, so that the buttons stand within one.
+  if (SearchArea)
+    taken.emplace_back(canvasWidth / 2 + restPhoto_.left() * kUnits, 960 - restPhoto_.bottom() * kUnits,
+                       restPhoto_.width() * kUnits, restPhoto_.height() * kUnits);
+  const QRectF panel = Panel();
+  if (!IsFullscrn) taken.emplace_back(0, panel.top(), canvasWidth, 0);
+  taken.emplace_back(0, panel.bottom(), canvasWidth, 0);
+  play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotBox, play_items::View(int(mode_), IsFullscrn),
+                        canvasWidth, taken);
 }
 
 void TargetObjectsController::RotateImage() {

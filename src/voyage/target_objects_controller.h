@@ -70,6 +70,8 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Picture, FullScrn)
   /// The background's picture: "portraitBg", or the course's "landscapeBg" in its turned views.
   KM_WIDGET(Picture, gameBgImg)
+  // Where the shell's screenshot buttons stand over the level: clear of the photo and of the items.
+  KM_WIDGET(Placement, screenshotRoom)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
   /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
@@ -168,6 +170,8 @@ class TargetObjectsController : public Behaviour {
   QRectF PhotoBounds() const;
   /// The touch rectangle, in world units: the area the photo must always cover.
   QRectF UITouchRect;
+  /// The photo's drawn bounds at rest, which the screenshot buttons keep clear of.
+  QRectF restPhoto_;
   bool Course() const;
   /// Shows the photo's node as it now stands.
   void Follow();
@@ -189,6 +193,9 @@ class TargetObjectsController : public Behaviour {
   void PlacePhoto();
   /// Places the touch panel and the course's frame around it.
   void PlaceFrame();
+  /// The touch panel on the canvas: where taps are read, between the bands.
+  QRectF Panel() const;
+  void PlaceScreenshotRoom();
   void ShowProgress(double after);
   Routine ProgressAfter(double seconds);
   Routine ResultAfter(double seconds);

@@ -132,8 +132,23 @@ TEST_F(StandingFixture, OpeningAsksForItsFilterAndTheOwnRowLeads) {
   EXPECT_EQ(JsonText(*ParseJson(server.Get(server.lastLeaderboardBody)), "level"), "2");
   EXPECT_FALSE(game.Shows("leadLevel2"));
   EXPECT_EQ(Player().board->LevelFilterHeadingButton->text(), "Voyage 2");
+  // Each figure that stands in a column has its heading over it, upright and turned alike.
+  const auto headed = [&](const QStringList& figures, const QString& wide) {
+    for (const QString& figure : figures) {
+      const QRectF heading = game.Drawn("leadHeading" + figure),
+                   column = game.Drawn("lead" + figure + wide + "1");
+      ASSERT_FALSE(heading.isEmpty()) << figure.toStdString();
+      ASSERT_FALSE(column.isEmpty()) << figure.toStdString();
+      EXPECT_NEAR(heading.right(), column.right(), 1) << figure.toStdString();
+    }
+  };
+  headed({"Credits"}, "");
+  // Upright the attempts and the time stand under the name, after their icons.
+  EXPECT_FALSE(game.Shows("leadHeadingAttempts"));
+  EXPECT_TRUE(game.Shows("leadTime1"));
   game.Turn();
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.TextOf("leadOrganisation") == "Organization: Others"; }));
+  headed({"Credits", "Attempts", "Time"}, "Wide");
   game.Turn();
 }
 

@@ -631,7 +631,8 @@ TEST_F(VoyageJourney, AnAttemptLeftAtSeaWaitsOnTheProfileUntilItsSyncControlSend
   game.Screenshot("profile-sync-sent");
 }
 
-/// On a phone and on a 3:4 tablet.
+/// On a phone and on a 3:4 tablet: the defects under the finger, and the screenshot buttons clear of
+/// the photo and of the controls.
 class SixLayouts : public VoyageJourney, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
@@ -646,10 +647,26 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     ASSERT_TRUE(game.Tap("defectClose"));
   }
   TargetObjectsController& toc = *Level(game).questions();
+  // The screenshot buttons, shut and opened out, cover neither the photo nor a control of the view.
+  const auto clear = [&](bool full) {
+    QStringList shown{"photoImage",  "hintButton", "freezeButton", "timerRing",        "questionCount",
+                      "defectsLeft", "attempts",   "skipButton",   "fullScreenButton", "MusicToggle"};
+    if (!full)
+      shown << "levelBack"
+            << "levelSettings"
+            << "levelLeaderboard"
+            << "credits";
+    game.ExpectScreenshotsClearOf(shown);
+    ASSERT_TRUE(game.Tap(game.Shows("screenshotOpen") ? "screenshotOpen" : "landScreenshotOpen"));
+    game.Advance(0.1);
+    game.ExpectScreenshotsClearOf(shown);
+    ASSERT_TRUE(game.Tap(game.Shows("screenshotClose") ? "screenshotClose" : "landScreenshotClose"));
+  };
   InSixLayouts(game, [&](const char* layout) {
     SCOPED_TRACE(layout);
     game.Advance(0.5);
     game.Screenshot(QStringLiteral("voyage-layout-%1-%2").arg(window.width()).arg(layout));
+    clear(QString(layout).endsWith("full"));
     ExpectEachDefectUnderTheFinger(game, "levelCanvas", toc, *Level(game).touch());
   });
   // And a real tap there finds it, once the moment after a zoom-out has passed.

@@ -71,7 +71,8 @@ QRectF Game::Drawn(const QString& name) const {
 void Game::ExpectScreenshotsClearOf(const QStringList& names) const {
   const QRectF window(QPointF(), Window().size());
   for (const char* group : {"screenshot", "landScreenshot", "courseScreenshot"}) {
-    for (const QString& button : {group + QStringLiteral("Open"), group + QStringLiteral("Capture")}) {
+    for (const QString& button : {group + QStringLiteral("Open"), group + QStringLiteral("Capture"),
+                                  group + QStringLiteral("Close")}) {
       const QRectF over = Drawn(button);
       if (over.isEmpty()) continue;
       EXPECT_TRUE(window.contains(over)) << button.toStdString();

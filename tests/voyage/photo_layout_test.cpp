@@ -52,62 +52,82 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
 }
 
 // The play items stand whole on the canvas and clear of each other in every view, and in the normal
-// views clear of the photo's panel, between the upper band (420) and the play bar (from 1730).
+// views clear of the photo's panel, between the upper band (420) and the play bar (from 1730); the
+// screenshot buttons find room clear of them and of the photo.
 TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
   for (const int course : {0, 1})
     for (const double width : {886.0, 1440.0})
       for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
-        for (const bool full : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << (course ? "course " : "") << width << " reading " << reading
-                                            << (full ? " full" : ""));
-          VoyageFixture f;
-          f.courseType = course;
-          f.toc->canvasWidth = width;
-          f.Level({1});
-          f.device.SetOrientation(reading);
-          f.toc->RotateImage();
-          if (full) f.toc->FullScreen();
-          TargetObjectsController& t = *f.toc;
-          const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
-                                                              {"hint", t.rectofhint},
-                                                              {"attempts", t.rectofattempt},
-                                                              {"question count", t.rectofquecount},
-                                                              {"defects", t.rectofdefectitem},
-                                                              {"full screen", t.rectoffullscrn},
-                                                              {"credits", t.rectofcreditcount},
-                                                              {"settings", t.rectofsetting},
-                                                              {"timer", t.QuestionTimer},
-                                                              {"music", t.MusicToggle},
-                                                              {"back", t.backItem},
-                                                              {"title", t.titleItem},
-                                                              {"freeze", t.freezeItem},
-                                                              {"common timer", t.CommonTimer},
-                                                              {"info", t.infobtn},
-                                                              {"left credits", t.LevCredits},
-                                                              {"right credits", t.LevRightCredits},
-                                                              {"full-screen timer", t.fullScrnTimer}};
-          const QRectF canvas(0, 0, width, 1920);
-          const QRectF panel(t.UiTouch->x(), t.UiTouch->y(), t.UiTouch->width(), t.UiTouch->height());
-          for (size_t i = 0; i < std::size(items); ++i) {
-            const auto& [name, place] = items[i];
-            if (!place->visible()) continue;
-            const QRectF box = play_items::Covered(*place);
-            EXPECT_TRUE(canvas.contains(box)) << name;
-            if (!full) {
-              EXPECT_FALSE(box.intersects(panel)) << name;
-            }
-            for (size_t j = i + 1; j < std::size(items); ++j) {
-              if (items[j].second->visible()) {
-                EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
-                    << name << " and " << items[j].first;
+        for (const bool full : {false, true})
+          for (const int view : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << (course ? "course " : "") << width << " reading " << reading
+                                              << (full ? " full" : "") << " view " << view);
+            VoyageFixture f;
+            f.courseType = course;
+            f.toc->canvasWidth = width;
+            f.Level({1});
+            f.toc->View[0] = view;  // a landscape picture: across the whole of a turned screen in full view
+            f.device.SetOrientation(reading);
+            f.toc->RotateImage();
+            if (full) f.toc->FullScreen();
+            TargetObjectsController& t = *f.toc;
+            const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
+                                                                {"hint", t.rectofhint},
+                                                                {"attempts", t.rectofattempt},
+                                                                {"question count", t.rectofquecount},
+                                                                {"defects", t.rectofdefectitem},
+                                                                {"full screen", t.rectoffullscrn},
+                                                                {"credits", t.rectofcreditcount},
+                                                                {"settings", t.rectofsetting},
+                                                                {"timer", t.QuestionTimer},
+                                                                {"music", t.MusicToggle},
+                                                                {"back", t.backItem},
+                                                                {"title", t.titleItem},
+                                                                {"freeze", t.freezeItem},
+                                                                {"common timer", t.CommonTimer},
+                                                                {"info", t.infobtn},
+                                                                {"left credits", t.LevCredits},
+                                                                {"right credits", t.LevRightCredits},
+                                                                {"full-screen timer", t.fullScrnTimer}};
+            const QRectF canvas(0, 0, width, 1920);
+            const QRectF panel(t.UiTouch->x(), t.UiTouch->y(), t.UiTouch->width(), t.UiTouch->height());
+            for (size_t i = 0; i < std::size(items); ++i) {
+              const auto& [name, place] = items[i];
+              if (!place->visible()) continue;
+              const QRectF box = play_items::Covered(*place);
+              EXPECT_TRUE(canvas.contains(box)) << name;
+              if (!full) {
+                EXPECT_FALSE(box.intersects(panel)) << name;
+              }
+              for (size_t j = i + 1; j < std::size(items); ++j) {
+                if (items[j].second->visible()) {
+                  EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
+                      << name << " and " << items[j].first;
+                }
               }
             }
+            // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
+            // The course's turned frame on a phone may leave none; the buttons then keep the shell's corner.
+            if (!course) {
+              ASSERT_TRUE(t.screenshotRoom->visible());
+            }
+            if (t.screenshotRoom->visible()) {
+              const QRectF room = play_items::Covered(*t.screenshotRoom);
+              EXPECT_TRUE(canvas.contains(room));
+              for (const auto& [name, place] : items) {
+                if (place->visible()) {
+                  EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+                }
+              }
+              const QRectF world = t.PhotoBounds();
+              EXPECT_FALSE(room.intersects(QRectF(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
+                                                  world.width() * 192, world.height() * 192)));
+            }
+            // The items turn with the view, so that the player reads them upright.
+            EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
+                                                : reading == Device::LandscapeRight ? -90
+                                                                                    : 0);
           }
-          // The items turn with the view, so that the player reads them upright.
-          EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
-                                              : reading == Device::LandscapeRight ? -90
-                                                                                  : 0);
-        }
 }
 
 // Where the photo rests in each view, and the touch rectangle it must cover, around its middle: on

@@ -228,6 +228,16 @@ Window {
                     // qmllint enable type
                     when: pictures.item !== null
                 }
+                // Where a level keeps room for them, turned from its canvas onto the window.
+                Binding {
+                    target: pictures.item
+                    property: "levelRoom"
+                    // The scene's page is of whichever type the scene names, known only once it is loaded.
+                    // qmllint disable type
+                    value: window.onWindow(scene.item ? scene.item.screenshotRoom : null)
+                    // qmllint enable type
+                    when: pictures.item !== null
+                }
             }
             Shell {
                 anchors.fill: parent
@@ -252,6 +262,17 @@ Window {
 
     // The first frame shows the shell alone; the scene is made for the next one.
     onDrawnChanged: showScene()
+
+    // A box of the stage's canvas, upright as the window shows it: the stage turns with the device
+    // about its middle, and the box with it. Its width and height stay those of the box upright.
+    function onWindow(box: Placement): rect {
+        if (!box)
+            return Qt.rect(0, 0, 0, 0)
+        const x = box.x + box.width / 2, y = box.y + box.height / 2
+        const middle = stage.turn === -90 ? Qt.point(y, stage.width - x)
+                     : stage.turn === 90 ? Qt.point(stage.height - y, x) : Qt.point(x, y)
+        return Qt.rect(middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height)
+    }
 
     function showScene() {
         if (!window.drawn)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 import Keelmark.Hatchcover
@@ -19,6 +20,8 @@ Item {
     readonly property bool portraitCanvas: !landscape
     // A tap level's band along a turned window's right edge, which the shell's buttons keep clear of.
     readonly property int windowRightBand: tapLevel.count > 0 ? (tapLevel.itemAt(0) as VoyageView).windowRightBand : 0
+    // And the room it keeps for those buttons in play.
+    readonly property Placement screenshotRoom: tapLevel.count > 0 ? (tapLevel.itemAt(0) as VoyageView).screenshotRoom : null
     // The landscape tree is laid out at the portrait tree's scale (the canvas's height is its width),
     // and never narrower than its bar: a squarer tablet gets a taller tree, not a clipped one.
     readonly property real landsScale: landscape ? Math.min(Math.sqrt(Math.max(1, width) / 886), Math.max(1, width) / 1920) : 1

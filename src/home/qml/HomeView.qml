@@ -561,6 +561,7 @@ Item {
             font.family: Theme.font
             font.pixelSize: Theme.textSmall
         }
+        // The share of the volume cleared, drawn as the ring fills.
         ProgressRing {
             objectName: card.objectName + "Ring"
             anchors.right: parent.right

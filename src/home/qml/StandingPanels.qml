@@ -19,6 +19,15 @@ Item {
     readonly property Leaderboard board: player.board
     // The leaderboard lays itself out as its watcher finds the device held.
     readonly property bool wide: board.leadmodenum === 2
+    // The figures of a leaderboard row, named once for both of its layouts: upright the attempts and the
+    // time stand under the name after their icons and the credits take a column; turned, each figure
+    // takes a column under its icon and title.
+    readonly property var leadFigures: [
+        { role: "credits", name: "Credits", icon: "stars", title: qsTr("Credits"), underName: false },
+        { role: "attempts", name: "Attempts", icon: "replay", title: qsTr("Attempts"), underName: true },
+        { role: "duration", name: "Time", icon: "timer", title: qsTr("Time"), underName: true }
+    ]
+    readonly property int leadFigureWidth: 190
     // The player's own picture, and the share of an invitation.
     property Picture avatarPicture: null
     property NativeScreenshotShareUsingFileProvider share: null
@@ -318,6 +327,30 @@ Item {
                     }
                 }
                 BodyText { objectName: "leadRankText"; visible: !root.board.RankFilterBtn.visible; label: root.board.RankText; soft: true }
+                // The headings of the figures that stand in columns: upright the credits alone, turned all three.
+                RowLayout {
+                    objectName: "leadHeadings"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.gap
+                    Layout.rightMargin: Theme.gap
+                    spacing: Theme.gap
+                    Item { Layout.fillWidth: true; implicitHeight: 1 }
+                    Repeater {
+                        model: root.leadFigures.filter(figure => root.wide || !figure.underName)
+                        delegate: Row {
+                            id: heading
+                            required property var modelData
+                            objectName: "leadHeading" + modelData.name
+                            Layout.preferredWidth: root.leadFigureWidth
+                            layoutDirection: Qt.RightToLeft
+                            spacing: Theme.gapSmall / 2
+                            // As large as the figures under it.
+                            readonly property int size: root.wide ? Theme.textSmall : Theme.textTiny
+                            Text { text: heading.modelData.title; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: heading.size; font.weight: Font.Bold }
+                            Text { text: heading.modelData.icon; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: heading.size; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                }
                 ListView {
                     objectName: "leadRows"
                     Layout.fillWidth: true
@@ -350,12 +383,12 @@ Item {
                             anchors.leftMargin: Theme.gap
                             anchors.rightMargin: Theme.gap
                             spacing: Theme.gap
-                            Text { text: leadRow.position; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textBody; font.weight: Font.Bold }
+                            // Of one width, so that the pictures and names stand in line down the list.
+                            Text { Layout.preferredWidth: 60; horizontalAlignment: Text.AlignRight; text: leadRow.position; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textBody; font.weight: Font.Bold }
                             Rectangle {
                                 Layout.preferredWidth: 96; Layout.preferredHeight: 96; radius: 48; clip: true; color: Theme.line
                                 Image { anchors.fill: parent; source: leadRow.picture; fillMode: Image.PreserveAspectCrop; asynchronous: true; sourceSize.width: 96 }
                             }
-                            // Upright the attempts and time go under the name; turned they take columns.
                             Column {
                                 Layout.fillWidth: true
                                 spacing: 4
@@ -369,18 +402,35 @@ Item {
                                 }
                                 Row {
                                     visible: !root.wide
-                                    spacing: Theme.gapSmall
-                                    Text { text: "replay"; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: Theme.textTiny; anchors.verticalCenter: parent.verticalCenter }
-                                    Text { objectName: "leadAttempts" + leadRow.index; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textTiny }
-                                    Item { width: Theme.gapSmall; height: 1 }
-                                    Text { text: "timer"; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: Theme.textTiny; anchors.verticalCenter: parent.verticalCenter }
-                                    Text { text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                    spacing: Theme.gap
+                                    Repeater {
+                                        model: root.leadFigures.filter(figure => figure.underName)
+                                        delegate: Row {
+                                            id: under
+                                            required property var modelData
+                                            spacing: Theme.gapSmall / 2
+                                            Text { text: under.modelData.icon; color: Theme.inkFaint; font.family: Theme.icons; font.pixelSize: Theme.textTiny; anchors.verticalCenter: parent.verticalCenter }
+                                            Text { objectName: "lead" + under.modelData.name + leadRow.index; text: leadRow[under.modelData.role]; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textTiny }
+                                        }
+                                    }
                                 }
                             }
                             Text { visible: leadRow.badge.length > 0; text: "\u2605 " + leadRow.badge; textFormat: Text.PlainText; color: Theme.amberDark; font.family: Theme.font; font.pixelSize: Theme.textSmall }
-                            Text { text: leadRow.credits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: root.wide ? Font.Normal : Font.Bold }
-                            Text { visible: root.wide; objectName: "leadAttemptsWide" + leadRow.index; text: leadRow.attempts; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
-                            Text { visible: root.wide; text: leadRow.duration; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall }
+                            Repeater {
+                                model: root.leadFigures.filter(figure => root.wide || !figure.underName)
+                                delegate: Text {
+                                    required property var modelData
+                                    objectName: "lead" + modelData.name + (root.wide ? "Wide" : "") + leadRow.index
+                                    Layout.preferredWidth: root.leadFigureWidth
+                                    horizontalAlignment: Text.AlignRight
+                                    text: leadRow[modelData.role]
+                                    textFormat: Text.PlainText
+                                    color: modelData.role === "credits" ? Theme.ink : Theme.inkSoft
+                                    font.family: Theme.font
+                                    font.pixelSize: Theme.textSmall
+                                    font.weight: modelData.role === "credits" ? Font.Bold : Font.Normal
+                                }
+                            }
                         }
                     }
                 }

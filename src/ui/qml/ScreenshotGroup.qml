@@ -1,9 +1,10 @@
 import QtQuick
 import Keelmark.Platform
 
-// A group of screenshot buttons: an opener that expands to a capture and a close button. A screen
-// places it with its own three buttons and answers the three taps.
-Row {
+// A group of screenshot buttons: an opener that expands to a capture and a close button, in a row or,
+// where a screen has room only for a column, one above the other. A screen places it with its own
+// three buttons and answers the three taps.
+Grid {
     id: group
 
     property Button opener: null
@@ -16,6 +17,9 @@ Row {
     signal captureClicked()
     signal closeClicked()
 
+    property bool vertical: false
+
+    columns: vertical ? 1 : 3
     spacing: Theme.gapSmall
     layoutDirection: Qt.RightToLeft
 

@@ -12,6 +12,15 @@ Item {
     readonly property GameController gc: scene.controller
     readonly property Hints hints: gc.hints
     readonly property VoyageResult result: gc.result
+    // A card or the review shows: the shell's screenshot buttons leave the level's room for the corner
+    // that the cards keep clear of.
+    readonly property bool carding: gc.ReadyPanel.active || gc.DefectPanel.active || hints.HintPanel.active
+                                    || gc.SkipPanel.active || gc.RightAnswerPanel.active || gc.AnswerMissingPanel.active
+                                    || gc.WrongAnswerPanel.active || gc.WrongAnswerMissingPanel.active
+                                    || gc.QuesTimeOutPanel.active || gc.AnswerPanel.active || gc.DummyImage.active
+                                    || result.ClearLevelPanel.active || result.FailedLevelPanel.active
+                                    || result.congoGameClearPanel.active || result.GameClearPanel.active
+                                    || gc.reviewScreen.ReviewCanvas.active
 
     // A frame over the canvas turned by `turn`, so that the cards in it read upright.
     component Upright: Item {

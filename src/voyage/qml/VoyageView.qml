@@ -32,6 +32,10 @@ Item {
     // The shell keeps its buttons clear of it.
     readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
                                            : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
+    // Where the shell's screenshot buttons stand in play, clear of the photo and of the play items; none
+    // under a card, or while the items have yet to follow a turn of the device.
+    readonly property Placement screenshotRoom: !panels.carding && itemTurn === scene.turn && toc.screenshotRoom.visible
+                                                ? toc.screenshotRoom : null
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)
@@ -524,6 +528,7 @@ Item {
     }
 
     VoyagePanels {
+        id: panels
         anchors.fill: parent
         z: 100
         scene: root.scene

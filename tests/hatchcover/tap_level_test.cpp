@@ -165,6 +165,20 @@ double ScreenAngle(const QQuickItem& item) {
 // A tap level opens with its tutorial and voice, and its clock waits for its end. During play the
 // photo enlarges in the course's zoom view, which holds the clock, lies as the photo does, follows a
 // turn of the device, and closes by its button or the back key; the turned level plays on by taps.
+// The tap that closes the tutorial is the button's alone: the photo under it takes no miss.
+TEST_F(TapLevel, TheTutorialsButtonIsNoTapOnThePhoto) {
+  Game game(Setup());
+  ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
+  GameController& gc = *Scene(game).voyage()->controller();
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("tapTutorialClose"); }, 2));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Tap("tapTutorialClose"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return gc.PlayStarted() && gc.timer().IsOn(); }, 2));
+  game.Advance(0.5);
+  EXPECT_EQ(GameData::Instance()->level.AttemptCount, 0);
+}
+
 TEST_F(TapLevel, TheTutorialAndTheZoomViewOfATapLevelHoldTheClockAndFollowTheDevice) {
   Game game(Setup());
   ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));

@@ -70,8 +70,9 @@ ButtonFrame {
             height: Math.min(implicitHeight, parent.height - 8)
             text: option.optionText
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            fontSizeMode: Text.VerticalFit
+            // Broken only between words: a word too long for its line shrinks the text instead.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
             minimumPixelSize: 22
             verticalAlignment: Text.AlignVCenter
             font.family: Theme.font

@@ -61,7 +61,8 @@ Item {
         SecondaryButton { objectName: "courseResultReplay"; Layout.fillWidth: true; text: qsTr("Replay"); button: results.gc.replayBtn; visible: results.gc.replayBtn.visible; onClicked: results.gc.ReplayBtn() }
         actions: [
             SecondaryButton { objectName: "courseResultHome"; text: qsTr("Home"); onClicked: results.gc.HomeBtn() },
-            PrimaryButton { objectName: "courseResultNext"; text: qsTr("Next voyage"); onClicked: results.gc.NextLevelPlayBtn() }
+            // It opens the level map, where the next voyage is chosen.
+            PrimaryButton { objectName: "courseResultNext"; text: qsTr("Level map"); onClicked: results.gc.NextLevelPlayBtn() }
         ]
     }
 

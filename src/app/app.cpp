@@ -68,7 +68,11 @@ bool App::Start() {
   QObject::connect(window_, &QWindow::activeChanged, this, [this] { engine_.SetFocus(window_->isActive()); });
   engine_.LoadScene(options_.scene);
   frames_.Frame(0);
-  if (options_.realTime) frames_.StartRealTime();
+  // Game time runs from the first frame the player sees: a clock that starts with its scene must not
+  // spend its seconds while the window is still being drawn.
+  if (options_.realTime)
+    QObject::connect(
+        this, &App::firstFrameShown, this, [this] { frames_.StartRealTime(); }, Qt::SingleShotConnection);
   return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <QFile>
 #include <QHash>
 
+#include "platform/library_calls.h"
 #include "platform/log.h"
 
 namespace km {
@@ -56,31 +56,24 @@ int Last(Audio::Group group) { return kRanges[int(group)].last; }
   X(Mix_FreeMusic)
 
 struct Mixer {
-// The name is a declarator here, which takes no parentheses.
-#define KM_MIXER_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
-  KM_MIXER_CALLS(KM_MIXER_POINTER)
-#undef KM_MIXER_POINTER
+  KM_MIXER_CALLS(KM_CALL_POINTER)
 };
 
 /// The library's calls, or null when it cannot be loaded. Loaded once; it stays for the program's life.
 const Mixer* LoadMixer() {
   static const Mixer* loaded = []() -> const Mixer* {
-    void* library = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      LogWarning(std::string("no sound: ") + ::dlerror());
+    static Mixer calls;
+    std::string why;
+    const auto find = [](void* library) {
+      bool whole = true;
+      KM_MIXER_CALLS(KM_FIND_CALL)
+      return whole;
+    };
+    if (!LoadCalls("libSDL2_mixer-2.0.so.0", find, why)) {
+      LogWarning("no sound: " + why);
       return nullptr;
     }
-    static Mixer mixer;
-    bool whole = true;
-#define KM_MIXER_LOAD(name) \
-  whole = whole && (mixer.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)));
-    KM_MIXER_CALLS(KM_MIXER_LOAD)
-#undef KM_MIXER_LOAD
-    if (!whole) {
-      LogWarning("no sound: the mixer library lacks a call");
-      return nullptr;
-    }
-    return &mixer;
+    return &calls;
   }();
   return loaded;
 }

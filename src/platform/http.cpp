@@ -3,7 +3,6 @@
 // The calls go through the table below, where curl's checking macros would not expand.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include "platform/library_calls.h"
 #include "platform/log.h"
 #include "platform/reachability.h"
 
@@ -65,10 +65,7 @@ bool HasLineBreak(const QByteArray& text) { return text.contains('\r') || text.c
   X(curl_multi_info_read)
 
 struct Curl {
-// The name is a declarator here, which takes no parentheses.
-#define KM_CURL_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
-  KM_CURL_CALLS(KM_CURL_POINTER)
-#undef KM_CURL_POINTER
+  KM_CURL_CALLS(KM_CALL_POINTER)
 };
 
 /// The library's calls, or null when it cannot be loaded. Loaded once, by whichever thread asks first
@@ -76,26 +73,22 @@ struct Curl {
 /// program's life.
 const Curl* LoadCurl() {
   static const Curl* const loaded = []() -> const Curl* {
-    void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      LogError(std::string("no HTTP client: ") + ::dlerror());
+    static Curl calls;
+    std::string why;
+    const auto find = [](void* library) {
+      bool whole = true;
+      KM_CURL_CALLS(KM_FIND_CALL)
+      return whole;
+    };
+    if (!LoadCalls("libcurl.so.4", find, why)) {
+      LogError("no HTTP client: " + why);
       return nullptr;
     }
-    static Curl curl;
-    bool whole = true;
-#define KM_CURL_LOAD(name) \
-  whole = whole && (curl.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)));
-    KM_CURL_CALLS(KM_CURL_LOAD)
-#undef KM_CURL_LOAD
-    if (!whole) {
-      LogError("no HTTP client: the curl library lacks a call");
-      return nullptr;
-    }
-    if (curl.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    if (calls.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       LogError("no HTTP client: the curl library did not start");
       return nullptr;
     }
-    return &curl;
+    return &calls;
   }();
   return loaded;
 }

@@ -317,13 +317,9 @@ TEST_P(TapLevelLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
   setup.window = window;
   Game game(setup);
   ASSERT_NO_FATAL_FAILURE(StartLevelFour(game));
-  ASSERT_TRUE(game.Tap("readyStart"));
   LevelScene& voyage = *Scene(game).voyage();
   GameController& gc = *voyage.controller();
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || gc.timer().IsOn(); }, 10));
-  if (game.Shows("defectClose")) {
-    ASSERT_TRUE(game.Tap("defectClose"));
-  }
+  ASSERT_NO_FATAL_FAILURE(IntoPlay(game, voyage));
   ASSERT_TRUE(game.AdvanceUntil([&] { return gc.QuestionOpen() && gc.timer().IsOn(); }));
   TargetObjectsController& toc = *voyage.questions();
   InSixLayouts(game, [&](const char* layout) {

@@ -641,11 +641,7 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
   setup.window = window;
   Game game(setup);
   StartLevelOne(game);
-  ASSERT_TRUE(game.Tap("readyStart"));
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || Level(game).timer()->IsOn(); }));
-  if (game.Shows("defectClose")) {
-    ASSERT_TRUE(game.Tap("defectClose"));
-  }
+  ASSERT_NO_FATAL_FAILURE(IntoPlay(game, Level(game)));
   TargetObjectsController& toc = *Level(game).questions();
   // The screenshot buttons, shut and opened out, cover neither the photo nor a control of the view.
   const auto clear = [&](bool full) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "support/game.h"
+#include "voyage/level_scene.h"
 #include "voyage/target_objects_controller.h"
 #include "voyage/touch_controller.h"
 
@@ -38,6 +39,15 @@ inline QPointF OnPhoto(Game& game, QPointF local) {
   EXPECT_NE(image, nullptr);
   if (!image) return {};
   return image->mapToScene({image->width() / 2 + local.x() * 192, image->height() / 2 - local.y() * 192});
+}
+
+/// From the briefing into the first question's play, its defect card closed where it has one.
+inline void IntoPlay(Game& game, const LevelScene& level) {
+  ASSERT_TRUE(game.Tap("readyStart"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("defectClose") || level.timer()->IsOn(); }, 10));
+  if (game.Shows("defectClose")) {
+    ASSERT_TRUE(game.Tap("defectClose"));
+  }
 }
 
 /// Taps the photo at a point of the world, and lets the tap's frame pass.

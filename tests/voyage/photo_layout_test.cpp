@@ -7,10 +7,20 @@
 namespace km {
 namespace {
 
-// On a phone and on a 3:4 tablet, in each of the six views, a portrait or a landscape photo keeps its own
-// proportions and stands whole on the canvas, above the play bar at the foot of the portrait canvas, and
-// inside its touch panel: on Volumes 1 and 2 and in the course's frame.
-TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
+/// One of the views a level is laid out in.
+struct LaidOut {
+  VoyageFixture& f;
+  int course;
+  double width;
+  Device::Orientation reading;
+  bool full;
+};
+
+/// Lays a level of questions with `defects` out in every view and hands each to `check`: Volumes 1
+/// and 2 and the course's frame, a phone's and a tablet's canvas, each reading, normal and full screen,
+/// and a portrait and a landscape picture (stored turned, as tall as a portrait one).
+template <typename Check>
+void InEveryView(const QList<int>& defects, Check check) {
   for (const int course : {0, 1})
     for (const double width : {886.0, 1440.0})
       for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
@@ -21,113 +31,114 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
             VoyageFixture f;
             f.courseType = course;
             f.toc->canvasWidth = width;
-            f.Level({1, 1});
-            f.toc->View[0] = view;  // a landscape picture is stored turned, as tall as a portrait one
+            f.Level(defects);
+            f.toc->View[0] = view;
             f.device.SetOrientation(reading);
             f.toc->RotateImage();
             if (full) f.toc->FullScreen();
-            EXPECT_EQ(f.toc->IsFullscrn, full);
-            const Node& photo = *f.toc->SearchArea;
-            EXPECT_NEAR(std::abs(photo.scale.x()), std::abs(photo.scale.y()), 1e-3);
-            const QRectF world = f.toc->PhotoBounds();
-            const QRectF canvas(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
-                                world.width() * 192, world.height() * 192);
-            EXPECT_GE(canvas.left(), -1);
-            EXPECT_LE(canvas.right(), width + 1);
-            EXPECT_GE(canvas.top(), -1);
-            EXPECT_LE(canvas.bottom(), 1730);
-            const Placement& panel = *f.toc->UiTouch;
-            if (!full) {
-              EXPECT_TRUE(QRectF(panel.x(), panel.y(), panel.width(), panel.height())
-                              .adjusted(-1, -1, 1, 1)
-                              .contains(canvas));
-            }
-            // Full screen never shows the photo smaller than the normal view of the same reading.
-            if (full) {
-              f.toc->FullScreen();
-              EXPECT_GE(canvas.width() * canvas.height(),
-                        f.toc->PhotoBounds().width() * f.toc->PhotoBounds().height() * 192 * 192 - 1);
-            }
+            check(LaidOut{f, course, width, reading, full});
           }
+}
+
+/// A box in world units on a canvas `width` wide.
+QRectF OnCanvas(const QRectF& world, double width) {
+  return {width / 2 + world.left() * 192, 960 - world.bottom() * 192, world.width() * 192,
+          world.height() * 192};
+}
+
+// On a phone and on a 3:4 tablet, in each of the six views, a portrait or a landscape photo keeps its own
+// proportions and stands whole on the canvas, above the play bar at the foot of the portrait canvas, and
+// inside its touch panel: on Volumes 1 and 2 and in the course's frame.
+TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
+  InEveryView({1, 1}, [](const LaidOut& v) {
+    VoyageFixture& f = v.f;
+    const bool full = v.full;
+    EXPECT_EQ(f.toc->IsFullscrn, full);
+    const Node& photo = *f.toc->SearchArea;
+    EXPECT_NEAR(std::abs(photo.scale.x()), std::abs(photo.scale.y()), 1e-3);
+    const QRectF canvas = OnCanvas(f.toc->PhotoBounds(), v.width);
+    EXPECT_GE(canvas.left(), -1);
+    EXPECT_LE(canvas.right(), v.width + 1);
+    EXPECT_GE(canvas.top(), -1);
+    EXPECT_LE(canvas.bottom(), 1730);
+    const Placement& panel = *f.toc->UiTouch;
+    if (!full) {
+      EXPECT_TRUE(QRectF(panel.x(), panel.y(), panel.width(), panel.height())
+                      .adjusted(-1, -1, 1, 1)
+                      .contains(canvas));
+    }
+    // Full screen never shows the photo smaller than the normal view of the same reading.
+    if (full) {
+      f.toc->FullScreen();
+      EXPECT_GE(canvas.width() * canvas.height(),
+                f.toc->PhotoBounds().width() * f.toc->PhotoBounds().height() * 192 * 192 - 1);
+    }
+  });
 }
 
 // The play items stand whole on the canvas and clear of each other in every view, and in the normal
 // views clear of the photo's panel, between the upper band (420) and the play bar (from 1730); the
 // screenshot buttons find room clear of them and of the photo.
 TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
-  for (const int course : {0, 1})
-    for (const double width : {886.0, 1440.0})
-      for (const auto reading : {Device::Portrait, Device::LandscapeLeft, Device::LandscapeRight})
-        for (const bool full : {false, true})
-          for (const int view : {0, 1}) {
-            SCOPED_TRACE(::testing::Message() << (course ? "course " : "") << width << " reading " << reading
-                                              << (full ? " full" : "") << " view " << view);
-            VoyageFixture f;
-            f.courseType = course;
-            f.toc->canvasWidth = width;
-            f.Level({1});
-            f.toc->View[0] = view;  // a landscape picture: across the whole of a turned screen in full view
-            f.device.SetOrientation(reading);
-            f.toc->RotateImage();
-            if (full) f.toc->FullScreen();
-            TargetObjectsController& t = *f.toc;
-            const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
-                                                                {"hint", t.rectofhint},
-                                                                {"attempts", t.rectofattempt},
-                                                                {"question count", t.rectofquecount},
-                                                                {"defects", t.rectofdefectitem},
-                                                                {"full screen", t.rectoffullscrn},
-                                                                {"credits", t.rectofcreditcount},
-                                                                {"settings", t.rectofsetting},
-                                                                {"timer", t.QuestionTimer},
-                                                                {"music", t.MusicToggle},
-                                                                {"back", t.backItem},
-                                                                {"title", t.titleItem},
-                                                                {"freeze", t.freezeItem},
-                                                                {"common timer", t.CommonTimer},
-                                                                {"info", t.infobtn},
-                                                                {"left credits", t.LevCredits},
-                                                                {"right credits", t.LevRightCredits},
-                                                                {"full-screen timer", t.fullScrnTimer}};
-            const QRectF canvas(0, 0, width, 1920);
-            const QRectF panel(t.UiTouch->x(), t.UiTouch->y(), t.UiTouch->width(), t.UiTouch->height());
-            for (size_t i = 0; i < std::size(items); ++i) {
-              const auto& [name, place] = items[i];
-              if (!place->visible()) continue;
-              const QRectF box = play_items::Covered(*place);
-              EXPECT_TRUE(canvas.contains(box)) << name;
-              if (!full) {
-                EXPECT_FALSE(box.intersects(panel)) << name;
-              }
-              for (size_t j = i + 1; j < std::size(items); ++j) {
-                if (items[j].second->visible()) {
-                  EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
-                      << name << " and " << items[j].first;
-                }
-              }
-            }
-            // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
-            // The course's turned frame on a phone may leave none; the buttons then keep the shell's corner.
-            if (!course) {
-              ASSERT_TRUE(t.screenshotRoom->visible());
-            }
-            if (t.screenshotRoom->visible()) {
-              const QRectF room = play_items::Covered(*t.screenshotRoom);
-              EXPECT_TRUE(canvas.contains(room));
-              for (const auto& [name, place] : items) {
-                if (place->visible()) {
-                  EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
-                }
-              }
-              const QRectF world = t.PhotoBounds();
-              EXPECT_FALSE(room.intersects(QRectF(width / 2 + world.left() * 192, 960 - world.bottom() * 192,
-                                                  world.width() * 192, world.height() * 192)));
-            }
-            // The items turn with the view, so that the player reads them upright.
-            EXPECT_EQ(t.rectofskip->rotation(), reading == Device::LandscapeLeft    ? 90
-                                                : reading == Device::LandscapeRight ? -90
-                                                                                    : 0);
-          }
+  InEveryView({1}, [](const LaidOut& v) {
+    const bool full = v.full;
+    const double width = v.width;
+    TargetObjectsController& t = *v.f.toc;
+    const std::pair<const char*, Placement*> items[] = {{"skip", t.rectofskip},
+                                                        {"hint", t.rectofhint},
+                                                        {"attempts", t.rectofattempt},
+                                                        {"question count", t.rectofquecount},
+                                                        {"defects", t.rectofdefectitem},
+                                                        {"full screen", t.rectoffullscrn},
+                                                        {"credits", t.rectofcreditcount},
+                                                        {"settings", t.rectofsetting},
+                                                        {"timer", t.QuestionTimer},
+                                                        {"music", t.MusicToggle},
+                                                        {"back", t.backItem},
+                                                        {"title", t.titleItem},
+                                                        {"freeze", t.freezeItem},
+                                                        {"common timer", t.CommonTimer},
+                                                        {"info", t.infobtn},
+                                                        {"left credits", t.LevCredits},
+                                                        {"right credits", t.LevRightCredits},
+                                                        {"full-screen timer", t.fullScrnTimer}};
+    const QRectF canvas(0, 0, width, 1920);
+    const QRectF panel(t.UiTouch->x(), t.UiTouch->y(), t.UiTouch->width(), t.UiTouch->height());
+    for (size_t i = 0; i < std::size(items); ++i) {
+      const auto& [name, place] = items[i];
+      if (!place->visible()) continue;
+      const QRectF box = play_items::Covered(*place);
+      EXPECT_TRUE(canvas.contains(box)) << name;
+      if (!full) {
+        EXPECT_FALSE(box.intersects(panel)) << name;
+      }
+      for (size_t j = i + 1; j < std::size(items); ++j) {
+        if (items[j].second->visible()) {
+          EXPECT_FALSE(box.intersects(play_items::Covered(*items[j].second)))
+              << name << " and " << items[j].first;
+        }
+      }
+    }
+    // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
+    // The course's turned frame on a phone may leave none; the buttons then keep the shell's corner.
+    if (!v.course) {
+      ASSERT_TRUE(t.screenshotRoom->visible());
+    }
+    if (t.screenshotRoom->visible()) {
+      const QRectF room = play_items::Covered(*t.screenshotRoom);
+      EXPECT_TRUE(canvas.contains(room));
+      for (const auto& [name, place] : items) {
+        if (place->visible()) {
+          EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+        }
+      }
+      EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
+    }
+    // The items turn with the view, so that the player reads them upright.
+    EXPECT_EQ(t.rectofskip->rotation(), v.reading == Device::LandscapeLeft    ? 90
+                                        : v.reading == Device::LandscapeRight ? -90
+                                                                              : 0);
+  });
 }
 
 // Where the photo rests in each view, and the touch rectangle it must cover, around its middle: on

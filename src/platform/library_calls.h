@@ -1,0 +1,27 @@
+#pragma once
+// A system library opened at its first use: a table of its calls, filled from the library once.
+//
+//   #define KM_FOO_CALLS(X) X(foo_open) X(foo_close)
+//   struct Foo { KM_FOO_CALLS(KM_CALL_POINTER) };
+//   static Foo calls;
+//   LoadCalls("libfoo.so.1", [](void* library) { bool whole = true; KM_FOO_CALLS(KM_FIND_CALL) return whole;
+//   }, why);
+
+#include <functional>
+#include <string>
+
+// A table's pointer to the call `name`. The name is a declarator here, which takes no parentheses.
+#define KM_CALL_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+// Looks `name` up in `library` into the table `calls`; `whole` turns false when the library lacks it.
+#define KM_FIND_CALL(name) \
+  whole = (calls.name = reinterpret_cast<decltype(&::name)>(km::FindCall(library, #name))) && whole;
+
+namespace km {
+
+/// Opens `file` for the program's life and lets `find` fill the table of its calls. False, with the
+/// reason in `why`, when the library cannot be opened or lacks a call.
+bool LoadCalls(const char* file, const std::function<bool(void* library)>& find, std::string& why);
+/// The address of the call `name` in an opened library, or null.
+void* FindCall(void* library, const char* name);
+
+}  // namespace km

@@ -50,6 +50,8 @@ TEST_F(BesideTheScreen, TheDeviceBuzzesAtPlayStartAndEachNewQuestionUntilTheSett
   ASSERT_NO_FATAL_FAILURE(PlayQuestion(game, true));
   EXPECT_EQ(Pulses(), 2);
 
+  // The settings are opened over the next question in play, past its list of defects, which covers them.
+  ASSERT_NO_FATAL_FAILURE(OpenQuestion(game));
   ASSERT_TRUE(game.Tap("levelSettings"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("settingVibration"); }));
   ASSERT_TRUE(game.Tap("settingVibration"));

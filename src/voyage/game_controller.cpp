@@ -501,6 +501,9 @@ void GameController::ShowSkipPanel() {
   level.QuesScore = 0;
   submitYourAns();
   context_.Play(QStringLiteral("button_2"));
+  SkipText->SetText(toc_.isLastQuestion ? QStringLiteral("No credits for this one. That was the last photo: "
+                                                         "your result comes next.")
+                                        : QStringLiteral("No credits for this one. On to the next photo."));
   SkipPanel->Show();
 }
 

@@ -40,6 +40,8 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, DefectCaption)
   KM_WIDGET(Label, DefectValue)
   KM_WIDGET(Panel, SkipPanel)
+  /// What follows a skip: the next photo, or after the last one the voyage's result.
+  KM_WIDGET(Label, SkipText)
   KM_WIDGET(Panel, FreezePanel)
   KM_WIDGET(Panel, RightAnswerPanel)
   KM_WIDGET(Label, OnCorrectQuesCreditText)

@@ -82,6 +82,19 @@ TEST(Play, AnInstantSkipTakesNoTimeWhateverTheQuestionBeforeTook) {
   EXPECT_EQ(f.Last()["duration"], 0);
 }
 
+TEST(Play, TheSkipCardSaysWhatFollows) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.gc->ShowSkipPanel();
+  EXPECT_TRUE(f.gc->SkipText->text().endsWith("On to the next photo."))
+      << f.gc->SkipText->text().toStdString();
+  f.gc->HideSkipPanel();
+  f.Run(0.5);
+  f.gc->ShowSkipPanel();
+  EXPECT_TRUE(f.gc->SkipText->text().endsWith("your result comes next."))
+      << f.gc->SkipText->text().toStdString();
+}
+
 TEST(Play, ARestartedClockTimesOutNoQuestionThatIsOverOrCovered) {
   VoyageFixture f;
   f.Level({1, 1});

@@ -142,7 +142,6 @@ class GameController : public Behaviour {
   Q_INVOKABLE void HideDefectPanel();
   Q_INVOKABLE void ShowSkipPanel();
   Q_INVOKABLE void HideSkipPanel();
-  Q_INVOKABLE void HideSkipPanelOnSwipeUp();
   Q_INVOKABLE void ShowFreezePanel();
   Q_INVOKABLE void HideFreezePanel();
   Q_INVOKABLE void HideRightAnswerPanel();
@@ -196,6 +195,9 @@ class GameController : public Behaviour {
   QString RunningCredits() const;
   void ShowTheWrongAnswerPanel();
   void CallOnRightAnswerPanel();
+  /// The third right or wrong answer in a row: its avatar shows before the answer card.
+  void ShowHappyAvatar();
+  void ShowSadAvatar();
   void ShowWrongAnswerPanel();
   void ScoreRight();
   void ScoreWrong();

@@ -292,6 +292,7 @@ void TargetObjectsController::PlacePhoto() {
   SearchArea->rotation = rotation;
   SearchArea->scale = scale;
   SearchArea->position = RestPosition();
+  photo->PlaceWaterMark({1.19, -3.07}, {-1.82, -2.6}, wide);
   RecordRest();
   PlaceScreenshotRoom();
   Follow();

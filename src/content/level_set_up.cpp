@@ -7,7 +7,7 @@
 #include "state/tuning.h"
 #include "voyage/built_in_levels.h"
 #include "voyage/game_controller.h"
-#include "voyage/random_variants.h"
+#include "voyage/target_object_random_selector.h"
 #include "voyage/target_objects_controller.h"
 
 namespace km {
@@ -76,7 +76,7 @@ int PlaceLevelObject(LoadedLevel& loaded, TargetObjectsController& toc, const QS
     };
     // Each variant of a question is in the units of its own picture, which becomes the question's
     // photo once it is drawn; until then the first stands for the question.
-    const std::vector<Node*> variants = Variants(group);
+    const std::vector<Node*> variants = TargetObjectRandomSelector(group).Variants();
     if (variants.empty()) place(group, name);
     for (Node* variant : variants) {
       place(*variant, variant->sprite);

@@ -7,28 +7,29 @@
 
 namespace km {
 
-void SwipeLeftRight::Began(qreal x, qreal y) { start_ = {x, y}; }
+void SwipeLeftRight::Began(qreal x, qreal y) { startTouchPosition = {x, y}; }
 
 void SwipeLeftRight::Moved(qreal x, qreal y) {
-  current_ = {x, y};
-  if (enableSlowSwipe || stopTouch_) return;
-  const double dx = current_.x() - start_.x(), dy = start_.y() - current_.y();
+  currentPosition = {x, y};
+  if (enableSlowSwipe || stopTouch) return;
+  const double dx = currentPosition.x() - startTouchPosition.x(),
+               dy = startTouchPosition.y() - currentPosition.y();
   // One gesture per touch, taken or not: a swipe while answers are closed is spent too.
   if (dx < -swipeRange) {
-    stopTouch_ = true;
+    stopTouch = true;
     if (enabled_) Q_EMIT OnSwipeLeft();
   } else if (dx > swipeRange) {
-    stopTouch_ = true;
+    stopTouch = true;
     if (enabled_) Q_EMIT OnSwipeRight();
   } else if (dy > swipeRange) {
-    stopTouch_ = true;
+    stopTouch = true;
     Q_EMIT OnSwipeUp();
   }
 }
 
 void SwipeLeftRight::Ended(qreal x, qreal y) {
-  stopTouch_ = false;
-  end_ = {x, y};
+  stopTouch = false;
+  endTouchPosition = {x, y};
 }
 
 DetainableDef::DetainableDef(Engine& engine, KeyValueStore& store, QString photosDir,

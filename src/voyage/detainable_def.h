@@ -39,8 +39,8 @@ class SwipeLeftRight : public Behaviour {
 
  private:
   const bool& enabled_;
-  QPointF start_, current_, end_;
-  bool stopTouch_ = false;
+  QPointF startTouchPosition, currentPosition, endTouchPosition;
+  bool stopTouch = false;
 };
 
 class DetainableDef : public Behaviour {

@@ -234,7 +234,9 @@ void GameController::OffDummyAnimationVoyage6() { EndTutorial(*Voyage6Anim); }
 void GameController::EndTutorial(Panel& animation) {
   if (!Open(*DummyImage)) return;
   DummyImage->Hide();
-  Invoke(QStringLiteral("OffDummyAnimationVoyage1panel"), 0.25, [this, &animation] {
+  const QString step = &animation == Voyage6Anim ? QStringLiteral("OffDummyAnimationVoyage6panel")
+                                                 : QStringLiteral("OffDummyAnimationVoyage1panel");
+  Invoke(step, 0.25, [this, &animation] {
     // The voice explains the tutorial only; play starts without it.
     if (SoundManager* sounds = SoundManager::Instance()) sounds->audioSource->Stop();
     animation.SetActive(false);
@@ -334,16 +336,19 @@ void GameController::ShowRightAnswerPanel() {
   level.WrongAnsCount = 0;
   ++level.CorrectAnsCount;
   defectcorrected = 0;
-  if (level.CorrectAnsCount == 3) {
-    HappyAvatar->Show();
-    level.CorrectAnsCount = 0;
-    Invoke(QStringLiteral("HideHappyAvatar"), 2.5, [this] {
-      HappyAvatar->Hide();
-      CallOnRightAnswerPanel();
-    });
-  } else {
+  if (level.CorrectAnsCount == 3)
+    ShowHappyAvatar();
+  else
     Invoke(QStringLiteral("CallOnRightAnswerPanel"), 0.5, [this] { CallOnRightAnswerPanel(); });
-  }
+}
+
+void GameController::ShowHappyAvatar() {
+  HappyAvatar->Show();
+  context_.level.CorrectAnsCount = 0;
+  Invoke(QStringLiteral("HideHappyAvatar"), 2.5, [this] {
+    HappyAvatar->Hide();
+    CallOnRightAnswerPanel();
+  });
 }
 
 void GameController::ScoreRight() {
@@ -390,16 +395,19 @@ void GameController::ShowTheWrongAnswerPanel() {
   ++level.WrongAnsCount;
   level.CorrectAnsCount = 0;
   defectcorrected = 0;
-  if (level.WrongAnsCount == 3) {
-    SadAvatar->Show();
-    level.WrongAnsCount = 0;
-    Invoke(QStringLiteral("HideSadAvatar"), 2.5, [this] {
-      SadAvatar->Hide();
-      ShowWrongAnswerPanel();
-    });
-  } else {
+  if (level.WrongAnsCount == 3)
+    ShowSadAvatar();
+  else
     Invoke(QStringLiteral("ShowWrongAnswerPanel"), 0.5, [this] { ShowWrongAnswerPanel(); });
-  }
+}
+
+void GameController::ShowSadAvatar() {
+  SadAvatar->Show();
+  context_.level.WrongAnsCount = 0;
+  Invoke(QStringLiteral("HideSadAvatar"), 2.5, [this] {
+    SadAvatar->Hide();
+    ShowWrongAnswerPanel();
+  });
 }
 
 void GameController::ScoreWrong() {
@@ -501,6 +509,9 @@ void GameController::ShowSkipPanel() {
   level.QuesScore = 0;
   submitYourAns();
   context_.Play(QStringLiteral("button_2"));
+  SkipText->SetText(toc_.isLastQuestion ? QStringLiteral("No credits for this one. That was the last photo: "
+                                                         "your result comes next.")
+                                        : QStringLiteral("No credits for this one. On to the next photo."));
   SkipPanel->Show();
 }
 
@@ -510,8 +521,6 @@ void GameController::HideSkipPanel() {
   SkipPanel->Hide();
   toc_.SkipQuestion();
 }
-
-void GameController::HideSkipPanelOnSwipeUp() { HideSkipPanel(); }
 
 void GameController::ShowFreezePanel() {
   if (!questionOpen_ || !playStarted_ || Covered() || !freezer_.CanFreeze() || !timer_.IsOn()) return;
@@ -598,7 +607,7 @@ void GameController::Back() {
   if (Open(*AnswerMissingPanel)) return HideMissingAnswerPanel();
   if (Open(*WrongAnswerMissingPanel)) return HideMissingWrongAnswerPanel();
   if (Open(*hints_->HintPanel)) return hints_->HideHintPanel();
-  if (Open(*SkipPanel)) return HideSkipPanelOnSwipeUp();
+  if (Open(*SkipPanel)) return HideSkipPanel();
   if (Open(*DefectPanel)) return HideDefectPanel();
   if (Open(*FreezePanel)) return HideFreezePanel();
   if (onBackUnhandled) onBackUnhandled();

@@ -40,6 +40,8 @@ class GameController : public Behaviour {
   KM_WIDGET(Label, DefectCaption)
   KM_WIDGET(Label, DefectValue)
   KM_WIDGET(Panel, SkipPanel)
+  /// What follows a skip: the next photo, or after the last one the voyage's result.
+  KM_WIDGET(Label, SkipText)
   KM_WIDGET(Panel, FreezePanel)
   KM_WIDGET(Panel, RightAnswerPanel)
   KM_WIDGET(Label, OnCorrectQuesCreditText)
@@ -140,7 +142,6 @@ class GameController : public Behaviour {
   Q_INVOKABLE void HideDefectPanel();
   Q_INVOKABLE void ShowSkipPanel();
   Q_INVOKABLE void HideSkipPanel();
-  Q_INVOKABLE void HideSkipPanelOnSwipeUp();
   Q_INVOKABLE void ShowFreezePanel();
   Q_INVOKABLE void HideFreezePanel();
   Q_INVOKABLE void HideRightAnswerPanel();
@@ -194,6 +195,9 @@ class GameController : public Behaviour {
   QString RunningCredits() const;
   void ShowTheWrongAnswerPanel();
   void CallOnRightAnswerPanel();
+  /// The third right or wrong answer in a row: its avatar shows before the answer card.
+  void ShowHappyAvatar();
+  void ShowSadAvatar();
   void ShowWrongAnswerPanel();
   void ScoreRight();
   void ScoreWrong();

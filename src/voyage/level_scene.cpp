@@ -35,7 +35,7 @@ LevelScene::LevelScene(Engine& engine, const VoyageContext& context, QObject* pa
   Arm(readySwipe, *gc_->ReadyPanel, [this] { gc_->HideReadyPanel(); });
   Arm(rightSwipe, *gc_->RightAnswerPanel, [this] { gc_->HideRightAnswerPanel(); });
   Arm(wrongSwipe, *gc_->WrongAnswerPanel, [this] { gc_->HideWrongAnswerPanel(); });
-  Arm(skipSwipe, *gc_->SkipPanel, [this] { gc_->HideSkipPanelOnSwipeUp(); });
+  Arm(skipSwipe, *gc_->SkipPanel, [this] { gc_->HideSkipPanel(); });
   Arm(timeOutSwipe, *gc_->QuesTimeOutPanel, [this] { gc_->HideTimeOutPanel(); });
   Arm(answerSwipe, *gc_->AnswerPanel, [this] { gc_->HideAnswerPanel(); });
   connect(gc_, &GameController::layoutChanged, this,
@@ -103,7 +103,7 @@ void LevelScene::QuitNo() {
   gc_->StartTimer();
 }
 
-void LevelScene::OpenSettings() {
+void LevelScene::OnlevelSettingClk() {
   if (shell_.showSettings) shell_.showSettings();
 }
 

@@ -82,7 +82,7 @@ class LevelScene : public Behaviour {
   Q_INVOKABLE void Leave();
   Q_INVOKABLE void QuitYes();
   Q_INVOKABLE void QuitNo();
-  Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OnlevelSettingClk();
   Q_INVOKABLE void OnlevelLeaderBoardClk();
 
  Q_SIGNALS:

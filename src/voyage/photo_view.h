@@ -25,6 +25,8 @@ class PhotoView : public QObject {
   /// Turn of the markers against the photo, so that they stand upright for the player.
   KM_VALUE(qreal, markerTurn, SetMarkerTurn, 0)
   Q_PROPERTY(km::Rows* markers MEMBER markers CONSTANT)
+  /// The game's mark on the photo, in the photo's own units: it turns and zooms with the picture.
+  KM_WIDGET(Placement, WaterMark)
 
  public:
   explicit PhotoView(QObject* parent = nullptr) : QObject(parent) {}
@@ -35,6 +37,13 @@ class PhotoView : public QObject {
   static QString PictureUrl(const QString& sprite) {
     if (sprite.isEmpty() || sprite.contains(QStringLiteral("://"))) return sprite;
     return QStringLiteral("file://") + sprite;
+  }
+
+  /// Puts the mark in the photo's lower right corner as the player sees the picture: a wide picture is
+  /// shown turned a quarter, so its mark is turned back.
+  void PlaceWaterMark(QPointF upright, QPointF wide, bool isWide) {
+    WaterMark->SetPosition(isWide ? wide : upright);
+    WaterMark->SetRotation(isWide ? -90 : 0);
   }
 
   /// Copies the node's picture and placement.

@@ -149,10 +149,12 @@ void ReviewRecord::SetColliderData(const Node& group) {
   }
 }
 
-void ReviewRecord::CreateJsonNodeIntoList(const Node& group, const Question& question) {
-  // The view flags.
+void ReviewRecord::GetQuestionAttemptInSingleScreenMode() {
   QuestionAttemptInSingleScreenMode = !(QuestionSingleModeAttemptsData.contains(QStringLiteral("True")) &&
                                         QuestionSingleModeAttemptsData.contains(QStringLiteral("False")));
+}
+
+void ReviewRecord::GetQuestionPlayedInSingleRotationmode() {
   if (!QuestionSingleRotationData.isEmpty() &&
       QuestionSingleRotationData.count(QuestionSingleRotationData.first()) ==
           QuestionSingleRotationData.size()) {
@@ -161,17 +163,22 @@ void ReviewRecord::CreateJsonNodeIntoList(const Node& group, const Question& que
   } else {
     QuestionPlayedInSingleRotationmode = false;  // the rotation of the last single-rotation record stays
   }
+}
+
+void ReviewRecord::CreateJsonNodeIntoList(const Node& group, const Question& question) {
+  GetQuestionAttemptInSingleScreenMode();
+  GetQuestionPlayedInSingleRotationmode();
   SetColliderData(group);
 
-  QStringList right, wrong, unfound;
+  QStringList TempCorrectData, TempIncorrectData, TempColidersData;
   for (qsizetype i = 0; i < ColiderClickType.size(); ++i) {
     const QString position = Position(ColiderPostionsX[i], ColiderPostionsY[i]);
     if (ColiderClickType[i] == QStringLiteral("CorrectClick"))
-      right.append(position);
+      TempCorrectData.append(position);
     else if (ColiderClickType[i] == QStringLiteral("Misclick"))
-      wrong.append(position);
+      TempIncorrectData.append(position);
     else
-      unfound.append(position);
+      TempColidersData.append(position);
   }
   QString shapes;
   for (const CorrectColliderData& data : correctColliderDataList)
@@ -198,9 +205,9 @@ void ReviewRecord::CreateJsonNodeIntoList(const Node& group, const Question& que
       for (const auto& [key, value] : members) shapes += Member(key, value) + QLatin1Char(',');
       shapes += QStringLiteral("\"colliderPaths\":[") + paths + QStringLiteral("]},");
     }
-  const QString detail = QStringLiteral("{\"CorrectClick\":[") + right.join(QLatin1Char(',')) +
-                         QStringLiteral("],\"MissClick\":[") + wrong.join(QLatin1Char(',')) +
-                         QStringLiteral("],\"coliderdata\":[") + unfound.join(QLatin1Char(',')) +
+  const QString detail = QStringLiteral("{\"CorrectClick\":[") + TempCorrectData.join(QLatin1Char(',')) +
+                         QStringLiteral("],\"MissClick\":[") + TempIncorrectData.join(QLatin1Char(',')) +
+                         QStringLiteral("],\"coliderdata\":[") + TempColidersData.join(QLatin1Char(',')) +
                          QStringLiteral("],\"CorrectColliderData\":{\"ColliderOptions\":[") + shapes +
                          QStringLiteral("]}}");
   const QStringList header = {

@@ -82,6 +82,10 @@ class ReviewRecord {
   static QString Quoted(const QString& text);
 
  private:
+  // The view flags, taken when the record is written: whether the question was played in one of
+  // normal and full screen, and in one rotation (which then names it).
+  void GetQuestionAttemptInSingleScreenMode();
+  void GetQuestionPlayedInSingleRotationmode();
   void SetColliderData(const Node& group);
 
   QStringList ColiderClickType, ColiderPostionsX, ColiderPostionsY;

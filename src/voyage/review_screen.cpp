@@ -33,8 +33,8 @@ void ReviewScreen::DisableReviewPanel() {
   if (!ReviewCanvas->active()) return;
   gc_.context().Play(QStringLiteral("button_1"));
   gc_.CancelInvoke(QStringLiteral("ReviewDescription"));
-  DeficiencyDescriptionPanel->SetActive(false);
-  photo->markers->Clear();
+  DeactivateDeficiencyDescriptionPanel();
+  resetHotspots();
   ReviewCanvas->Hide();
   gc_.toc().RotateImage();
 }
@@ -64,8 +64,31 @@ void ReviewScreen::LoadReviewImageNextandPrevButton() {
   if (p < 1 || p > int(records.size())) return;
   const Json& record = records[size_t(p - 1)];
   PageText->SetText(QStringLiteral("%1/%2").arg(p).arg(TotalReviewImages));
-  const TargetObjectsController& toc = gc_.toc();
   const int index = Text(record, "ImageIndex").toInt();
+  const bool second = SetReviewPanelUI(record, index);
+
+  // Markers in the photo's own units, so that they sit on the spot that was tapped.
+  const bool unchanged = Text(record, "QuestionUsedPinchMode") == QStringLiteral("False") &&
+                         Text(record, "QuestionPlayedInSingleRotationmode") == QStringLiteral("True") &&
+                         Text(record, "QuestionAttemptInSingleScreenMode") == QStringLiteral("True");
+  resetHotspots();
+  const ReviewMarks& marks = gc_.review().Marks().at(size_t(p - 1));
+  if (unchanged) {
+    for (QPointF at : marks.right) SetHotspotsOnReviewImage(QStringLiteral("hit"), at);
+    for (QPointF at : marks.wrong) SetHotspotsOnReviewImage(QStringLiteral("miss"), at);
+  }
+  // The places not found are marked on the question's own photo; a second photo shows them itself.
+  if (!second)
+    for (QPointF at : marks.unfound) SetHotspotsOnReviewImage(QStringLiteral("unfound"), at);
+  RevIewErrorText->SetVisible(!unchanged);
+
+  PrevButton->SetInteractable(p > 1);
+  NextButton->SetInteractable(p < TotalReviewImages);
+  ShowDeficiencyDescriptionPanel(index);
+}
+
+bool ReviewScreen::SetReviewPanelUI(const Json& record, int index) {
+  const TargetObjectsController& toc = gc_.toc();
   const bool wide = Text(record, "ImageViewType") == QStringLiteral("1");
   // The review stands upright: the photo as the portrait layout places it on this canvas.
   Node shown(QStringLiteral("ReviewCanvas"));
@@ -78,30 +101,18 @@ void ReviewScreen::LoadReviewImageNextandPrevButton() {
   const QString second = toc.quesSpriteR.value(index);
   photo->Follow(shown, PhotoView::PictureUrl(second.isEmpty() ? toc.quesSprite.value(index) : second));
   photo->SetMarkerTurn(-shown.rotation);
+  photo->PlaceWaterMark({1.35, -3.23}, {-1.95, -2.6}, wide);
+  return !second.isEmpty();
+}
 
-  // Markers in the photo's own units, so that they sit on the spot that was tapped.
-  const bool unchanged = Text(record, "QuestionUsedPinchMode") == QStringLiteral("False") &&
-                         Text(record, "QuestionPlayedInSingleRotationmode") == QStringLiteral("True") &&
-                         Text(record, "QuestionAttemptInSingleScreenMode") == QStringLiteral("True");
-  photo->markers->Clear();
-  const ReviewMarks& marks = gc_.review().Marks().at(size_t(p - 1));
-  const auto add = [this](const char* kind, QPointF at) {
-    photo->markers->Append({{QStringLiteral("kind"), QString::fromLatin1(kind)},
-                            {QStringLiteral("x"), at.x()},
-                            {QStringLiteral("y"), at.y()}});
-  };
-  if (unchanged) {
-    for (QPointF at : marks.right) add("hit", at);
-    for (QPointF at : marks.wrong) add("miss", at);
-  }
-  // The places not found are marked on the question's own photo; a second photo shows them itself.
-  if (second.isEmpty())
-    for (QPointF at : marks.unfound) add("unfound", at);
-  RevIewErrorText->SetVisible(!unchanged);
+void ReviewScreen::SetHotspotsOnReviewImage(const QString& kind, QPointF at) {
+  photo->markers->Append(
+      {{QStringLiteral("kind"), kind}, {QStringLiteral("x"), at.x()}, {QStringLiteral("y"), at.y()}});
+}
 
-  PrevButton->SetInteractable(p > 1);
-  NextButton->SetInteractable(p < TotalReviewImages);
+void ReviewScreen::resetHotspots() { photo->markers->Clear(); }
 
+void ReviewScreen::ShowDeficiencyDescriptionPanel(int index) {
   // The deficiency shows for a few seconds on every page.
   DeficiencyDescriptionText->SetText(gc_.Answer.value(index));
   DeficiencyDescriptionPanel->Show();
@@ -109,5 +120,7 @@ void ReviewScreen::LoadReviewImageNextandPrevButton() {
     if (DeficiencyDescriptionPanel->active()) DeficiencyDescriptionPanel->Hide();
   });
 }
+
+void ReviewScreen::DeactivateDeficiencyDescriptionPanel() { DeficiencyDescriptionPanel->SetActive(false); }
 
 }  // namespace km

@@ -3,7 +3,9 @@
 // where the player tapped and where the unfound defects were, paged back and forth.
 
 #include <QtQml/qqmlregistration.h>
+#include <QPointF>
 
+#include "platform/json.h"
 #include "platform/widgets.h"
 #include "voyage/photo_view.h"
 
@@ -38,7 +40,16 @@ class ReviewScreen : public QObject {
   int TotalReviewImages = 0;
 
  private:
+  /// Shows the page `CurrentReviewImageIndex`.
   void LoadReviewImageNextandPrevButton();
+  /// Places the photo of a page's record; true when it is the question's second photo.
+  bool SetReviewPanelUI(const Json& record, int index);
+  /// One marker on the photo: "hit", "miss" or "unfound", in the photo's own units.
+  void SetHotspotsOnReviewImage(const QString& kind, QPointF at);
+  void resetHotspots();
+  /// The answer of the page's question, shown for a few seconds.
+  void ShowDeficiencyDescriptionPanel(int index);
+  void DeactivateDeficiencyDescriptionPanel();
 
   GameController& gc_;
 };

@@ -2,13 +2,14 @@
 
 namespace km {
 
-void SwipeUp::Began(qreal x, qreal y) { start_ = {x, y}; }
+void SwipeUp::Began(qreal x, qreal y) { startTouchPosition = {x, y}; }
 
 void SwipeUp::Moved(qreal x, qreal y) {
-  current_ = {x, y};
-  if (enableSlowSwipe || stopTouch_) return;
-  const double dx = current_.x() - start_.x();
-  const double dy = start_.y() - current_.y();  // upwards is positive, as the player sees it upright
+  currentPosition = {x, y};
+  if (enableSlowSwipe || stopTouch) return;
+  const double dx = currentPosition.x() - startTouchPosition.x();
+  // Upwards is positive, as the player sees it upright.
+  const double dy = startTouchPosition.y() - currentPosition.y();
   bool counts = false;
   // Only the first direction that crosses the threshold is weighed.
   if (dx < -swipeRange)
@@ -19,13 +20,13 @@ void SwipeUp::Moved(qreal x, qreal y) {
     counts = latch_.OnceSwipedUp;
   if (!counts) return;
   latch_.OnceSwipedUp = false;
-  stopTouch_ = true;
+  stopTouch = true;
   Invoke(QStringLiteral("swipePLay"), kDelay, [this] { Q_EMIT OnSwipeUp(); });
 }
 
 void SwipeUp::Ended(qreal x, qreal y) {
-  stopTouch_ = false;
-  end_ = {x, y};
+  stopTouch = false;
+  endTouchPosition = {x, y};
 }
 
 }  // namespace km

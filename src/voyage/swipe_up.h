@@ -43,8 +43,8 @@ class SwipeUp : public Behaviour {
 
  private:
   SwipeLatch& latch_;
-  QPointF start_, current_, end_;
-  bool stopTouch_ = false;
+  QPointF startTouchPosition, currentPosition, endTouchPosition;
+  bool stopTouch = false;
 };
 
 }  // namespace km

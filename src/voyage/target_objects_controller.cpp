@@ -11,7 +11,7 @@
 #include "state/tuning.h"
 #include "voyage/game_controller.h"
 #include "voyage/play_items.h"
-#include "voyage/random_variants.h"
+#include "voyage/target_object_random_selector.h"
 #include "voyage/timer_controller.h"
 
 namespace km {
@@ -76,22 +76,23 @@ void TargetObjectsController::Start() {
   for (std::size_t i = 0; i < ansCol.size(); ++i) {
     Node* group = ansCol[i];
     group->active = false;
-    const QString key = group->name;
+    TargetObjectRandomSelector selector(*group);
     played_.push_back(group);
     // A question of several variants plays one, drawn now and in tree order, after the shuffle: its
     // picture becomes the question's photo, and only its hit areas count.
-    if (!Variants(*group).empty()) {
-      Node* drawn = SelectOneAtRandom(*group, engine().random());
-      if (!drawn || !_hashInitialTargets.contains(key)) continue;
+    if (!selector.Variants().empty()) {
+      Node* drawn = selector.SelectOneAtRandom(engine().random());
+      if (!drawn || !_hashInitialTargets.contains(selector.keyName)) continue;
       played_.back() = drawn;
       if (qsizetype(i) < quesSprite.size()) quesSprite[qsizetype(i)] = drawn->sprite;
     }
     Node* shown = played_.back();
-    if (shown->children().empty()) targets_[shown] = {key, true};
-    for (const auto& child : shown->children()) targets_[child.get()] = {key, true};
+    if (shown->children().empty()) targets_[shown].SetKeyNameAndTargetController(selector.keyName, this);
+    for (const auto& child : shown->children())
+      targets_[child.get()].SetKeyNameAndTargetController(selector.keyName, this);
   }
   lastdefect = false;
-  ShowProgress(0);
+  StartRoutine(ProgressAfter(0));
   if (_listRemainingTarget.isEmpty()) return;
   const QString head = _listRemainingTarget.first();
   for (int i = 0; i < int(ansCol.size()); ++i)
@@ -149,27 +150,31 @@ QString TargetObjectsController::QFileInfoName(const QString& path) {
 void TargetObjectsController::CheckNameExists(const QString& key, const std::function<void(int)>& callback) {
   if (_quesKey.contains(key)) {
     callback(1);
-    // One hit of the current question.
-    context_.Play(QStringLiteral("correct"));
-    const int defects = std::max(1, gc_ ? gc_->Defects.value(_questionIndex) : 1);
-    _counterHits = std::min<double>(_counterHits + 1.0 / defects, TotalQuestion);
-    ++counthits;
-    if (counthits >= defects) {
-      timer_.StopTimer();
-      _counterHits = questoncount;
-      lastdefect = true;
-      if (gc_) gc_->ShowRightAnswerPanel();
-      counthits = 0;
-    }
+    OnCorrect();
   } else {
     callback(0);
+  }
+}
+
+void TargetObjectsController::OnCorrect() {
+  context_.Play(QStringLiteral("correct"));
+  const int defects = std::max(1, gc_ ? gc_->Defects.value(_questionIndex) : 1);
+  _counterHits = std::min<double>(_counterHits + 1.0 / defects, TotalQuestion);
+  ++counthits;
+  if (counthits >= defects) {
+    timer_.StopTimer();
+    // The question's fractions add up to one whole question without rounding error.
+    _counterHits = questoncount;
+    lastdefect = true;
+    if (gc_) gc_->ShowRightAnswerPanel();
+    counthits = 0;
   }
 }
 
 void TargetObjectsController::OnClick(Node* hitArea) {
   TargetObject* target = Target(hitArea);
   if (!target || !target->_isTarget) return;
-  CheckNameExists(target->keyName, [target](int found) {
+  target->_tgtObjCtrl->CheckNameExists(target->keyName, [target](int found) {
     if (found == 1) target->_isTarget = false;
   });
   context_.Play(QStringLiteral("magnify"));
@@ -202,7 +207,7 @@ Routine TargetObjectsController::ProgressAfter(double seconds) {
   textQuestionDone->SetText(QStringLiteral("%1 / %2").arg(questoncount).arg(TotalQuestion));
 }
 
-void TargetObjectsController::ShowProgress(double after) { StartRoutine(ProgressAfter(after)); }
+void TargetObjectsController::SetFoundItemsProgressWithDelay() { StartRoutine(ProgressAfter(0.4)); }
 
 Routine TargetObjectsController::NextQuestion() {
   if (gc_) gc_->clearTempList();
@@ -217,7 +222,7 @@ Routine TargetObjectsController::NextQuestion() {
         SetUpQuestion(i);
         RotateImage();
         _counterHits = questoncount - 1;
-        ShowProgress(0.4);
+        SetFoundItemsProgressWithDelay();
         timer_.ResetTimer();
         if (gc_ && (gc_->Defects.value(i) > 1 || !gc_->Titles.value(i).isEmpty()))
           gc_->ShowDefectPanel();
@@ -287,6 +292,7 @@ void TargetObjectsController::PlacePhoto() {
   SearchArea->rotation = rotation;
   SearchArea->scale = scale;
   SearchArea->position = RestPosition();
+  photo->PlaceWaterMark({1.19, -3.07}, {-1.82, -2.6}, wide);
   RecordRest();
   PlaceScreenshotRoom();
   Follow();

@@ -20,12 +20,20 @@
 namespace km {
 
 class GameController;
+class TargetObjectsController;
 class TimerController;
 
-/// A hit area's part in the sequence: the question it belongs to, and whether a tap can still count.
+/// A hit area's part in the sequence: the question it belongs to, the sequence that judges it, and
+/// whether a tap can still count.
 struct TargetObject {
   QString keyName;
+  TargetObjectsController* _tgtObjCtrl = nullptr;
   bool _isTarget = true;
+
+  void SetKeyNameAndTargetController(const QString& key, TargetObjectsController* controller) {
+    keyName = key;
+    _tgtObjCtrl = controller;
+  }
 };
 
 class TargetObjectsController : public Behaviour {
@@ -190,13 +198,15 @@ class TargetObjectsController : public Behaviour {
 
  private:
   void SetUpQuestion(int i);
+  /// One hit of the current question; the last one ends it.
+  void OnCorrect();
   void PlacePhoto();
   /// Places the touch panel and the course's frame around it.
   void PlaceFrame();
   /// The touch panel on the canvas: where taps are read, between the bands.
   QRectF Panel() const;
   void PlaceScreenshotRoom();
-  void ShowProgress(double after);
+  void SetFoundItemsProgressWithDelay();
   Routine ProgressAfter(double seconds);
   Routine ResultAfter(double seconds);
   Routine NextQuestion();

@@ -51,7 +51,7 @@ int TimerController::Limit() const {
 }
 
 void TimerController::Start() {
-  elapsed_ = 0;
+  _elapsedTime = 0;
   once_ = false;
   canDetect = false;
   Progress();
@@ -80,7 +80,7 @@ void TimerController::ResetTimer() {
   _seconds = limitedTimeSec;
   textTime->SetText(QString::number(limitedTimeSec));
   clipOnce_ = true;
-  elapsed_ = 0;
+  _elapsedTime = 0;
   once_ = false;
   Progress();
 }
@@ -109,9 +109,9 @@ void TimerController::Update() {
   // The tick keeps time with the clock: it holds whenever the clock does, whatever holds it.
   HoldTick(!counting);
   if (!counting) return;
-  elapsed_ += engine().clock().Delta();
-  if (elapsed_ >= limitedTimeSec) {
-    elapsed_ = limitedTimeSec;
+  _elapsedTime += engine().clock().Delta();
+  if (_elapsedTime >= limitedTimeSec) {
+    _elapsedTime = limitedTimeSec;
     _seconds = 0;
     Q_EMIT ended();
     if (isOn_) {
@@ -122,7 +122,7 @@ void TimerController::Update() {
     Progress();
     return;
   }
-  _seconds = int(std::trunc(limitedTimeSec - elapsed_));
+  _seconds = int(std::trunc(limitedTimeSec - _elapsedTime));
   const bool warns = context_.level.selectedVol != 3;  // the course's clock warns by its tick alone
   if (warns && (_seconds == 8 || _seconds == 5) && !once_) {
     once_ = true;
@@ -138,7 +138,7 @@ void TimerController::Update() {
 }
 
 void TimerController::Progress() {
-  _rate = limitedTimeSec > 0 ? float(1.0 - elapsed_ / limitedTimeSec) : 0.f;
+  _rate = limitedTimeSec > 0 ? float(1.0 - _elapsedTime / limitedTimeSec) : 0.f;
   imageProgress->SetFill(_rate);
   if (clipOnce_ && textTime->text().toInt() == 5) {
     clipOnce_ = false;

@@ -34,7 +34,7 @@ class TimerController : public Behaviour {
   bool canDetect = false;
   bool IsOn() const { return isOn_; }
   int warnings() const { return warnings_; }
-  double Elapsed() const { return elapsed_; }
+  double Elapsed() const { return _elapsedTime; }
 
   /// The defect count of the question in play, which picks the longer limit for several defects.
   std::function<int()> currentDefects;
@@ -72,7 +72,7 @@ class TimerController : public Behaviour {
 
   const VoyageContext& context_;
   bool isOn_ = false;
-  double elapsed_ = 0;
+  double _elapsedTime = 0;
   bool once_ = false;     // warning toggle
   bool clipOnce_ = true;  // the ticking clip may still play for this question
   int warnings_ = 0;

@@ -17,24 +17,24 @@ UITouchController::UITouchController(Engine& engine, QObject* parent, TargetObje
 
 void UITouchController::Click(qreal x, qreal y) {
   // Taps count only while the question's clock runs and detection is on, and never end a drag.
-  if (dragging_ || !timer_.IsOn() || !timer_.canDetect || !gc_.QuestionOpen()) return;
+  if (_isDragging || !timer_.IsOn() || !timer_.canDetect || !gc_.QuestionOpen()) return;
   const QPointF world = toc_.ToWorld({x, y});
   if (IsSingleTouch()) {
     Judge(world);
     return;
   }
   const double now = engine().clock().Now();
-  Invoke(QStringLiteral("SingleTap"), timeBetweenTaps, [this] { doubleTapInitialized_ = false; });
-  if (!doubleTapInitialized_) {
-    doubleTapInitialized_ = true;
-    pos_ = world;
-    firstTapTime_ = now;
+  Invoke(QStringLiteral("SingleTap"), timeBetweenTaps, [this] { doubleTapInitialized = false; });
+  if (!doubleTapInitialized) {
+    doubleTapInitialized = true;
+    pos = world;
+    firstTapTime = now;
     return;
   }
-  if (now - firstTapTime_ < timeBetweenTaps && QLineF(world, pos_).length() <= kDoubleTapDistance) {
+  if (now - firstTapTime < timeBetweenTaps && QLineF(world, pos).length() <= kDoubleTapDistance) {
     CancelInvoke(QStringLiteral("SingleTap"));
-    doubleTapInitialized_ = false;
-    Judge(pos_);
+    doubleTapInitialized = false;
+    Judge(pos);
   }
 }
 
@@ -106,14 +106,14 @@ void UITouchController::MoveSearchArea(QPointF fromCanvas, QPointF toCanvas) {
   if (!toc_.SearchArea) return;
   const QPointF step = toc_.ToWorld(toCanvas) - toc_.ToWorld(fromCanvas);
   MoveBy(step);
-  velocity_ = step;
+  _velocityLastMove = step;
 }
 
 void UITouchController::PinchStep(qreal ax, qreal ay, qreal bx, qreal by, qreal lastAx, qreal lastAy,
                                   qreal lastBx, qreal lastBy) {
   const QPointF a(ax, ay), b(bx, by), a0(lastAx, lastAy), b0(lastBx, lastBy);
   pinching_ = true;
-  gliding_ = false;
+  _isInterMoving = false;
   const double change = QLineF(a, b).length() - QLineF(a0, b0).length();
   ScaleUpDown((a + b) / 2, change);
   MoveSearchArea((a0 + b0) / 2, (a + b) / 2);
@@ -121,34 +121,34 @@ void UITouchController::PinchStep(qreal ax, qreal ay, qreal bx, qreal by, qreal 
 
 void UITouchController::PinchEnd() {
   pinching_ = false;
-  invalidLeft_ = InertiaInvalidTimeAfterScaling;
+  _interInvalidTimeLeft = InertiaInvalidTimeAfterScaling;
 }
 
 void UITouchController::DragBegin() {
-  dragging_ = true;
-  gliding_ = false;
-  velocity_ = {};
+  _isDragging = true;
+  _isInterMoving = false;
+  _velocityLastMove = {};
 }
 
 void UITouchController::DragStep(qreal x, qreal y, qreal lastX, qreal lastY) {
-  if (!dragging_ || pinching_ || !canMove_) return;
+  if (!_isDragging || pinching_ || !canMove_) return;
   MoveSearchArea({lastX, lastY}, {x, y});
 }
 
 void UITouchController::DragEnd() {
-  if (!dragging_) return;
-  dragging_ = false;
+  if (!_isDragging) return;
+  _isDragging = false;
   // A drag let go with some speed glides on, unless a pinch has just ended.
-  if (QPointF::dotProduct(velocity_, velocity_) >= 1e-10 && invalidLeft_ <= 0) {
-    gliding_ = true;
-    glideElapsed_ = 0;
+  if (QPointF::dotProduct(_velocityLastMove, _velocityLastMove) >= 1e-10 && _interInvalidTimeLeft <= 0) {
+    _isInterMoving = true;
+    _elapsedTime = 0;
   }
 }
 
 void UITouchController::Wheel(qreal x, qreal y, int direction) {
   if (direction == 0) return;
   ScaleUpDown({x, y}, direction > 0 ? kWheelStep : -kWheelStep);
-  invalidLeft_ = InertiaInvalidTimeAfterScaling;
+  _interInvalidTimeLeft = InertiaInvalidTimeAfterScaling;
 }
 
 void UITouchController::Update() {
@@ -156,24 +156,24 @@ void UITouchController::Update() {
   // A zoom key held zooms a wheel step each frame, about the mouse or else the canvas's middle.
   if (const int key = gc_.context().device.ZoomKey()) {
     ScaleUpDown(mouse_.value_or(QPointF(toc_.canvasWidth / 2, 960)), key * kWheelStep);
-    invalidLeft_ = InertiaInvalidTimeAfterScaling;
+    _interInvalidTimeLeft = InertiaInvalidTimeAfterScaling;
   }
-  if (gliding_) {
-    if (dragging_ || !toc_.SearchArea || QPointF::dotProduct(velocity_, velocity_) < 1e-10 ||
-        glideElapsed_ >= kGlideSeconds) {
-      gliding_ = false;
+  if (_isInterMoving) {
+    if (_isDragging || !toc_.SearchArea ||
+        QPointF::dotProduct(_velocityLastMove, _velocityLastMove) < 1e-10 || _elapsedTime >= _duringTime) {
+      _isInterMoving = false;
     } else {
-      velocity_ += (QPointF() - velocity_) * std::min(1.0, glideElapsed_ / kGlideSeconds);
-      MoveBy(velocity_);
-      if (QLineF(QPointF(), velocity_).length() < kGlideStopStep) {
-        velocity_ = {};
-        gliding_ = false;
+      _velocityLastMove += (QPointF() - _velocityLastMove) * std::min(1.0, _elapsedTime / _duringTime);
+      MoveBy(_velocityLastMove);
+      if (QLineF(QPointF(), _velocityLastMove).length() < _minVelocityMag) {
+        _velocityLastMove = {};
+        _isInterMoving = false;
       } else {
-        glideElapsed_ += engine().clock().Delta();
+        _elapsedTime += engine().clock().Delta();
       }
     }
   }
-  invalidLeft_ -= engine().clock().Delta();
+  _interInvalidTimeLeft -= engine().clock().Delta();
 }
 
 }  // namespace km

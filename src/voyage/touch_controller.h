@@ -30,7 +30,8 @@ class UITouchController : public Behaviour {
   static constexpr double kWheelStep = 60;
   static constexpr double kTapBlockAfterZoomOut = 0.5;
   static constexpr double InertiaInvalidTimeAfterScaling = 0.2;
-  static constexpr double kGlideSeconds = 0.8, kGlideStopStep = 1;
+  // A glide's length in seconds, and the step under which it stops.
+  static constexpr double _duringTime = 0.8, _minVelocityMag = 1;
 
   UITouchController(Engine& engine, QObject* parent, TargetObjectsController& toc, TimerController& timer,
                     GameController& gc);
@@ -60,7 +61,7 @@ class UITouchController : public Behaviour {
   void MoveBackInRange();
   bool Zoomed() const;
   bool CanMove() const { return canMove_; }
-  bool Gliding() const { return gliding_; }
+  bool Gliding() const { return _isInterMoving; }
 
  Q_SIGNALS:
   void changed();
@@ -75,17 +76,17 @@ class UITouchController : public Behaviour {
   TargetObjectsController& toc_;
   TimerController& timer_;
   GameController& gc_;
-  bool doubleTapInitialized_ = false;
-  double firstTapTime_ = 0;
-  QPointF pos_;
+  bool doubleTapInitialized = false;
+  double firstTapTime = 0;
+  QPointF pos;
   bool canMove_ = false;
-  bool dragging_ = false;
+  bool _isDragging = false;
   bool pinching_ = false;
-  bool gliding_ = false;
-  QPointF velocity_;
+  bool _isInterMoving = false;
+  QPointF _velocityLastMove;
   std::optional<QPointF> mouse_;
-  double invalidLeft_ = 0;
-  double glideElapsed_ = 0;
+  double _interInvalidTimeLeft = 0;
+  double _elapsedTime = 0;
 };
 
 }  // namespace km

@@ -17,7 +17,7 @@
 #include "hatchcover/question_data.h"
 #include "state/volume3.h"
 #include "voyage/built_in_levels.h"
-#include "voyage/random_variants.h"
+#include "voyage/target_object_random_selector.h"
 
 namespace km {
 namespace {
@@ -183,7 +183,7 @@ TEST_P(PackedLevel, EveryQuestionCanBeAnswered) {
     if (second != opened.object->lists.end() && !second->second.value(qsizetype(i)).isEmpty())
       opened.Picture(second->second[qsizetype(i)]);
     // A question of several variants is played on any one of them.
-    const auto variants = Variants(*groups[i]);
+    const auto variants = TargetObjectRandomSelector(*groups[i]).Variants();
     if (variants.empty()) CheckTargets(*groups[i], q.Defects, q.GameType == 4, pixels);
     for (const Node* variant : variants)
       CheckTargets(*variant, q.Defects, q.GameType == 4, opened.Picture(variant->sprite));
@@ -257,7 +257,7 @@ TEST_P(PackedCourseLevel, EveryQuestionCanBeAnswered) {
       EXPECT_FALSE(q.Answer.isEmpty());
       EXPECT_TRUE(q.quesType >= 1 && q.quesType <= 4);
       EXPECT_EQ(root.children()[i]->name, q.ques_id);
-      const auto variants = Variants(*root.children()[i]);
+      const auto variants = TargetObjectRandomSelector(*root.children()[i]).Variants();
       if (variants.empty())
         CheckTargets(*root.children()[i], q.totalDrags, q.quesType >= 3,
                      opened.Picture(data.QueImages[qsizetype(i)].queSprites.value(0)));

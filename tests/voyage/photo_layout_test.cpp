@@ -76,6 +76,28 @@ TEST(PhotoLayout, ThePhotoKeepsItsShapeAndStandsWholeOnTheCanvasInEveryView) {
   });
 }
 
+// The game's mark sits in the photo's lower right corner and reads upright as the player holds the
+// device, for a portrait and a landscape picture in every view.
+TEST(PhotoLayout, TheWaterMarkReadsUprightInThePhotosLowerRightCorner) {
+  InEveryView({1}, [](const LaidOut& v) {
+    const Node& photo = *v.f.toc->SearchArea;
+    const Placement& mark = *v.f.toc->photo->WaterMark;
+    const double held = v.reading == Device::LandscapeLeft    ? -90
+                        : v.reading == Device::LandscapeRight ? 90
+                                                              : 0;
+    EXPECT_NEAR(std::remainder(photo.rotation + mark.rotation() - held, 360), 0, 1e-9);
+    const QSizeF size = photo.spriteSize;
+    EXPECT_LT(std::abs(mark.x()), size.width() / 2);
+    EXPECT_LT(std::abs(mark.y()), size.height() / 2);
+    // The mark's place turned as the player sees the photo.
+    const double a = (photo.rotation - held) * M_PI / 180;
+    const QPointF seen(mark.x() * std::cos(a) - mark.y() * std::sin(a),
+                       mark.x() * std::sin(a) + mark.y() * std::cos(a));
+    EXPECT_GT(seen.x(), 0);
+    EXPECT_LT(seen.y(), 0);
+  });
+}
+
 // The play items stand whole on the canvas and clear of each other in every view, and in the normal
 // views clear of the photo's panel, between the upper band (420) and the play bar (from 1730); the
 // screenshot buttons find room clear of them and of the photo.

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "state/sound_manager.h"
-#include "voyage/random_variants.h"
 #include "voyage/review_screen.h"
+#include "voyage/target_object_random_selector.h"
 #include "voyage_fixture.h"
 
 namespace km {
@@ -80,6 +80,19 @@ TEST(Play, AnInstantSkipTakesNoTimeWhateverTheQuestionBeforeTook) {
   f.timer->StopTimer();
   f.gc->ShowSkipPanel();
   EXPECT_EQ(f.Last()["duration"], 0);
+}
+
+TEST(Play, TheSkipCardSaysWhatFollows) {
+  VoyageFixture f;
+  f.Level({1, 1});
+  f.gc->ShowSkipPanel();
+  EXPECT_TRUE(f.gc->SkipText->text().endsWith("On to the next photo."))
+      << f.gc->SkipText->text().toStdString();
+  f.gc->HideSkipPanel();
+  f.Run(0.5);
+  f.gc->ShowSkipPanel();
+  EXPECT_TRUE(f.gc->SkipText->text().endsWith("your result comes next."))
+      << f.gc->SkipText->text().toStdString();
 }
 
 TEST(Play, ARestartedClockTimesOutNoQuestionThatIsOverOrCovered) {
@@ -204,20 +217,21 @@ TEST(Variants, TheDrawIsEvenOverTheShownVariantsAndShowsOnlyTheOneDrawn) {
   Node group(QStringLiteral("Q1"));
   for (int v = 0; v < 4; ++v)
     group.Add(QStringLiteral("v%1").arg(v))->sprite = QStringLiteral("v%1.png").arg(v);
+  TargetObjectRandomSelector selector(group);
   std::mt19937 random(7);
   std::map<QString, int> drawn;
   for (int i = 0; i < 3000; ++i) {
-    for (Node* v : Variants(group)) v->active = v->name != "v2";  // a hidden variant is not drawn
-    Node* picked = SelectOneAtRandom(group, random);
+    for (Node* v : selector.Variants()) v->active = v->name != "v2";  // a hidden variant is not drawn
+    Node* picked = selector.SelectOneAtRandom(random);
     ASSERT_TRUE(picked);
     ++drawn[picked->name];
-    for (Node* v : Variants(group)) ASSERT_EQ(v->active, v == picked) << v->name.toStdString();
+    for (Node* v : selector.Variants()) ASSERT_EQ(v->active, v == picked) << v->name.toStdString();
   }
   EXPECT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn.count("v2"), 0u);
   for (const auto& [name, n] : drawn) EXPECT_NEAR(n, 1000, 100) << name.toStdString();
-  for (Node* v : Variants(group)) v->active = false;
-  EXPECT_EQ(SelectOneAtRandom(group, random), nullptr);
+  for (Node* v : selector.Variants()) v->active = false;
+  EXPECT_EQ(selector.SelectOneAtRandom(random), nullptr);
 }
 
 // The game's generator, seeded, draws each question's variant: the same seed the same variants, and
@@ -239,7 +253,7 @@ TEST(Variants, TheDrawnVariantIsTheOnePlayedRecordedAndReviewed) {
       const int k = drawn->name.mid(1).toInt();
       EXPECT_EQ(f.toc->SearchArea->sprite, drawn->sprite);
       EXPECT_EQ(f.toc->Target(drawn->children()[0].get())->keyName, "Q1");
-      for (Node* v : Variants(*f.toc->Group())) {
+      for (Node* v : TargetObjectRandomSelector(*f.toc->Group()).Variants()) {
         EXPECT_EQ(v->active, v == drawn);
         if (v != drawn) {
           EXPECT_EQ(f.toc->Target(v->children()[0].get()), nullptr);

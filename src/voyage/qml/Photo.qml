@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Keelmark.Ui
 import Keelmark.Voyage
 
 // The question photo, placed by its node's world transform at 192 canvas units to a world unit
@@ -39,6 +40,23 @@ Item {
                 angle: -photoLayer.view.rotation
             }
         ]
+
+        // The game's mark, centred on its place in the photo's units; it turns and zooms with the picture.
+        Text {
+            objectName: "photoWaterMark"
+            text: "KEELMARK"
+            x: image.width / 2 + photoLayer.view.WaterMark.x * photoLayer.units - width / 2
+            y: image.height / 2 - photoLayer.view.WaterMark.y * photoLayer.units - height / 2
+            rotation: -photoLayer.view.WaterMark.rotation
+            color: Theme.white
+            opacity: 0.55
+            style: Text.Raised
+            styleColor: Theme.shadow
+            font.family: Theme.font
+            font.pixelSize: Theme.textTiny
+            font.weight: Font.DemiBold
+            font.letterSpacing: 4
+        }
 
         Repeater {
             model: photoLayer.view.markers

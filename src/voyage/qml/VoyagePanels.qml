@@ -100,7 +100,7 @@ Item {
             objectName: "skipPanel"
             panel: panels.gc.SkipPanel
             title: qsTr("Question skipped")
-            body: qsTr("No credits for this one. On to the next photo.")
+            bodyLabel: panels.gc.SkipText
             actions: [
                 PrimaryButton { objectName: "skipClose"; text: qsTr("Next"); onClicked: panels.gc.HideSkipPanel() }
             ]

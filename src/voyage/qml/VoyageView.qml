@@ -279,7 +279,7 @@ Item {
             anchors.fill: parent
             dark: true
             iconName: "settings"
-            onClicked: root.scene.OpenSettings()
+            onClicked: root.scene.OnlevelSettingClk()
         }
     }
 

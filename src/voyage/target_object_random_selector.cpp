@@ -1,18 +1,20 @@
-#include "voyage/random_variants.h"
+#include "voyage/target_object_random_selector.h"
 
 #include "platform/node.h"
 
 namespace km {
 
-std::vector<Node*> Variants(const Node& group) {
+TargetObjectRandomSelector::TargetObjectRandomSelector(Node& group) : keyName(group.name), group_(group) {}
+
+std::vector<Node*> TargetObjectRandomSelector::Variants() const {
   std::vector<Node*> variants;
-  for (const auto& child : group.children())
+  for (const auto& child : group_.children())
     if (!child->sprite.isEmpty()) variants.push_back(child.get());
   return variants;
 }
 
-Node* SelectOneAtRandom(const Node& group, std::mt19937& random) {
-  const std::vector<Node*> variants = Variants(group);
+Node* TargetObjectRandomSelector::SelectOneAtRandom(std::mt19937& random) {
+  const std::vector<Node*> variants = Variants();
   std::vector<Node*> shown;
   for (Node* variant : variants)
     if (variant->active) shown.push_back(variant);

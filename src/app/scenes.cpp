@@ -530,7 +530,7 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
              scene->Reveal();
            },
        .IntegratVol3AssetBundle =
-           [scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
+           [&engine, scene, &gd, &files, dataDir, lev](LoadedLevel& loaded) {
              // Each question's pictures are a list of their own, "QueImages_<question>".
              QList<QStringList> sets;
              for (int i = 1; loaded.lists.count(QStringLiteral("QueImages_%1").arg(i)); ++i) {
@@ -550,7 +550,7 @@ HatchCoverScene* BuildHatchCoverScene(Engine& engine, App& app, Services& servic
              scene->SetUpDragLevel(std::move(loaded.levelObject), std::move(loaded.arrowObject), sets,
                                    measure, [&](HatchCoverQueData& data) {
                                      data.GetSetFile(folder, 3, lev, files, gd.tuning.vol3Data.value(lev - 1),
-                                                     gd.session.diagnostic_flag);
+                                                     gd.session.diagnostic_flag, engine.random());
                                    });
              scene->Reveal();
            },

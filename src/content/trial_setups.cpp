@@ -16,10 +16,10 @@ std::optional<QList<Questions>> LoadMCQQuestions(const QString& dataDir) {
   return Volume3_Lev::FromJson(level).voyage_quizDetails.questions;
 }
 
-void MakeVol3Lev4(HatchCoverQueData& data, const Node* vol3lev4, const Node* arrows) {
+void MakeVol3Lev4(HatchCoverQueData& data, const Node* vol3lev4, const Node* arrows, std::mt19937& random) {
   data.SetArrows(arrows);
   data.SetImagesAndHotspot(vol3lev4, 4);
-  data.MakeDemoOfQuestion();
+  data.MakeDemoOfQuestion(random);
 }
 
 }  // namespace km

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <random>
 
 #include "state/volume3.h"
 
@@ -19,7 +20,7 @@ class Node;
 std::optional<QList<Questions>> LoadMCQQuestions(const QString& dataDir);
 
 /// Fills `data` with the demonstration: the arrows and hotspot groups of the scene's template, then the
-/// five demonstration questions.
-void MakeVol3Lev4(HatchCoverQueData& data, const Node* vol3lev4, const Node* arrows);
+/// five demonstration questions, whose texts `random` shuffles.
+void MakeVol3Lev4(HatchCoverQueData& data, const Node* vol3lev4, const Node* arrows, std::mt19937& random);
 
 }  // namespace km

@@ -4,6 +4,7 @@
 
 #include "platform/node.h"
 #include "state/file_cipher.h"
+#include "state/level_results.h"
 #include "state/volume3.h"
 
 namespace km {
@@ -62,7 +63,7 @@ void HatchCoverQueData::SetArrows(const Node* arrows) {
 
 void HatchCoverQueData::GetSetFile(const QString& folder, int selectedVol, int selectedLev,
                                    const Encryption& cipher, const Volume3_Lev& level,
-                                   const QString& diagnosticFlag) {
+                                   const QString& diagnosticFlag, std::mt19937& random) {
   QFile file(QStringLiteral("%1/EncquizDataVol%2Lev%3.txt").arg(folder).arg(selectedVol).arg(selectedLev));
   if (!file.open(QIODevice::ReadOnly)) throw QuestionDataError("the level's quiz data is missing");
   std::string plain;
@@ -73,11 +74,14 @@ void HatchCoverQueData::GetSetFile(const QString& folder, int selectedVol, int s
   }
   const std::optional<Json> list = ParseJson(plain);
   if (!list || !list->is_array()) throw QuestionDataError("the level's quiz data is not a list");
-  ReadEntries(*list, level, diagnosticFlag);
+  ReadEntries(*list, level, diagnosticFlag, random);
 }
 
-void HatchCoverQueData::ReadEntries(const Json& list, const Volume3_Lev& level,
-                                    const QString& diagnosticFlag) {
+void HatchCoverQueData::ReadEntries(const Json& list, const Volume3_Lev& level, const QString& diagnosticFlag,
+                                    std::mt19937& random) {
+  const auto shuffle = [&](auto& items) {
+    if (diagnosticFlag == QStringLiteral("false")) LevelResults::ShuffleArray(items, random);
+  };
   totalCredits_ = 0;
   if (list.empty()) return;
   int i = 0;
@@ -101,7 +105,7 @@ void HatchCoverQueData::ReadEntries(const Json& list, const Volume3_Lev& level,
         throw QuestionDataError("a single-drag question has fewer than three pictures");
       for (int k = 0; k < 3; ++k)
         q.imagentext.append({pictures[k], e.Text(("img_text_" + std::to_string(k + 1)).c_str())});
-      ShuffleArray(q.imagentext, diagnosticFlag);
+      shuffle(q.imagentext);
       for (int k = 0; k < 3; ++k)
         if (q.imagentext[k].textOfImages == q.textTobeDetect) {
           q.correctedSpritenum = k;
@@ -111,19 +115,19 @@ void HatchCoverQueData::ReadEntries(const Json& list, const Volume3_Lev& level,
     } else if (t == 6) {
       MultiDragQueData q{e.Present("Text_", 5), {}, {}, 6, drags, id};
       q.textTobeDetect = q.togetText;
-      ShuffleArray(q.textTobeDetect, diagnosticFlag);
+      shuffle(q.textTobeDetect);
       if (pictures.size() < q.togetText.size())
         throw QuestionDataError("a multi-drag question has fewer pictures than texts");
       if (q.togetText.size() < 4 && e.Has(("img_text_" + std::to_string(q.togetText.size() + 1)).c_str()))
         throw QuestionDataError("a multi-drag question has more captions than texts");
       for (int k = 0; k < q.togetText.size(); ++k)
         q.imagentext.append({pictures[k], e.Text(("img_text_" + std::to_string(k + 1)).c_str())});
-      ShuffleArray(q.imagentext, diagnosticFlag);
+      shuffle(q.imagentext);
       QueData.append(q);
     } else if (t == 7) {
       MultiHotspot q{7, e.Present("Text_", 6), {}, drags, id};
       q.textAfterShuffle = q.textTobeDetect;
-      ShuffleArray(q.textAfterShuffle, diagnosticFlag);
+      shuffle(q.textAfterShuffle);
       const HotsPot* group = HotspotFor(id);
       if (!group) throw QuestionDataError("a hotspot question has no hotspot group of its name");
       if (group->hotspotParent && int(group->hotspotParent->children().size()) < q.textTobeDetect.size())
@@ -134,7 +138,7 @@ void HatchCoverQueData::ReadEntries(const Json& list, const Volume3_Lev& level,
           e.Present("Text_", 5), {}, e.OptionalNumber("Correct_Option"), id, drags, t, e.Text("Hint_1"),
           e.Text("Hint_2")};
       q.TextAfterShuffle = q.options;
-      ShuffleArray(q.TextAfterShuffle, diagnosticFlag);
+      shuffle(q.TextAfterShuffle);
       if (q.correctOption < 1 || q.correctOption > q.options.size())
         throw QuestionDataError("a question's right option is none of its texts");
       QueData.append(q);
@@ -155,7 +159,7 @@ void HatchCoverQueData::SetQuizDetails(const Volume3_Lev& level) {
   passingCredits = float(credits * level.pass_percentage) / 100.f;
 }
 
-void HatchCoverQueData::MakeDemoOfQuestion() {
+void HatchCoverQueData::MakeDemoOfQuestion(std::mt19937& random) {
   QueData.append(SingleDragQueData{"Single Pull",
                                    {},
                                    {},
@@ -167,7 +171,7 @@ void HatchCoverQueData::MakeDemoOfQuestion() {
   MultiDragQueData multi{{"Single Pull", "Direct Pull", "Lift Away", "Side Rolling"}, {}, {}, 6, 4, "l4_q2"};
   multi.textTobeDetect = multi.togetText;
   for (const QString& text : multi.togetText) multi.imagentext.append({{}, text});
-  ShuffleArray(multi.textTobeDetect, QStringLiteral("false"));
+  LevelResults::ShuffleArray(multi.textTobeDetect, random);
   QueData.append(multi);
   const QStringList parts{"Rod", "Rubber Washer", "Crutch", "Nut", "Hinged head", "Steel Washers"};
   QueData.append(MultiHotspot{7, parts, parts, 6, "l4_q3"});

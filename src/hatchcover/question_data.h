@@ -83,24 +83,15 @@ class HatchCoverQueData {
   void SetArrows(const Node* arrows);
   /// Reads "<folder>/EncquizDataVol<vol>Lev<lev>.txt" through the file cipher.
   void GetSetFile(const QString& folder, int selectedVol, int selectedLev, const Encryption& cipher,
-                  const Volume3_Lev& level, const QString& diagnosticFlag);
+                  const Volume3_Lev& level, const QString& diagnosticFlag, std::mt19937& random);
   /// Reads the decrypted list. Every record is checked against the pictures, hotspot groups and
-  /// options it needs, so that a level that cannot be played fails here.
-  void ReadEntries(const Json& list, const Volume3_Lev& level, const QString& diagnosticFlag);
+  /// options it needs, so that a level that cannot be played fails here. Only the text "false" lets
+  /// the choices change order, drawn from `random`; anything else keeps the file's order.
+  void ReadEntries(const Json& list, const Volume3_Lev& level, const QString& diagnosticFlag,
+                   std::mt19937& random);
   /// The multiple-choice level: its questions come with the level's configuration.
   void SetQuizDetails(const Volume3_Lev& level);
-  void MakeDemoOfQuestion();
-
-  /// Only the text "false" lets the choices change order; anything else keeps the file's order.
-  template <typename T>
-  static void ShuffleArray(QList<T>& items, const QString& diagnosticFlag) {
-    if (diagnosticFlag != QStringLiteral("false")) return;
-    static std::mt19937 random(std::random_device{}());
-    for (qsizetype n = items.size(); n >= 2; --n) {
-      std::uniform_int_distribution<qsizetype> pick(0, n - 1);
-      std::swap(items[pick(random)], items[n - 1]);
-    }
-  }
+  void MakeDemoOfQuestion(std::mt19937& random);
 
   const HotsPot* HotspotFor(const QString& questionId) const;
   int ArrowFor(const QString& questionId) const;

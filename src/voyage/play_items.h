@@ -56,6 +56,8 @@ QRectF Covered(const Placement& place);
 
 /// The shell's screenshot buttons opened out: two round buttons and the gap between them.
 inline constexpr QSizeF kScreenshotBox{236, 110};
+/// Their opener alone, one round button.
+inline constexpr QSizeF kScreenshotOpener{110, 110};
 
 /// Sets a widget to a room for a box that stands upright for the player in a view, on a canvas 1920
 /// high: a gap clear of every taken box and well inside the canvas, the lowest such room for the

@@ -416,8 +416,13 @@ void TargetObjectsController::PlaceScreenshotRoom() {
   const QRectF panel = Panel();
   if (!IsFullscrn) taken.emplace_back(0, panel.top(), canvasWidth, 0);
   taken.emplace_back(0, panel.bottom(), canvasWidth, 0);
-  play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotBox, play_items::View(int(mode_), IsFullscrn),
-                        canvasWidth, taken);
+  const int view = play_items::View(int(mode_), IsFullscrn);
+  play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotBox, view, canvasWidth, taken);
+  // The course's upright frame on a phone has no band wide enough for them opened out. The opener
+  // then stands in the play bar, clear of the photo and of the cards over it; opened, the pair
+  // reaches over its neighbour there until it closes.
+  if (!screenshotRoom->visible())
+    play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotOpener, view, canvasWidth, taken);
 }
 
 void TargetObjectsController::RotateImage() {

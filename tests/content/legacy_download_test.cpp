@@ -350,7 +350,8 @@ TEST(TrialSetUps, ReadMultipleChoiceFileAndFillTheDemonstration) {
   for (int i = 0; i < 5; ++i) hotspots.Add(QStringLiteral("l4_q%1").arg(i + 1));
   arrows.Add("l4_q3");
   HatchCoverQueData demo;
-  MakeVol3Lev4(demo, &hotspots, &arrows);
+  std::mt19937 random;
+  MakeVol3Lev4(demo, &hotspots, &arrows, random);
   EXPECT_EQ(demo.QueData.size(), 5);
   EXPECT_EQ(demo.QueHotspot.size(), 5);
   EXPECT_EQ(demo.ArrowFor("l4_q3"), 0);

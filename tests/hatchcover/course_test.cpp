@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "hatchcover/game_controls.h"
 #include "platform/device.h"
@@ -45,7 +46,7 @@ struct Course : LevelGround {
     for (size_t i = 0; i < list.size(); ++i)
       data.QueImages.append({{QString("p%1a").arg(i), QString("p%1b").arg(i), QString("p%1c").arg(i)}, {}});
     data.SetImagesAndHotspot(&hotspots, state.level.selectedLev);
-    data.ReadEntries(list, state.tuning.vol3Data[0], "true");
+    data.ReadEntries(list, state.tuning.vol3Data[0], "true", engine.random());
   }
   void Play(const Json& list) {
     Load(list);
@@ -257,9 +258,31 @@ TEST(Course, BadLevelDataFailsWhenTheLevelLoads) {
     Course c;
     c.data.QueImages.append({QStringList{"a", "b", "c"}.mid(0, row.pictures), {}});
     c.data.SetImagesAndHotspot(&c.hotspots, 1);
-    EXPECT_THROW(c.data.ReadEntries(Json::array({row.entry}), c.state.tuning.vol3Data[0], "true"),
-                 QuestionDataError);
+    EXPECT_THROW(
+        c.data.ReadEntries(Json::array({row.entry}), c.state.tuning.vol3Data[0], "true", c.engine.random()),
+        QuestionDataError);
   }
+}
+
+// The texts change order by the game's generator, so that a seeded game deals them again; the
+// diagnostic switch keeps the file's order.
+TEST(Course, TheTextsAreShuffledByTheGamesGenerator) {
+  const QStringList file{"Rod", "Nut", "Crutch"};
+  const auto dealt = [](const char* flag, unsigned seed) {
+    Course c;
+    c.engine.random().seed(seed);
+    c.data.QueImages.append({{"a"}, {}});
+    c.data.SetImagesAndHotspot(&c.hotspots, 1);
+    c.data.ReadEntries(Json::array({Hotspot()}), c.state.tuning.vol3Data[0], flag, c.engine.random());
+    return std::get<HatchCoverQueData::MultiHotspot>(c.data.QueData[0]).textAfterShuffle;
+  };
+  std::set<QStringList> orders;
+  for (unsigned seed = 0; seed < 8; ++seed) {
+    EXPECT_EQ(dealt("false", seed), dealt("false", seed));
+    EXPECT_EQ(dealt("true", seed), file);
+    orders.insert(dealt("false", seed));
+  }
+  EXPECT_GT(orders.size(), 1u);
 }
 
 TEST(Course, MultipleChoiceJudgesTheTextAndKeepsWrongAnswersForReview) {

@@ -271,7 +271,8 @@ TEST_P(PackedCourseLevel, EveryQuestionCanBeAnswered) {
   data.SetArrows(opened.arrows ? opened.arrows->root.get() : nullptr);
   Volume3_Lev tuning;
   tuning.pass_percentage = 60;
-  ASSERT_NO_THROW(data.ReadEntries(opened.quiz, tuning, QStringLiteral("true")));
+  std::mt19937 random;
+  ASSERT_NO_THROW(data.ReadEntries(opened.quiz, tuning, QStringLiteral("true"), random));
   ASSERT_EQ(data.QueData.size(), data.QueImages.size());
   for (qsizetype i = 0; i < data.QueData.size(); ++i) {
     SCOPED_TRACE(LevelName(3, level) + " question " + std::to_string(i + 1));

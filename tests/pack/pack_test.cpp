@@ -191,8 +191,9 @@ TEST_F(CoursePackFixture, ADragLevelPlaysInTheCourseReader) {
     data.QueImages.append({level->lists.at(QStringLiteral("QueImages_%1").arg(i)), {}});
   data.SetImagesAndHotspot(level->root.get(), 2);
   data.SetArrows(arrows->root.get());
+  std::mt19937 random;
   data.ReadEntries(ReadQuizFile(out + "/V3L2AssetBundle/EncquizDataVol3Lev2.txt", test::FileCipher()),
-                   Volume3_Lev{}, QStringLiteral("true"));
+                   Volume3_Lev{}, QStringLiteral("true"), random);
   ASSERT_EQ(data.QueData.size(), 3);
   EXPECT_EQ(std::get<HatchCoverQueData::SingleDragQueData>(data.QueData[0]).correctedSpritenum, 1);
   const auto* group = data.HotspotFor("l2_q2");

@@ -141,20 +141,22 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
         }
       }
     }
-    // The room of the screenshot buttons in play is clear of every item and of the photo at rest.
-    // The course's turned frame on a phone may leave none; the buttons then keep the shell's corner.
-    if (!v.course) {
-      ASSERT_TRUE(t.screenshotRoom->visible());
-    }
-    if (t.screenshotRoom->visible()) {
-      const QRectF room = play_items::Covered(*t.screenshotRoom);
-      EXPECT_TRUE(canvas.contains(room));
-      for (const auto& [name, place] : items) {
-        if (place->visible()) {
-          EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
-        }
+    // The room of the screenshot buttons in play is clear of every item and of the photo at rest: room
+    // for them opened out, or (in the course's upright frame on a phone) for their opener in the play bar.
+    ASSERT_TRUE(t.screenshotRoom->visible());
+    const QRectF room = play_items::Covered(*t.screenshotRoom);
+    EXPECT_TRUE(canvas.contains(room));
+    for (const auto& [name, place] : items) {
+      if (place->visible()) {
+        EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
       }
-      EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
+    }
+    EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
+    const QSizeF size(t.screenshotRoom->width(), t.screenshotRoom->height());
+    if (size == play_items::kScreenshotOpener) {
+      EXPECT_GE(room.top(), panel.bottom());
+    } else {
+      EXPECT_TRUE(size == play_items::kScreenshotBox || size == play_items::kScreenshotBox.transposed());
     }
     // The items turn with the view, so that the player reads them upright.
     EXPECT_EQ(t.rectofskip->rotation(), v.reading == Device::LandscapeLeft    ? 90

@@ -247,6 +247,8 @@ void GameController::EndTutorial(Panel& animation) {
 void GameController::StartGame() {
   LevelInPlay& level = context_.level;
   timer_.GetTimerVal();
+  // A tutorial cut short leaves its own close pending.
+  CancelInvoke(QStringLiteral("OffDummyAnimationVoyage1"));
   level.CorrectAnsCount = level.WrongAnsCount = level.numberOfQuestionsSkipped = 0;
   level.wrongAnsss = level.correctAns = 0;
   timer_.ResetTimer();

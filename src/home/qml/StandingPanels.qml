@@ -38,10 +38,10 @@ Item {
     // volume gives the credits and the bonus in one column (`joint`), the other two in a column each.
     readonly property var scoreFigures: [
         { role: "rowCredits", name: "Credits", title: qsTr("Credits"), width: 120, joint: false },
-        { role: "rowCredits", name: "Credits", title: qsTr("Credits : bonus"), width: 236, joint: true },
+        { role: "rowCredits", name: "Credits", title: qsTr("Credits : bonus"), width: 210, joint: true },
         { role: "rowBonus", name: "Bonus", title: qsTr("Bonus"), width: 100, joint: false },
-        { role: "rowTime", name: "Time", title: qsTr("Time"), width: 110 },
-        { role: "rowAttempts", name: "Attempts", title: qsTr("Tries"), width: 80 }
+        { role: "rowTime", name: "Time", title: qsTr("Time"), width: 100 },
+        { role: "rowAttempts", name: "Attempts", title: qsTr("Tries"), width: 70 }
     ]
 
     // A scorecard row: its status, level, figures and whether it waits to be sent. The headings stand
@@ -66,8 +66,8 @@ Item {
         color: scoreRow.heading ? "transparent" : scoreRow.rowShaded ? Theme.skyPale : Theme.white
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: Theme.gap
-            anchors.rightMargin: Theme.gap
+            anchors.leftMargin: Theme.gapSmall
+            anchors.rightMargin: Theme.gapSmall
             spacing: Theme.gapSmall
             Text {
                 visible: scoreRow.withStatus

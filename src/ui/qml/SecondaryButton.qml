@@ -12,8 +12,9 @@ ButtonFrame {
 
     Layout.fillWidth: true
     implicitHeight: Theme.control
-    leftPadding: Theme.margin
-    rightPadding: Theme.margin
+    // A chosen pill makes room for its tick.
+    leftPadding: control.chosen ? Theme.gap : Theme.margin
+    rightPadding: control.chosen ? Theme.gap : Theme.margin
     font.weight: Font.DemiBold
     iconName: control.chosen ? Theme.iconChosen : ""
 

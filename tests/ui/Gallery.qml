@@ -350,7 +350,7 @@ Window {
             }
 
             actions: [
-                SecondaryButton { text: "Review" },
+                SecondaryButton { objectName: "review"; text: "Review" },
                 PrimaryButton { objectName: "next"; text: "Next"; onClicked: window.nextClicks++ }
             ]
         }

@@ -224,13 +224,19 @@ TEST_F(Controls, PopUpHoldsTheKeysWhileOpenAndGivesThemBack) {
   QQuickItem* note = Input("note");
   Tap(user);
 
-  // Without a field, Enter presses the pop-up's last button.
+  // Without a field, Enter presses the pop-up's last button; Tab goes to its buttons from the first.
   panel->Show();
   Run(0.3);
   EXPECT_FALSE(user->hasActiveFocus());
   Key(Qt::Key_Return);
   EXPECT_EQ(Count("nextClicks"), 1);
   EXPECT_EQ(Count("accepts"), 0) << "Enter reached the form behind the pop-up";
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(Find("review")->hasActiveFocus());
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(Find("next")->hasActiveFocus());
+  Key(Qt::Key_Tab);
+  EXPECT_FALSE(user->hasActiveFocus()) << "Tab left the pop-up";
   panel->Hide();
   Run(0.3);
   EXPECT_TRUE(user->hasActiveFocus());

@@ -72,6 +72,14 @@ FocusScope {
     }
     Keys.onReturnPressed: popup.pressLast()
     Keys.onEnterPressed: popup.pressLast()
+    // Tab on the card itself goes to its first button, and on from there through the others.
+    Keys.onTabPressed: function(event) {
+        const first = popup.Window.activeFocusItem === popup ? popup.actionButtons()[0] : undefined
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            event.accepted = false
+    }
 
     function within(item: Item, outer: Item): bool {
         for (let cell = item; cell; cell = cell.parent)
@@ -120,17 +128,21 @@ FocusScope {
         if (back && back.visible)
             back.forceActiveFocus()
     }
+    // The buttons at its foot that can be pressed, in their order.
+    function actionButtons(): list<Item> {
+        let buttons = []
+        for (let i = 0; i < actionRow.children.length; ++i) {
+            const button = actionRow.children[i]
+            if (button.visible && button.enabled && button.clicked)
+                buttons.push(button)
+        }
+        return buttons
+    }
     // Enter on the card itself, with no field or button of its own taking it.
     function pressLast() {
-        if (popup.Window.activeFocusItem !== popup)
-            return
-        for (let i = actionRow.children.length - 1; i >= 0; --i) {
-            const button = actionRow.children[i]
-            if (button.visible && button.enabled && button.clicked) {
-                button.clicked()
-                return
-            }
-        }
+        const buttons = popup.actionButtons()
+        if (popup.Window.activeFocusItem === popup && buttons.length > 0)
+            buttons[buttons.length - 1].clicked()
     }
 
     Rectangle {

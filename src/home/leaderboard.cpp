@@ -41,7 +41,7 @@ Leaderboard::Leaderboard(Engine& engine, GameData& gd, KeyValueStore& store, Htt
                      "pictureUrl", "badge", "own"},
                     this)),
       levelButtons(new Rows({"levNum", "levName", "selected"}, this)),
-      volumeOptions(new Rows({"volnum", "name"}, this)),
+      volumeOptions(new Rows({"volnum", "name", "selected"}, this)),
       gd_(gd),
       store_(store),
       http_(http),
@@ -100,6 +100,16 @@ void Leaderboard::ShowExistingVolInFilter() {
   for (int v = 0; v < 3; ++v)
     if (exists[v]) options.append({{"volnum", v + 1}, {"name", gd_.tuning.VolumeNameFromServer.value(v)}});
   volumeOptions->Set(std::move(options));
+  MarkVolume();
+}
+
+void Leaderboard::MarkVolume() {
+  const int chosen = Integer(volume_filter).value_or(0);
+  for (int i = 0; i < volumeOptions->count(); ++i) {
+    QVariantMap option = volumeOptions->get(i);
+    option[QStringLiteral("selected")] = option.value(QStringLiteral("volnum")).toInt() == chosen;
+    volumeOptions->Update(i, option);
+  }
 }
 
 void Leaderboard::ShowOrganisation(const QString& organisation) {
@@ -113,6 +123,7 @@ void Leaderboard::ShowLeaderboardPanel() {
   rows->Clear();
   const bool firm = gd_.session.InFirm();
   volume_filter = firm ? QStringLiteral("All") : QStringLiteral("1");
+  MarkVolume();
   LevelFilterHeadingButton->SetVisible(!firm);
   leadvolName->SetText(firm ? QStringLiteral("Select Game Type") : gd_.tuning.VolumeNameFromServer.value(0));
   if (!firm) CreateLevelSelection(1);
@@ -157,6 +168,7 @@ void Leaderboard::OnclickVolumeSelection(int volnum) {
     CreateLevelSelection(volnum);
     leaderboardForAllVolume(volume_filter);
   }
+  MarkVolume();
   resetLevlText(0);
 }
 

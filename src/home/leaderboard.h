@@ -95,6 +95,8 @@ class Leaderboard : public Behaviour {
     QString credits, badge, first, second, picture, attempts, duration, rank, level, volume, id;
   };
   void CreateLevelSelection(int volnum);
+  /// Marks the volume option that the rows are of.
+  void MarkVolume();
   void resetLevlText(int selLev);
   QString Body(const QString& level, const QString& rank, const QString& volume) const;
   Routine leaderboardAPI(QString body);

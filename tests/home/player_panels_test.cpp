@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <mutex>
 
 #include "accounts/login_form.h"
@@ -76,6 +77,15 @@ class StandingFixture : public ::testing::Test {
   void SignIn() { ASSERT_NO_FATAL_FAILURE(SignInByForm(game)); }
   bool Idle() {
     return game.AdvanceUntil([] { return !Player().board->Busy(); });
+  }
+  /// Each figure's heading stands over its column in the first row.
+  void ExpectHeaded(const QString& headings, const QString& row, const QStringList& figures) {
+    for (const QString& figure : figures) {
+      const QRectF heading = game.Drawn(headings + figure), column = game.Drawn(row + figure);
+      ASSERT_FALSE(heading.isEmpty()) << figure.toStdString();
+      ASSERT_FALSE(column.isEmpty()) << figure.toStdString();
+      EXPECT_NEAR(heading.right(), column.right(), 1) << figure.toStdString();
+    }
   }
   QStringList Names() {
     QStringList names;
@@ -206,6 +216,19 @@ TEST_F(StandingFixture, TheAllFilterMovesFirstLevelsToTheVolumeBefore) {
   EXPECT_NE(server.Get(server.lastLeaderboardBody).find(R"("volume":"All")"), std::string::npos);
   EXPECT_EQ(StoreArrays::GetStringArray(Accounts().store(), "LeadVolume"), (QStringList{"2", "1"}));
   EXPECT_EQ(StoreArrays::GetStringArray(Accounts().store(), "LeadLevel"), (QStringList{"6", "2"}));
+  // The volume whose rows show is the one marked chosen.
+  const auto chosen = [&] {
+    QStringList marked;
+    for (const char* volume : {"leadVolume0", "leadVolume1"})
+      if (QQuickItem* button = game.Find(volume); button && button->property("chosen").toBool())
+        marked << volume;
+    return marked;
+  };
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Find("leadVolume1") != nullptr; }));
+  EXPECT_EQ(chosen(), QStringList{"leadVolume0"});
+  Player().board->OnclickVolumeSelection(1);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(chosen(), QStringList{"leadVolume1"});
 }
 
 TEST_F(StandingFixture, TheEarlierScorecardOpensFromItsCacheAndKeepsItAgainstAPortal) {
@@ -258,6 +281,9 @@ TEST_F(StandingFixture, ScorecardsShowTheLevelsThatExist) {
   EXPECT_EQ(card[1]["credits"], "-  :  -");
   EXPECT_EQ(card[2]["attempts"], "-");
   EXPECT_FALSE(Player().scorecard->Volume2FilterButton->visible());
+  EXPECT_TRUE(game.Find("scorecardVol1")->property("chosen").toBool());
+  ExpectHeaded("scorecardHeadings", "scorecardRow0", {"Credits", "Time", "Attempts"});
+  EXPECT_FALSE(game.Shows("scorecardHeadingsBonus"));
   ASSERT_TRUE(game.Tap("scorecardClose"));
   game.Advance(1);
 
@@ -270,6 +296,8 @@ TEST_F(StandingFixture, ScorecardsShowTheLevelsThatExist) {
   EXPECT_EQ(rows[1]["creditsText"], "0.5");
   EXPECT_EQ(rows[2]["status"], "Notstarted");
   EXPECT_EQ(rows[2]["timeTakenText"], "_");
+  game.Advance(1);
+  ExpectHeaded("profileHeadings", "profileRow0", {"Credits", "Bonus", "Time", "Attempts"});
   // The ring is a share of the server's three levels.
   EXPECT_NEAR(Player().profile->volumes->get(0)["ring"].toDouble(), 1.0 / 3, 1e-6);
   game.Screenshot("profile");

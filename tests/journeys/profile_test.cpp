@@ -51,8 +51,21 @@ TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoContro
   game.Turn();
   game.Advance(0.5);
 
+  // The screenshot buttons lie under a pop-up's dimming as the header does, whether the pop-up is the
+  // home page's own or one drawn over every page.
+  const auto shielded = [&](const char* button) {
+    QQuickItem* shot = game.Find(button);
+    ASSERT_TRUE(shot) << button;
+    EXPECT_NE(game.CoverOf(shot), "") << button << " is not dimmed";
+  };
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutNo"); }));
+  shielded("screenshotCapture");
+  ASSERT_TRUE(game.Tap("signOutNo"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("signOutConfirm"); }));
+
   // The profile form opened from the settings covers the header: its gear can't open the settings
-  // again, nor from there a deletion under the form. The screenshot buttons stay over it.
+  // again, nor from there a deletion under the form.
   ASSERT_TRUE(game.Tap("headerSettings"));
   ASSERT_TRUE(game.Tap("settingEditProfile"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("editSave"); }));
@@ -63,8 +76,7 @@ TEST_F(ProfileJourney, PopUpsShieldTheHeaderAndTheScreenshotButtonsCoverNoContro
   game.TapAt(gear->mapToScene({gear->width() / 2, gear->height() / 2}));
   game.Advance(0.5);
   EXPECT_FALSE(game.Shows("settingPanel"));
-  game.ExpectScreenshotsClearOf({"editSave", "editClose"});
-  EXPECT_TRUE(game.Tap("screenshotCapture"));
+  shielded("screenshotCapture");
   game.Back();  // what is on top goes first
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("editSave"); }));
   EXPECT_TRUE(game.Tap("headerSettings"));

@@ -151,8 +151,13 @@ TEST_F(SignUpJourney, RegistersResetsChangesDeletesAndReactivates) {
             "Congratulations!\nYou have signed up successfully.");
   EXPECT_TRUE(game.Shows("loginUserName"));
   EXPECT_FALSE(game.Shows("registerPage"));
-  // The confirmation closes by itself.
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 5));
+  // Enter answers the confirmation, not the empty sign-in form under it, which has the keys again
+  // once the confirmation has gone.
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("confirmRegister"); }, 0.5));
+  EXPECT_FALSE(game.Shows("loginError"));
+  game.Key(Qt::Key_Return);
+  EXPECT_EQ(game.TextOf("loginError"), "Please enter username.");
 
   // A forgotten password: the code goes to the account's address, shown masked.
   ASSERT_TRUE(game.Tap("loginForgot"));

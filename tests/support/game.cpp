@@ -117,25 +117,23 @@ bool Game::Tap(const QString& name) {
   }
   // Positioners lay out at the next render; a finger sees the layout as it will be drawn.
   for (QQuickItem* p = item; p; p = p->parentItem()) p->ensurePolished();
-  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  QQuickItem* top = TopmostAt(Window().contentItem(), centre);
-  bool reachable = top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)));
-  if (!reachable) {
-    // The cover by its own name, or by the name of the nearest named item that holds it.
-    std::string cover = "nothing that takes taps";
-    if (top) {
-      cover = top->metaObject()->className();
-      for (QQuickItem* named = top; named; named = named->parentItem())
-        if (!named->objectName().isEmpty()) {
-          cover += " of " + named->objectName().toStdString();
-          break;
-        }
-    }
+  if (const std::string cover = CoverOf(item); !cover.empty()) {
     ADD_FAILURE() << name.toStdString() << " is covered by " << cover;
     return false;
   }
-  TapAt(centre);
+  TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
   return true;
+}
+
+std::string Game::CoverOf(QQuickItem* item) const {
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QQuickItem* top = TopmostAt(Window().contentItem(), centre);
+  if (top == item || (top && (item->isAncestorOf(top) || top->isAncestorOf(item)))) return {};
+  if (!top) return "nothing that takes taps";
+  std::string cover = top->metaObject()->className();
+  for (QQuickItem* named = top; named; named = named->parentItem())
+    if (!named->objectName().isEmpty()) return cover + " of " + named->objectName().toStdString();
+  return cover;
 }
 
 void Game::TapAt(QPointF point) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -52,6 +53,9 @@ class Game {
   /// hidden, disabled or covered by another item.
   bool Tap(const QString& name);
   void TapAt(QPointF windowPoint);
+  /// What takes a finger at the middle of `item` instead of it, named by the nearest named item that
+  /// holds it; empty when the item itself does.
+  std::string CoverOf(QQuickItem* item) const;
   /// Types text into the focused control; Key sends one key (Enter, Tab, Escape...).
   void Type(const QString& text);
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

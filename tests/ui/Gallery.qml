@@ -9,6 +9,8 @@ Window {
     id: window
 
     required property Panel panel
+    required property Panel notePanel
+    required property Field noteField
     required property Button mainButton
     required property Field userField
     required property Field passwordField
@@ -26,6 +28,8 @@ Window {
     property int behindClicks: 0
     property int coverClicks: 0
     property int accepts: 0
+    property int nextClicks: 0
+    property int noteSends: 0
 
     width: 886
     height: 1920
@@ -346,9 +350,19 @@ Window {
             }
 
             actions: [
-                SecondaryButton { text: "Review" },
-                PrimaryButton { objectName: "next"; text: "Next" }
+                SecondaryButton { objectName: "review"; text: "Review" },
+                PrimaryButton { objectName: "next"; text: "Next"; onClicked: window.nextClicks++ }
             ]
+        }
+
+        // A pop-up with a field of its own, which takes the cursor when it opens.
+        PopUp {
+            objectName: "notePopup"
+            panel: window.notePanel
+            title: "Add a note"
+            cursor: note
+            FormField { id: note; objectName: "note"; title: "Note"; field: window.noteField }
+            actions: PrimaryButton { text: "Send"; onClicked: window.noteSends++ }
         }
     }
 }

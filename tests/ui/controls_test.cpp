@@ -60,6 +60,8 @@ class Controls : public testing::Test {
 
     qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     qml_.setInitialProperties({{"panel", QVariant::fromValue(panel)},
+                               {"notePanel", QVariant::fromValue(notePanel)},
+                               {"noteField", QVariant::fromValue(noteField)},
                                {"mainButton", QVariant::fromValue(mainButton)},
                                {"userField", QVariant::fromValue(userField)},
                                {"passwordField", QVariant::fromValue(passwordField)},
@@ -143,6 +145,8 @@ class Controls : public testing::Test {
   FrameDriver frames_{engine_, device_};
   QObject state_;
   Panel* const panel = new Panel(&state_);
+  Panel* const notePanel = new Panel(&state_);
+  Field* const noteField = new Field(&state_);
   Button* const mainButton = new Button(&state_);
   Field* const userField = new Field(&state_);
   Field* const passwordField = new Field(&state_);
@@ -210,6 +214,83 @@ TEST_F(Controls, PopUpFollowsItsPanelAndShieldsWhatIsBehind) {
   EXPECT_FALSE(popup->isVisible());
   Tap(row);
   EXPECT_EQ(Count("behindClicks"), 2);
+}
+
+// Keys stop at an open pop-up as taps do: Enter acts on the pop-up, never on the form behind it, and
+// the form has its cursor again once the pop-up has gone, also when pop-ups close out of turn.
+TEST_F(Controls, PopUpHoldsTheKeysWhileOpenAndGivesThemBack) {
+  Show("form");
+  QQuickItem* user = Input("user");
+  QQuickItem* note = Input("note");
+  Tap(user);
+
+  // Without a field, Enter presses the pop-up's last button; Tab goes to its buttons from the first.
+  panel->Show();
+  Run(0.3);
+  EXPECT_FALSE(user->hasActiveFocus());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count("nextClicks"), 1);
+  EXPECT_EQ(Count("accepts"), 0) << "Enter reached the form behind the pop-up";
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(Find("review")->hasActiveFocus());
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(Find("next")->hasActiveFocus());
+  Key(Qt::Key_Tab);
+  EXPECT_FALSE(user->hasActiveFocus()) << "Tab left the pop-up";
+  panel->Hide();
+  Run(0.3);
+  EXPECT_TRUE(user->hasActiveFocus());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count("accepts"), 1);
+  EXPECT_EQ(Count("nextClicks"), 1);
+
+  // Its own field has the cursor, also when the form behind asks for it while the pop-up is open.
+  notePanel->Show();
+  Run(0.3);
+  EXPECT_TRUE(note->hasActiveFocus());
+  userField->SetFocused(true);
+  EXPECT_TRUE(note->hasActiveFocus());
+  Type("aft");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(noteField->text(), "aft");
+  EXPECT_EQ(Count("accepts"), 1);
+  EXPECT_EQ(Count("noteSends"), 0) << "Enter in the pop-up's field also pressed its button";
+
+  // A pop-up over it holds the keys in turn, and hands them back to the field under it...
+  panel->Show();
+  Run(0.3);
+  EXPECT_FALSE(note->hasActiveFocus());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count("nextClicks"), 2);
+  panel->Hide();
+  Run(0.3);
+  EXPECT_TRUE(note->hasActiveFocus());
+
+  // ...or, when the one under it has closed first, to the form.
+  panel->Show();
+  Run(0.3);
+  notePanel->Hide();
+  Run(0.3);
+  EXPECT_FALSE(user->hasActiveFocus());
+  panel->Hide();
+  Run(0.3);
+  EXPECT_TRUE(user->hasActiveFocus());
+  EXPECT_EQ(Count("accepts"), 1);
+
+  // A button held down as a pop-up opens keeps its press; the keys follow once it is let go.
+  Show("buttons");
+  QQuickItem* main = Find("main");
+  const QPoint at = main->mapToScene(QPointF(main->width() / 2, main->height() / 2)).toPoint();
+  QTest::mousePress(window_, Qt::LeftButton, {}, at);
+  Run(0.05);
+  panel->Show();
+  Run(0.3);
+  QTest::mouseRelease(window_, Qt::LeftButton, {}, at);
+  Run(0.05);
+  EXPECT_EQ(Count("mainClicks"), 1);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count("nextClicks"), 3);
+  EXPECT_EQ(Count("mainClicks"), 1);
 }
 
 TEST_F(Controls, FormFieldWritesBackFollowsItsKindAndTakesTabAndEnter) {

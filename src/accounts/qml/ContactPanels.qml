@@ -37,7 +37,7 @@ Item {
                 maxCardWidth: width > height ? 1800 : 900
                 panel: root.contacts.NoNumMailVerifyPanel
                 titleLabel: root.contacts.message
-                Component.onCompleted: verifyMail.forceActiveFocus()
+                cursor: verifyMail
                 // Held sideways the address and the number stand side by side, so the card fits the height.
                 GridLayout {
                     Layout.fillWidth: true
@@ -130,7 +130,7 @@ Item {
                 panel: root.contacts.EditGetOTPPanel
                 title: qsTr("Enter the code")
                 body: qsTr("We have sent a one-time password. Type it here to prove the address or number is yours.")
-                Component.onCompleted: contactCode.forceActiveFocus()
+                cursor: contactCode
                 FormField {
                     id: contactCode
                     objectName: "contactCodeField"

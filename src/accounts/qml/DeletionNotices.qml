@@ -39,7 +39,7 @@ Item {
                 mark: "wrong"
                 title: qsTr("Delete your account?")
                 bodyLabel: root.deletion.Long_ResetPasswordText
-                Component.onCompleted: deletePassword.forceActiveFocus()
+                cursor: deletePassword
                 BodyText { Layout.fillWidth: true; soft: true; label: root.deletion.UserName }
                 FormField {
                     id: deletePassword
@@ -183,7 +183,7 @@ Item {
                 // Said only above an address or a number to say it of.
                 body: root.reactivation.Deletion_EmailText.text.length > 0 || root.reactivation.Deletion_phoneNumberText.text.length > 0
                       ? qsTr("We have sent a one-time password to:") : ""
-                Component.onCompleted: reactivationCode.forceActiveFocus()
+                cursor: reactivationCode
                 BodyText {
                     objectName: "reactivationEmail"
                     Layout.fillWidth: true

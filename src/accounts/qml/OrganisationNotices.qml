@@ -65,7 +65,7 @@ Item {
                 objectName: "verifyOrganisation"
                 panel: root.org.verifyOrganisationPanel
                 title: qsTr("Verify your organisation")
-                Component.onCompleted: orgName.forceActiveFocus()
+                cursor: orgName
                 FormField {
                     id: orgName
                     objectName: "verifyOrgName"

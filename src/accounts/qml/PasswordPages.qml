@@ -65,7 +65,7 @@ Item {
                 LiftBinding { popup: liftedPopup; lift: root.recovery.forgotLift }
                 title: qsTr("Forgot your password?")
                 body: qsTr("We send a one-time password to the e-mail address and phone number of your account.")
-                Component.onCompleted: forgotName.forceActiveFocus()
+                cursor: forgotName
                 FormField {
                     id: forgotName
                     objectName: "forgotUserName"
@@ -109,7 +109,7 @@ Item {
                 // Said only above an address or a number to say it of.
                 body: root.recovery.ResetemailText.text.length > 0 || root.recovery.ResetphoneText.text.length > 0
                       ? qsTr("We have sent a one-time password to:") : ""
-                Component.onCompleted: forgotCode.forceActiveFocus()
+                cursor: forgotCode
                 BodyText {
                     objectName: "forgotCodeEmail"
                     Layout.fillWidth: true
@@ -162,7 +162,7 @@ Item {
                 panel: root.recovery.resetPasswordPanel
                 LiftBinding { popup: liftedPopup; lift: root.recovery.resetLift }
                 title: qsTr("New password")
-                Component.onCompleted: resetNew.forceActiveFocus()
+                cursor: resetNew
                 BodyText { Layout.fillWidth: true; soft: true; label: root.recovery.ResetUsernameInputBox }
                 FormField {
                     id: resetNew
@@ -234,7 +234,7 @@ Item {
                 panel: root.change.changePasswordPanel
                 LiftBinding { popup: liftedPopup; lift: root.change.lift; topInset: 190 }
                 title: qsTr("Change password")
-                Component.onCompleted: current.box.forceActiveFocus()
+                cursor: current.box
                 MarkedField {
                     id: current
                     objectName: "changeCurrent"

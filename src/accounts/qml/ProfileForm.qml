@@ -38,7 +38,7 @@ Item {
                 // The title stays below the header bar; what the lift cannot raise, the fields give up in height.
                 LiftBinding { popup: liftedPopup; lift: root.profile.lift; topInset: 190 }
                 title: qsTr("Your profile")
-                Component.onCompleted: editName.forceActiveFocus()
+                cursor: editName
                 // On a phone held upright the fields outgrow the screen: they scroll between the title and the
                 // buttons, below the header bar (190 high), and the one being typed in is kept in view.
                 Flickable {

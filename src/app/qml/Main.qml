@@ -115,6 +115,52 @@ Window {
             shell: window.app.shell
             avatar: window.app.accounts.pictures.avatar
         }
+        // The screenshot buttons, at the level's scale, lie with the header under every page and pop-up.
+        Item {
+            width: canvas.width / canvas.levelZoom
+            height: canvas.height / canvas.levelZoom
+            scale: canvas.levelZoom
+            transformOrigin: Item.TopLeft
+
+            Later {
+                id: corner
+                active: window.drawn
+                page: "qrc:/qt/qml/Keelmark/Home/qml/ScreenshotCorner.qml"
+                properties: ({ screenshots: window.app.shell.screenshots })
+                Binding {
+                    target: corner.item
+                    property: "headerHeight"
+                    value: window.app.shell.headerValues.header.active ? 190 : 0
+                    when: corner.item !== null
+                }
+                Binding {
+                    target: corner.item
+                    property: "homeButtonShown"
+                    value: window.app.shell.headerValues.homeBtn.visible
+                    when: corner.item !== null
+                }
+                // A turned level shows one of its bands along the window's right edge.
+                Binding {
+                    target: corner.item
+                    property: "sideClearance"
+                    // The scene's page is of whichever type the scene names, known only once it is loaded.
+                    // qmllint disable type
+                    value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand : 0
+                    // qmllint enable type
+                    when: corner.item !== null
+                }
+                // Where a level keeps room for them, turned from its canvas onto the window.
+                Binding {
+                    target: corner.item
+                    property: "levelRoom"
+                    // The scene's page is of whichever type the scene names, known only once it is loaded.
+                    // qmllint disable type
+                    value: window.onWindow(scene.item ? scene.item.screenshotRoom : null)
+                    // qmllint enable type
+                    when: corner.item !== null
+                }
+            }
+        }
         // A pop-up of the scene lies under the header, which it dims and shuts as it does the scene.
         Rectangle {
             objectName: "headerShield"
@@ -203,41 +249,8 @@ Window {
                 // The picker, the camera and the cropper cover the shell's header too.
                 z: (item as PictureServices)?.covering ? 2 : 0
                 page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
-                properties: ({ avatar: window.app.shell.player.avatar, screenshots: window.app.shell.screenshots,
-                               gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
+                properties: ({ avatar: window.app.shell.player.avatar, gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
                                share: window.app.share })
-                Binding {
-                    target: pictures.item
-                    property: "headerHeight"
-                    value: window.app.shell.headerValues.header.active ? 190 : 0
-                    when: pictures.item !== null
-                }
-                Binding {
-                    target: pictures.item
-                    property: "homeButtonShown"
-                    value: window.app.shell.headerValues.homeBtn.visible
-                    when: pictures.item !== null
-                }
-                // A turned level shows one of its bands along the window's right edge.
-                Binding {
-                    target: pictures.item
-                    property: "sideClearance"
-                    // The scene's page is of whichever type the scene names, known only once it is loaded.
-                    // qmllint disable type
-                    value: stage.turn !== 0 && scene.item && scene.item.windowRightBand ? scene.item.windowRightBand : 0
-                    // qmllint enable type
-                    when: pictures.item !== null
-                }
-                // Where a level keeps room for them, turned from its canvas onto the window.
-                Binding {
-                    target: pictures.item
-                    property: "levelRoom"
-                    // The scene's page is of whichever type the scene names, known only once it is loaded.
-                    // qmllint disable type
-                    value: window.onWindow(scene.item ? scene.item.screenshotRoom : null)
-                    // qmllint enable type
-                    when: pictures.item !== null
-                }
             }
             Shell {
                 anchors.fill: parent

@@ -34,7 +34,18 @@ Item {
     // The shell's header stays above the pages.
     property real headerHeight: 0
 
-    // A scorecard row: level, credits, bonus, time, attempts.
+    // The figures of a scorecard row, named once for its headings and its columns. The scorecard of a
+    // volume gives the credits and the bonus in one column (`joint`), the other two in a column each.
+    readonly property var scoreFigures: [
+        { role: "rowCredits", name: "Credits", title: qsTr("Credits"), width: 120, joint: false },
+        { role: "rowCredits", name: "Credits", title: qsTr("Credits : bonus"), width: 210, joint: true },
+        { role: "rowBonus", name: "Bonus", title: qsTr("Bonus"), width: 100, joint: false },
+        { role: "rowTime", name: "Time", title: qsTr("Time"), width: 100 },
+        { role: "rowAttempts", name: "Attempts", title: qsTr("Tries"), width: 70 }
+    ]
+
+    // A scorecard row: its status, level, figures and whether it waits to be sent. The headings stand
+    // over the same places.
     component ScoreRow: Rectangle {
         id: scoreRow
         property string rowLevel
@@ -45,30 +56,55 @@ Item {
         property string rowStatus: ""
         property bool rowUnsent: false
         property bool rowShaded: false
+        property bool joint: false
+        property bool withStatus: false
+        // A heading row names the columns instead.
+        property bool heading: false
         width: parent ? parent.width : 0
-        height: 120
+        height: scoreRow.heading ? 60 : 120
         radius: Theme.radius / 2
-        color: scoreRow.rowShaded ? Theme.skyPale : Theme.white
+        color: scoreRow.heading ? "transparent" : scoreRow.rowShaded ? Theme.skyPale : Theme.white
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: Theme.gap
-            anchors.rightMargin: Theme.gap
+            anchors.leftMargin: Theme.gapSmall
+            anchors.rightMargin: Theme.gapSmall
             spacing: Theme.gapSmall
             Text {
-                visible: scoreRow.rowStatus.length > 0
-                text: scoreRow.rowStatus === "Completed" ? "check_circle" : scoreRow.rowStatus === "Progess" ? "timelapse" : "radio_button_unchecked"
+                visible: scoreRow.withStatus
+                Layout.preferredWidth: Theme.iconSmall
+                text: scoreRow.heading || scoreRow.rowStatus.length === 0 ? "" : scoreRow.rowStatus === "Completed" ? "check_circle" : scoreRow.rowStatus === "Progess" ? "timelapse" : "radio_button_unchecked"
                 color: scoreRow.rowStatus === "Completed" ? Theme.green : scoreRow.rowStatus === "Progess" ? Theme.amber : Theme.inkFaint
                 font.family: Theme.icons
                 font.pixelSize: Theme.iconSmall
             }
-            Text { Layout.fillWidth: true; text: scoreRow.rowLevel; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; font.weight: Font.Bold }
-            Text { Layout.preferredWidth: 100; text: scoreRow.rowCredits; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 80; text: scoreRow.rowBonus; textFormat: Text.PlainText; color: Theme.inkSoft; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 120; text: scoreRow.rowTime; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
-            Text { Layout.preferredWidth: 50; text: scoreRow.rowAttempts; textFormat: Text.PlainText; color: Theme.ink; font.family: Theme.font; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight }
+            Text {
+                Layout.fillWidth: true
+                text: scoreRow.heading ? qsTr("Level") : scoreRow.rowLevel
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: scoreRow.heading ? Theme.inkSoft : Theme.ink
+                font.family: Theme.font
+                font.pixelSize: scoreRow.heading ? Theme.textTiny : Theme.textSmall
+                font.weight: Font.Bold
+            }
+            Repeater {
+                model: root.scoreFigures.filter(figure => figure.joint === undefined || figure.joint === scoreRow.joint)
+                delegate: Text {
+                    required property var modelData
+                    objectName: scoreRow.objectName + modelData.name
+                    Layout.preferredWidth: modelData.width
+                    horizontalAlignment: Text.AlignRight
+                    text: scoreRow.heading ? modelData.title : scoreRow[modelData.role]
+                    textFormat: Text.PlainText
+                    color: scoreRow.heading || modelData.role === "rowBonus" ? Theme.inkSoft : Theme.ink
+                    font.family: Theme.font
+                    font.pixelSize: scoreRow.heading ? Theme.textTiny : Theme.textSmall
+                    font.weight: scoreRow.heading ? Font.Bold : Font.Normal
+                }
+            }
             Text {
                 Layout.preferredWidth: Theme.iconSmall
-                text: scoreRow.rowUnsent ? "cloud_upload" : ""
+                text: scoreRow.rowUnsent && !scoreRow.heading ? "cloud_upload" : ""
                 color: Theme.amber
                 font.family: Theme.icons
                 font.pixelSize: Theme.iconSmall
@@ -198,6 +234,7 @@ Item {
                     objectName: "profileRows"
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
+                    ScoreRow { objectName: "profileHeadings"; heading: true; withStatus: true }
                     Repeater {
                         model: root.profile.Dp.levels
                         delegate: ScoreRow {
@@ -213,6 +250,7 @@ Item {
                             rowLevel: levelText; rowCredits: creditsText; rowBonus: bonusText; rowTime: timeTakenText
                             rowAttempts: attempText; rowUnsent: syncup; rowShaded: index % 2 === 1
                             rowStatus: status
+                            withStatus: true
                         }
                     }
                 }
@@ -253,9 +291,11 @@ Item {
                         delegate: SecondaryButton {
                             required property int volnum
                             required property string name
+                            required property bool selected
                             objectName: "leadVolume" + volnum
                             width: (parent.width - Theme.gapSmall) / 2
                             text: name
+                            chosen: selected
                             onClicked: root.board.OnclickVolumeSelection(volnum)
                         }
                     }
@@ -304,7 +344,7 @@ Item {
                             width: (parent.width - 4 * Theme.gapSmall) / 4.01
                             // Upright the strip is narrow: a level shows by its number, every level as "All".
                             text: root.wide ? levName : (levNum === "All" ? qsTr("All") : levNum)
-                            opacity: selected ? 1 : 0.7
+                            chosen: selected
                             onClicked: root.board.leaderboard(levNum)
                         }
                     }
@@ -450,8 +490,8 @@ Item {
                 Row {
                     Layout.fillWidth: true
                     spacing: Theme.gap
-                    PrimaryButton { objectName: "scorecardVol1"; width: (parent.width - Theme.gap) / 2; text: qsTr("Volume 1"); onClicked: root.player.scorecard.setVol1Card() }
-                    SecondaryButton { objectName: "scorecardVol2"; width: (parent.width - Theme.gap) / 2; visible: root.player.scorecard.Volume2FilterButton.visible; text: qsTr("Volume 2"); onClicked: root.player.scorecard.setVol2Card() }
+                    SecondaryButton { objectName: "scorecardVol1"; width: (parent.width - Theme.gap) / 2; text: qsTr("Volume 1"); chosen: root.player.scorecard.card === 1; onClicked: root.player.scorecard.setVol1Card() }
+                    SecondaryButton { objectName: "scorecardVol2"; width: (parent.width - Theme.gap) / 2; visible: root.player.scorecard.Volume2FilterButton.visible; text: qsTr("Volume 2"); chosen: root.player.scorecard.card === 2; onClicked: root.player.scorecard.setVol2Card() }
                 }
                 BodyText { label: root.player.scorecard.TotalCreditsText }
                 BodyText { label: root.player.scorecard.TotalBonusCreditsText }
@@ -459,6 +499,7 @@ Item {
                 Column {
                     Layout.fillWidth: true
                     spacing: 4
+                    ScoreRow { objectName: "scorecardHeadings"; heading: true; joint: true }
                     Repeater {
                         model: root.player.scorecard.rows
                         delegate: ScoreRow {
@@ -475,6 +516,7 @@ Item {
                             rowAttempts: attempts
                             rowUnsent: unsent
                             rowShaded: index % 2 === 1
+                            joint: true
                         }
                     }
                 }
@@ -517,6 +559,7 @@ Item {
                 Column {
                     Layout.fillWidth: true
                     spacing: 4
+                    ScoreRow { objectName: "earlierHeadings"; heading: true }
                     Repeater {
                         model: root.player.earlier.rows
                         delegate: ScoreRow {

@@ -5,7 +5,11 @@ import Keelmark.Platform
 // A modal card over a dimmed screen. Bound to a Panel it shows while the panel is active, fades with
 // the panel's opacity and rises a little as it is shown; without one, `shown` opens it. The caller
 // wires its buttons, which are what close it.
-Item {
+//
+// While it is open it holds the keys, as taps: `cursor`, its field that takes them, or else the card
+// itself, where Enter presses the last of its buttons. Nothing behind it hears a key. As it closes,
+// the keys go back to where they were when it opened.
+FocusScope {
     id: popup
 
     property Panel panel: null
@@ -22,6 +26,14 @@ Item {
     // The row of buttons at the foot; they share its width.
     property alias actions: actionRow.data
     readonly property Item card: card
+    // Its field that takes the cursor as it opens.
+    property Item cursor: null
+    // Open, and not yet closing: a pop-up that fades out has given up its keys.
+    readonly property bool holdingKeys: visible && (popup.panel ? popup.panel.trigger !== "Hide" : popup.shown)
+    // Where the keys were when it opened, and go back to.
+    property Item keysBefore: null
+    // The button behind it that a finger held down as it opened, until it is let go.
+    property Item held: null
 
     // How far the show animation has come, 0 to 1.
     readonly property real entrance: popup.panel ? (popup.panel.trigger === "Show" ? popup.panel.opacity : 1)
@@ -35,6 +47,102 @@ Item {
     Behavior on opacity {
         enabled: popup.panel === null
         NumberAnimation { duration: Theme.fade; easing.type: Easing.OutQuad }
+    }
+
+    onHoldingKeysChanged: popup.holdingKeys ? popup.takeKeys() : popup.giveKeysBack()
+    Component.onCompleted: if (popup.holdingKeys) popup.takeKeys()
+    Component.onDestruction: popup.giveKeysBack()
+    // What behind it takes the keys while it is open (a page that shows with it and gives its own field
+    // the cursor) gives them up to it, and has them back when it closes. A pop-up over it keeps them.
+    onActiveFocusChanged: {
+        const now = popup.Window.activeFocusItem
+        if (!popup.activeFocus && popup.holdingKeys && now && !popup.holder(now) && !popup.within(popup, now)) {
+            popup.keysBefore = now
+            popup.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: popup.held
+        ignoreUnknownSignals: true
+        function onPressedChanged() {
+            popup.held = null
+            if (popup.holdingKeys)
+                popup.takeKeys()
+        }
+    }
+    Keys.onReturnPressed: popup.pressLast()
+    Keys.onEnterPressed: popup.pressLast()
+    // Tab on the card itself goes to its first button, and on from there through the others.
+    Keys.onTabPressed: function(event) {
+        const first = popup.Window.activeFocusItem === popup ? popup.actionButtons()[0] : undefined
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            event.accepted = false
+    }
+
+    function within(item: Item, outer: Item): bool {
+        for (let cell = item; cell; cell = cell.parent)
+            if (cell === outer)
+                return true
+        return false
+    }
+    // The open pop-up that `item` is part of.
+    function holder(item: Item): Item {
+        for (let cell = item; cell; cell = cell.parent)
+            if (cell.holdingKeys === true)
+                return cell
+        return null
+    }
+    // A button held down by a finger.
+    function pressed(item): bool {
+        return item !== null && item.pressed === true
+    }
+    function takeKeys() {
+        const now = popup.Window.activeFocusItem
+        // A button held down as the pop-up opens keeps its press, which the keys would cut short: they
+        // follow once it is let go.
+        if (popup.pressed(now) && !popup.within(now, popup)) {
+            popup.held = now
+            return
+        }
+        if (!popup.within(now, popup))
+            popup.keysBefore = now
+        if (popup.cursor)
+            popup.cursor.forceActiveFocus()
+        else
+            popup.forceActiveFocus()
+    }
+    // Only keys still here, or let fall to what holds the pop-up, go back. A pop-up opened over this one
+    // keeps its own, and takes over where to give them back to, since this one's items go with it.
+    function giveKeysBack() {
+        const now = popup.Window.activeFocusItem
+        const back = popup.keysBefore
+        popup.keysBefore = null
+        if (now && !popup.within(now, popup) && !popup.within(popup, now)) {
+            const over = popup.holder(now)
+            if (over && popup.within(over.keysBefore, popup))
+                over.keysBefore = back
+            return
+        }
+        if (back && back.visible)
+            back.forceActiveFocus()
+    }
+    // The buttons at its foot that can be pressed, in their order.
+    function actionButtons(): list<Item> {
+        let buttons = []
+        for (let i = 0; i < actionRow.children.length; ++i) {
+            const button = actionRow.children[i]
+            if (button.visible && button.enabled && button.clicked)
+                buttons.push(button)
+        }
+        return buttons
+    }
+    // Enter on the card itself, with no field or button of its own taking it.
+    function pressLast() {
+        const buttons = popup.actionButtons()
+        if (popup.Window.activeFocusItem === popup && buttons.length > 0)
+            buttons[buttons.length - 1].clicked()
     }
 
     Rectangle {

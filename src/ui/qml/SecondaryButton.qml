@@ -7,16 +7,21 @@ ButtonFrame {
 
     // On a navy ground the pill is clear and its text white.
     property bool dark: false
+    // One of a row of choices, and the one chosen: filled, with a tick.
+    property bool chosen: false
 
     Layout.fillWidth: true
     implicitHeight: Theme.control
-    leftPadding: Theme.margin
-    rightPadding: Theme.margin
+    // A chosen pill makes room for its tick.
+    leftPadding: control.chosen ? Theme.gap : Theme.margin
+    rightPadding: control.chosen ? Theme.gap : Theme.margin
     font.weight: Font.DemiBold
+    iconName: control.chosen ? Theme.iconChosen : ""
 
     background: Rectangle {
         radius: height / 2
-        color: control.dark ? (control.down ? Theme.pressTintLight : "transparent")
+        color: control.chosen ? (control.down ? Theme.skyDark : Theme.sky)
+               : control.dark ? (control.down ? Theme.pressTintLight : "transparent")
                               : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)
         border.width: control.visualFocus ? Theme.focusBorder : Theme.border
         border.color: control.visualFocus && !control.dark ? Theme.navy : Theme.sky
@@ -24,6 +29,6 @@ ButtonFrame {
 
     contentItem: ButtonText {
         control: control
-        color: control.dark ? Theme.white : Theme.navy
+        color: control.dark && !control.chosen ? Theme.white : Theme.navy
     }
 }

@@ -1,13 +1,12 @@
 #include "platform/desktop/desktop_camera.h"
 
-#include <dlfcn.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <utility>
 
 #include "platform/desktop/camera_capture.h"
+#include "platform/library_calls.h"
 #include "platform/log.h"
 
 namespace km {
@@ -17,14 +16,18 @@ namespace {
 /// stays for the program's life.
 OpenCamera LoadCamera() {
   static const OpenCamera loaded = []() -> OpenCamera {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/keelmark-camera.so");
-    void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      LogError(std::string("no camera library: ") + ::dlerror());
+    static OpenCamera open = nullptr;
+    const QByteArray file =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/keelmark-camera.so"));
+    std::string why;
+    const auto find = [](void* library) {
+      open = reinterpret_cast<OpenCamera>(FindCall(library, kOpenCameraCall));
+      return open != nullptr;
+    };
+    if (!LoadCalls(file.constData(), find, why)) {
+      LogError("no camera library: " + why);
       return nullptr;
     }
-    auto* open = reinterpret_cast<OpenCamera>(::dlsym(library, kOpenCameraCall));
-    if (!open) LogError("no camera library: it lacks its call");
     return open;
   }();
   return loaded;

@@ -15,7 +15,9 @@ ButtonFrame {
     font.weight: Font.DemiBold
 
     background: Rectangle {
-        radius: height / 2
+        // Round only while shown: the software renderer keeps a corner picture for each rounded
+        // rectangle, hidden or not.
+        radius: control.visible ? height / 2 : 0
         color: control.dark ? (control.down ? Theme.pressTintLight : "transparent")
                               : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)
         border.width: control.visualFocus ? Theme.focusBorder : Theme.border

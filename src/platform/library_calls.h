@@ -1,5 +1,5 @@
 #pragma once
-// A system library opened at its first use: a table of its calls, filled from the library once.
+// A library opened at its first use: a table of its calls, filled from the library once.
 //
 //   #define KM_FOO_CALLS(X) X(foo_open) X(foo_close)
 //   struct Foo { KM_FOO_CALLS(KM_CALL_POINTER) };

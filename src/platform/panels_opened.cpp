@@ -13,7 +13,9 @@ void PanelsOpened::SetTopics(const QVariantList& topics) {
   for (const QVariant& entry : topics_) {
     auto* topic = entry.value<QObject*>();
     if (!topic) continue;
-    for (Panel* panel : topic->findChildren<Panel*>()) {
+    // A panel stands for itself alone; any other topic for every panel it owns.
+    auto* alone = qobject_cast<Panel*>(topic);
+    for (Panel* panel : alone ? QList<Panel*>{alone} : topic->findChildren<Panel*>()) {
       watched_.append(connect(panel, &Panel::changed, this, [this, panel] { Check(*panel); }));
       Check(*panel);
     }

@@ -13,7 +13,8 @@ namespace km {
 class Panel;
 
 /// Watches every panel that the given topics own, and turns `opened` on for good at the first one
-/// that becomes active. The topics are a plain list, which QML's tools can check.
+/// that becomes active. A topic that is itself a panel stands for that panel alone, for a topic
+/// whose other panels show elsewhere. The topics are a plain list, which QML's tools can check.
 class PanelsOpened : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -34,6 +34,15 @@ TEST(PanelsOpened, OpensAtTheFirstPanelOfItsTopicsShownAndStaysOpen) {
   PanelsOpened late;
   late.SetTopics({QVariant::fromValue<QObject*>(&other)});
   EXPECT_TRUE(late.opened());
+
+  // A panel given as a topic is watched alone, not with the panels its owner has besides.
+  Topic owner;
+  PanelsOpened one;
+  one.SetTopics({QVariant::fromValue<QObject*>(owner.nested)});
+  owner.own->Show();
+  EXPECT_FALSE(one.opened());
+  owner.nested->Show();
+  EXPECT_TRUE(one.opened());
 }
 
 }  // namespace

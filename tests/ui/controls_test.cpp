@@ -394,9 +394,17 @@ TEST_F(Controls, ButtonFollowsItsState) {
   QQuickItem* button = Find("main");
   Tap(button);
   EXPECT_EQ(Count("mainClicks"), 1);
+  // A tap gives the focus without its ring; a key gives both, and Space taps.
+  EXPECT_TRUE(button->hasActiveFocus());
+  EXPECT_FALSE(button->property("visualFocus").toBool()) << "a tap rang the focus";
+  button->setFocus(false);
+  button->forceActiveFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(button->property("visualFocus").toBool()) << "the Tab key's focus has no ring";
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Count("mainClicks"), 2);
   mainButton->SetInteractable(false);
   Tap(button);
-  EXPECT_EQ(Count("mainClicks"), 1) << "a button that cannot be tapped took a tap";
+  EXPECT_EQ(Count("mainClicks"), 2) << "a button that cannot be tapped took a tap";
   mainButton->SetText("Go");
   EXPECT_EQ(button->property("shownText").toString(), "Go");
   mainButton->SetVisible(false);

@@ -1,4 +1,5 @@
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home
 
@@ -17,13 +18,20 @@ Item {
     // The window has drawn its first frame.
     property bool drawn: false
 
-    // Its pop-ups are named by file and made once the first frame is drawn, which shows none of them,
-    // so that their types are not loaded before it either.
+    // Its pop-ups are named by file and made, beyond the first frame, at the first showing of one of
+    // them: a player who opens none carries none of their types and items. The shell's other panels
+    // (the header, the loading bar, the login page) show elsewhere, so its own are named one by one.
     Loader {
         id: popUps
         anchors.fill: parent
-        active: root.drawn
+        active: root.drawn && opened.opened
         onActiveChanged: if (active) setSource("ShellPopUps.qml", { shell: root.shell, inLevel: root.inLevel })
+        PanelsOpened {
+            id: opened
+            topics: [root.shell.settings, root.shell.noInternet, root.shell.quitConfirmPanel, root.shell.levelSignOutPanel,
+                     root.shell.CinfirmSyncProfile, root.shell.NoNetForSyncPanel, root.shell.QuizAttemptErrorPopup,
+                     root.shell.QuizDataFetchPanel, root.shell.QuizFetchNoNetPanel, root.shell.confirmRegisterPanel]
+        }
         Binding {
             target: popUps.item
             property: "inLevel"

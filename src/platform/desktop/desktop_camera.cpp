@@ -1,74 +1,85 @@
 #include "platform/desktop/desktop_camera.h"
 
-#include <QCamera>
+#include <QCoreApplication>
 #include <QDir>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
+#include <QFile>
+#include <utility>
 
+#include "platform/desktop/camera_capture.h"
+#include "platform/library_calls.h"
 #include "platform/log.h"
 
 namespace km {
+namespace {
+
+/// The camera library's call, or null when it cannot be loaded. Loaded at the first opening; it
+/// stays for the program's life.
+OpenCamera LoadCamera() {
+  static const OpenCamera loaded = []() -> OpenCamera {
+    static OpenCamera open = nullptr;
+    const QByteArray file =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/keelmark-camera.so"));
+    std::string why;
+    const auto find = [](void* library) {
+      open = reinterpret_cast<OpenCamera>(FindCall(library, kOpenCameraCall));
+      return open != nullptr;
+    };
+    if (!LoadCalls(file.constData(), find, why)) {
+      LogError("no camera library: " + why);
+      return nullptr;
+    }
+    return open;
+  }();
+  return loaded;
+}
+
+}  // namespace
 
 DesktopCamera::DesktopCamera(QString folder, QObject* parent) : Camera(parent), folder_(std::move(folder)) {}
 
-DesktopCamera::~DesktopCamera() = default;
-
-QObject* DesktopCamera::session() const { return session_.get(); }
+QObject* DesktopCamera::session() const { return capture_ ? capture_->session() : nullptr; }
 
 bool DesktopCamera::Open() {
-  const auto inputs = QMediaDevices::videoInputs();
-  if (inputs.isEmpty()) {
-    LogInfo("no camera on this device");
-    return false;
-  }
-  session_ = std::make_unique<QMediaCaptureSession>();
-  camera_ = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
-  capture_ = std::make_unique<QImageCapture>();
-  session_->setCamera(camera_.get());
-  session_->setImageCapture(capture_.get());
-  connect(camera_.get(), &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& text) {
+  const OpenCamera open = LoadCamera();
+  if (!open) return false;
+  // A second opening starts the camera afresh.
+  if (capture_) std::exchange(capture_, nullptr)->Close();
+  CameraCapture::Reports reports;
+  reports.saved = [this](const QString& path) {
+    Close();
+    Q_EMIT captured(path);
+  };
+  reports.failed = [this](const QString& text) {
     LogWarning("camera: " + text);
     Close();
     Q_EMIT captured(QString());
-  });
-  connect(capture_.get(), &QImageCapture::imageSaved, this, [this](int, const QString& path) {
-    Close();
-    Q_EMIT captured(path);
-  });
-  connect(capture_.get(), &QImageCapture::errorOccurred, this,
-          [this](int, QImageCapture::Error, const QString& text) {
-            LogWarning("camera: " + text);
-            Close();
-            Q_EMIT captured(QString());
-          });
-  camera_->start();
+  };
+  capture_ = open(this, reports);
+  if (!capture_) {
+    LogInfo("no camera on this device");
+    return false;
+  }
   Q_EMIT changed();
   cameraPanel->Show();
   return true;
 }
 
 void DesktopCamera::Capture() {
-  if (!capture_ || !capture_->isReadyForCapture()) return;
+  if (!capture_ || !capture_->Ready()) return;
   QDir().mkpath(folder_);
-  capture_->captureToFile(QDir(folder_).filePath(QStringLiteral("camera.jpg")));
+  capture_->CaptureTo(QDir(folder_).filePath(QStringLiteral("camera.jpg")));
 }
 
 void DesktopCamera::Cancel() {
-  if (!session_) return;
+  if (!capture_) return;
   Close();
   Q_EMIT captured(QString());
 }
 
 void DesktopCamera::Close() {
   if (cameraPanel->active()) cameraPanel->Hide();
-  if (camera_) camera_->stop();
   // Released after the signal that closed it has been handled.
-  if (session_) {
-    session_.release()->deleteLater();
-    camera_.release()->deleteLater();
-    capture_.release()->deleteLater();
-  }
+  if (capture_) std::exchange(capture_, nullptr)->Close();
   Q_EMIT changed();
 }
 

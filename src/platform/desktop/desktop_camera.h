@@ -1,18 +1,16 @@
 #pragma once
 // The camera on the desktop, through Qt Multimedia: a view of the default camera with a button
-// that takes the picture into a file of `folder`. Without a camera it does not open.
+// that takes the picture into a file of `folder`. Without a camera it does not open. Qt Multimedia
+// is loaded with the camera's own library at the first opening.
 
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 
 #include "platform/camera.h"
 #include "platform/widgets.h"
 
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
-
 namespace km {
+
+class CameraCapture;
 
 class DesktopCamera : public Camera {
   Q_OBJECT
@@ -23,7 +21,6 @@ class DesktopCamera : public Camera {
 
  public:
   DesktopCamera(QString folder, QObject* parent);
-  ~DesktopCamera() override;
 
   bool Open() override;
   Q_INVOKABLE void Capture();
@@ -39,9 +36,8 @@ class DesktopCamera : public Camera {
   void Close();
 
   QString folder_;
-  std::unique_ptr<QMediaCaptureSession> session_;
-  std::unique_ptr<QCamera> camera_;
-  std::unique_ptr<QImageCapture> capture_;
+  // Owned as a child while it runs.
+  CameraCapture* capture_ = nullptr;
 };
 
 }  // namespace km

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Keelmark.Platform
 
 // What every button shares: it follows its Button state when it has one (shown, tappable, text,
 // icon), is at least one touch target, shrinks a little while pressed, dims when it cannot be
 // tapped, and takes Enter and Space once focused. Its ring shows the focus that a key gave it
 // (`visualFocus`), not the focus that a tap leaves behind.
-T.AbstractButton {
+Pressable {
     id: control
 
     property Button button: null

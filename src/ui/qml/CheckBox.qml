@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // A box to tick beside its text; a tick shows it is on, so it does not rest on colour alone.
-T.AbstractButton {
+Pressable {
     id: control
 
     property bool dark: false
@@ -19,14 +18,8 @@ T.AbstractButton {
     font.pixelSize: Theme.textBody
 
     // Enter flips it as a tap does.
-    function flip() {
-        control.toggle()
-        control.toggled()
-        control.clicked()
-    }
-
-    Keys.onReturnPressed: control.flip()
-    Keys.onEnterPressed: control.flip()
+    Keys.onReturnPressed: control.click()
+    Keys.onEnterPressed: control.click()
 
     contentItem: Item {
         implicitWidth: box.width + (label.visible ? control.spacing + label.implicitWidth : 0)

@@ -15,7 +15,9 @@ ButtonFrame {
     padding: 0
 
     background: Rectangle {
-        radius: width / 2
+        // The software renderer keeps a corner picture for each rounded rectangle, shown or not: the
+        // disc is round only while something of it is drawn.
+        radius: control.visible && (color.a > 0 || border.width > 0) ? width / 2 : 0
         color: control.down ? (control.fill.a > 0 ? Qt.darker(control.fill, 1.15)
                                                   : (control.dark ? Theme.pressTintLight : Theme.pressTint))
                             : control.fill

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // One row of a CardList: a rounded card with an optional round badge at the left, a title and a
 // line under it, and a chevron or any trailing items at the right. The whole card is tappable.
-T.AbstractButton {
+Pressable {
     id: row
 
     property string subtitle: ""

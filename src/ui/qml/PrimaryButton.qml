@@ -23,7 +23,9 @@ ButtonFrame {
         }
         Rectangle {
             anchors.fill: parent
-            radius: height / 2
+            // Round only while shown: the software renderer keeps a corner picture for each rounded
+            // rectangle, hidden or not.
+            radius: control.visible ? height / 2 : 0
             color: !control.enabled ? Theme.disabledFill : control.down ? Theme.amberDark : Theme.amber
             border.width: control.visualFocus ? Theme.focusBorder : 0
             border.color: Theme.navy

@@ -19,7 +19,9 @@ ButtonFrame {
     iconName: control.chosen ? Theme.iconChosen : ""
 
     background: Rectangle {
-        radius: height / 2
+        // Round only while shown: the software renderer keeps a corner picture for each rounded
+        // rectangle, hidden or not.
+        radius: control.visible ? height / 2 : 0
         color: control.chosen ? (control.down ? Theme.skyDark : Theme.sky)
                : control.dark ? (control.down ? Theme.pressTintLight : "transparent")
                               : (control.down ? Qt.darker(Theme.skyPale, 1.08) : Theme.skyPale)

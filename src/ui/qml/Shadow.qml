@@ -11,14 +11,15 @@ Item {
     property color color: Theme.shadow
     property real strength: 0.09
 
-    // Five layers, each wider and fainter than the one before.
+    // Five layers, each wider and fainter than the one before. They are round only while shown: the
+    // software renderer keeps a corner picture for each rounded rectangle, hidden or not.
     Rectangle {
         readonly property real spread: shadow.depth * 0.2
         x: -spread
         y: -spread + shadow.depth * 0.5
         width: shadow.width + 2 * spread
         height: shadow.height + 2 * spread
-        radius: shadow.radius + spread
+        radius: shadow.visible ? shadow.radius + spread : 0
         color: shadow.color
         opacity: shadow.strength
     }
@@ -28,7 +29,7 @@ Item {
         y: -spread + shadow.depth * 0.5
         width: shadow.width + 2 * spread
         height: shadow.height + 2 * spread
-        radius: shadow.radius + spread
+        radius: shadow.visible ? shadow.radius + spread : 0
         color: shadow.color
         opacity: shadow.strength * 0.8
     }
@@ -38,7 +39,7 @@ Item {
         y: -spread + shadow.depth * 0.5
         width: shadow.width + 2 * spread
         height: shadow.height + 2 * spread
-        radius: shadow.radius + spread
+        radius: shadow.visible ? shadow.radius + spread : 0
         color: shadow.color
         opacity: shadow.strength * 0.6
     }
@@ -48,7 +49,7 @@ Item {
         y: -spread + shadow.depth * 0.5
         width: shadow.width + 2 * spread
         height: shadow.height + 2 * spread
-        radius: shadow.radius + spread
+        radius: shadow.visible ? shadow.radius + spread : 0
         color: shadow.color
         opacity: shadow.strength * 0.4
     }
@@ -58,7 +59,7 @@ Item {
         y: -spread + shadow.depth * 0.5
         width: shadow.width + 2 * spread
         height: shadow.height + 2 * spread
-        radius: shadow.radius + spread
+        radius: shadow.visible ? shadow.radius + spread : 0
         color: shadow.color
         opacity: shadow.strength * 0.2
     }

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // A settings row: its text on the left and an ON/OFF switch on the right whose knob slides across.
 // The whole row is the touch target.
-T.AbstractButton {
+Pressable {
     id: control
 
     property bool dark: false
@@ -20,14 +19,8 @@ T.AbstractButton {
     font.pixelSize: Theme.textBody
 
     // Enter flips it as a tap does.
-    function flip() {
-        control.toggle()
-        control.toggled()
-        control.clicked()
-    }
-
-    Keys.onReturnPressed: control.flip()
-    Keys.onEnterPressed: control.flip()
+    Keys.onReturnPressed: control.click()
+    Keys.onEnterPressed: control.click()
 
     contentItem: Item {
         implicitWidth: (label.visible ? label.implicitWidth + control.spacing : 0) + track.width

@@ -1,6 +1,5 @@
 import QtQuick
 import Keelmark.Platform
-import Keelmark.Ui
 import Keelmark.State
 import Keelmark.Home
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -21,6 +22,13 @@ Item {
                                     || result.ClearLevelPanel.active || result.FailedLevelPanel.active
                                     || result.congoGameClearPanel.active || result.GameClearPanel.active
                                     || gc.reviewScreen.ReviewCanvas.active
+
+    // On a turned level the cards read across the canvas's length, centred, at most a card wide: a
+    // room beyond either end of that band is clear of every card.
+    function clearOfCards(room: Placement): bool {
+        const reach = readyPopUp.maxCardWidth / 2 + Theme.gap
+        return panels.scene.turn !== 0 && (room.y + room.height <= 960 - reach || room.y >= 960 + reach)
+    }
 
     // A frame over the canvas turned by `turn`, so that the cards in it read upright.
     component Upright: Item {

@@ -33,8 +33,11 @@ Item {
     readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
                                            : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
     // Where the shell's screenshot buttons stand in play, clear of the photo and of the play items; none
-    // under a card, or while the items have yet to follow a turn of the device.
-    readonly property Placement screenshotRoom: !panels.carding && itemTurn === scene.turn && toc.screenshotRoom.visible
+    // under a card that may reach it or over the review, nor while the items have yet to follow a turn
+    // of the device.
+    readonly property Placement screenshotRoom: (!panels.carding || !gc.reviewScreen.ReviewCanvas.active
+                                                 && panels.clearOfCards(toc.screenshotRoom))
+                                                && itemTurn === scene.turn && toc.screenshotRoom.visible
                                                 ? toc.screenshotRoom : null
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)

@@ -64,12 +64,7 @@ const Mixer* LoadMixer() {
   static const Mixer* loaded = []() -> const Mixer* {
     static Mixer calls;
     std::string why;
-    const auto find = [](void* library) {
-      bool whole = true;
-      KM_MIXER_CALLS(KM_FIND_CALL)
-      return whole;
-    };
-    if (!LoadCalls("libSDL2_mixer-2.0.so.0", find, why)) {
+    if (!KM_LOAD_CALLS("libSDL2_mixer-2.0.so.0", KM_MIXER_CALLS, why)) {
       LogWarning("no sound: " + why);
       return nullptr;
     }

@@ -75,12 +75,7 @@ const Curl* LoadCurl() {
   static const Curl* const loaded = []() -> const Curl* {
     static Curl calls;
     std::string why;
-    const auto find = [](void* library) {
-      bool whole = true;
-      KM_CURL_CALLS(KM_FIND_CALL)
-      return whole;
-    };
-    if (!LoadCalls("libcurl.so.4", find, why)) {
+    if (!KM_LOAD_CALLS("libcurl.so.4", KM_CURL_CALLS, why)) {
       LogError("no HTTP client: " + why);
       return nullptr;
     }

@@ -4,8 +4,7 @@
 //   #define KM_FOO_CALLS(X) X(foo_open) X(foo_close)
 //   struct Foo { KM_FOO_CALLS(KM_CALL_POINTER) };
 //   static Foo calls;
-//   LoadCalls("libfoo.so.1", [](void* library) { bool whole = true; KM_FOO_CALLS(KM_FIND_CALL) return whole;
-//   }, why);
+//   KM_LOAD_CALLS("libfoo.so.1", KM_FOO_CALLS, why);
 
 #include <functional>
 #include <string>
@@ -15,6 +14,18 @@
 // Looks `name` up in `library` into the table `calls`; `whole` turns false when the library lacks it.
 #define KM_FIND_CALL(name) \
   whole = (calls.name = reinterpret_cast<decltype(&::name)>(km::FindCall(library, #name))) && whole;
+
+// Opens `file` and fills the table `calls` (a static, in reach of the macro) with every call that the
+// list `LIST` names: LoadCalls with a finder made from the list.
+#define KM_LOAD_CALLS(file, LIST, why) \
+  km::LoadCalls(                       \
+      file,                            \
+      [](void* library) {              \
+        bool whole = true;             \
+        LIST(KM_FIND_CALL)             \
+        return whole;                  \
+      },                               \
+      why)
 
 namespace km {
 

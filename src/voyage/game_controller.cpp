@@ -345,11 +345,17 @@ void GameController::ShowRightAnswerPanel() {
 }
 
 void GameController::ShowHappyAvatar() {
-  HappyAvatar->Show();
-  context_.level.CorrectAnsCount = 0;
-  Invoke(QStringLiteral("HideHappyAvatar"), 2.5, [this] {
-    HappyAvatar->Hide();
-    CallOnRightAnswerPanel();
+  ShowStreakAvatar(*HappyAvatar, context_.level.CorrectAnsCount, QStringLiteral("HideHappyAvatar"),
+                   &GameController::CallOnRightAnswerPanel);
+}
+
+void GameController::ShowStreakAvatar(Panel& avatar, int& streak, const QString& hideStep,
+                                      void (GameController::*then)()) {
+  avatar.Show();
+  streak = 0;
+  Invoke(hideStep, 2.5, [this, &avatar, then] {
+    avatar.Hide();
+    (this->*then)();
   });
 }
 
@@ -404,12 +410,8 @@ void GameController::ShowTheWrongAnswerPanel() {
 }
 
 void GameController::ShowSadAvatar() {
-  SadAvatar->Show();
-  context_.level.WrongAnsCount = 0;
-  Invoke(QStringLiteral("HideSadAvatar"), 2.5, [this] {
-    SadAvatar->Hide();
-    ShowWrongAnswerPanel();
-  });
+  ShowStreakAvatar(*SadAvatar, context_.level.WrongAnsCount, QStringLiteral("HideSadAvatar"),
+                   &GameController::ShowWrongAnswerPanel);
 }
 
 void GameController::ScoreWrong() {

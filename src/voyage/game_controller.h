@@ -198,6 +198,8 @@ class GameController : public Behaviour {
   /// The third right or wrong answer in a row: its avatar shows before the answer card.
   void ShowHappyAvatar();
   void ShowSadAvatar();
+  /// A streak of three brings its avatar for 2.5 s, which `hideStep` then hides before going on to `then`.
+  void ShowStreakAvatar(Panel& avatar, int& streak, const QString& hideStep, void (GameController::*then)());
   void ShowWrongAnswerPanel();
   void ScoreRight();
   void ScoreWrong();

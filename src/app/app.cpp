@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
@@ -22,8 +23,14 @@ Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 namespace km {
 
 App::App(std::unique_ptr<Settings> settings, Options options)
-    // Either policy: where no thread can be started the fonts are read at the first text instead.
-    : fonts_(std::async(std::launch::async | std::launch::deferred, [] { QFontDatabase::families(); })),
+    // On a thread of its own, what the first page's text and pictures wait for: the fonts, and the
+    // picture readers, which the first picture loads all of. Either policy: where no thread can be
+    // started they are read at the first text and picture instead.
+    : firstPageReads_(std::async(std::launch::async | std::launch::deferred,
+                                 [] {
+                                   QFontDatabase::families();
+                                   QImageReader::supportedImageFormats();
+                                 })),
       settings_(std::move(settings)),
       options_(std::move(options)) {
   qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,6 +1,10 @@
 #include "platform/library_calls.h"
 
 #include <dlfcn.h>
+#include <QCoreApplication>
+#include <QFile>
+
+#include "platform/log.h"
 
 namespace km {
 
@@ -18,5 +22,18 @@ bool LoadCalls(const char* file, const std::function<bool(void* library)>& find,
 }
 
 void* FindCall(void* library, const char* name) { return ::dlsym(library, name); }
+
+void* CallBesidePrograms(const char* file, const char* name) {
+  const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                            QString::fromLatin1(file));
+  void* call = nullptr;
+  std::string why;
+  const auto find = [&call, name](void* library) { return (call = FindCall(library, name)) != nullptr; };
+  if (!LoadCalls(path.constData(), find, why)) {
+    LogError("library " + std::string(file) + " not loaded: " + why);
+    return nullptr;
+  }
+  return call;
+}
 
 }  // namespace km

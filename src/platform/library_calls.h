@@ -34,5 +34,8 @@ namespace km {
 bool LoadCalls(const char* file, const std::function<bool(void* library)>& find, std::string& why);
 /// The address of the call `name` in an opened library, or null.
 void* FindCall(void* library, const char* name);
+/// The call `name` of the library `file` of the game's own that stands beside the programs, opened for
+/// the program's life; null, with the reason logged, when it cannot be had.
+void* CallBesidePrograms(const char* file, const char* name);
 
 }  // namespace km

@@ -1,9 +1,10 @@
 #include "platform/reachability.h"
 
+#include <arpa/inet.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QHostAddress>
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -18,13 +19,6 @@ const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
 constexpr uint kAsleep = 10;
 constexpr uint kDisconnected = 20;
 constexpr uint kDisconnecting = 30;
-
-bool IsLoopback(const QUrl& url) {
-  const QString host = url.host();
-  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  const QHostAddress address(host);
-  return !address.isNull() && address.isLoopback();
-}
 
 }  // namespace
 
@@ -61,7 +55,19 @@ bool Reachability::Online() const {
 
 bool Reachability::CanReach(const QUrl& server) const {
   if (device_.flightMode()) return false;
-  return IsLoopback(server) || Online();
+  return OnThisMachine(server) || Online();
+}
+
+bool Reachability::OnThisMachine(const QUrl& url) {
+  const QString host = url.host();
+  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+  const QByteArray text = host.toLatin1();
+  in_addr v4{};
+  if (inet_pton(AF_INET, text.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, text.constData(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 }  // namespace km

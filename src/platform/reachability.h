@@ -21,6 +21,8 @@ class Reachability : public QObject {
   bool Online() const;
   /// Reachable for a request to `server`: loopback servers count as reachable unless in flight mode.
   bool CanReach(const QUrl& server) const;
+  /// The address names this machine: "localhost", 127.0.0.0/8 or ::1, also written as a mapped IPv4.
+  static bool OnThisMachine(const QUrl& url);
 
  private Q_SLOTS:
   void OnNetworkState(uint state) const;

@@ -1,8 +1,6 @@
 #include "platform/desktop/desktop_camera.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <utility>
 
 #include "platform/desktop/camera_capture.h"
@@ -15,22 +13,9 @@ namespace {
 /// The camera library's call, or null when it cannot be loaded. Loaded at the first opening; it
 /// stays for the program's life.
 OpenCamera LoadCamera() {
-  static const OpenCamera loaded = []() -> OpenCamera {
-    static OpenCamera open = nullptr;
-    const QByteArray file =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/keelmark-camera.so"));
-    std::string why;
-    const auto find = [](void* library) {
-      open = reinterpret_cast<OpenCamera>(FindCall(library, kOpenCameraCall));
-      return open != nullptr;
-    };
-    if (!LoadCalls(file.constData(), find, why)) {
-      LogError("no camera library: " + why);
-      return nullptr;
-    }
-    return open;
-  }();
-  return loaded;
+  static const auto open =
+      reinterpret_cast<OpenCamera>(CallBesidePrograms("keelmark-camera.so", kOpenCameraCall));
+  return open;
 }
 
 }  // namespace

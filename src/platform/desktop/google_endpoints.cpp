@@ -1,6 +1,6 @@
 #include "platform/desktop/google_endpoints.h"
 
-#include <QHostAddress>
+#include "platform/reachability.h"
 
 namespace km {
 
@@ -44,8 +44,7 @@ bool SafeEndpoint(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("https")) return true;
   if (scheme != QLatin1String("http")) return false;
-  if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  return QHostAddress(url.host()).isLoopback();
+  return Reachability::OnThisMachine(url);
 }
 
 }  // namespace km

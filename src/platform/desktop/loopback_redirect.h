@@ -1,6 +1,7 @@
 #pragma once
 // The one-shot listener on 127.0.0.1 that the browser is sent back to at the end of a sign-in. It
-// answers on its own thread and keeps the first answer's query for the frame loop to take.
+// answers on its own thread and keeps the first answer's query for the frame loop to take. The
+// listener is the loopback library's (loopback_listener.h); without it nothing listens.
 
 #include <QMap>
 #include <QString>
@@ -8,6 +9,8 @@
 #include <optional>
 
 namespace km {
+
+class LoopbackListener;
 
 class LoopbackRedirect {
  public:
@@ -24,8 +27,7 @@ class LoopbackRedirect {
   std::optional<QMap<QString, QString>> Answer() const;
 
  private:
-  struct Listener;
-  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<LoopbackListener> listener_;
 };
 
 }  // namespace km

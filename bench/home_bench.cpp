@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -29,7 +28,7 @@
 #include "accounts/login_form.h"
 #include "accounts/user_management_controller.h"
 #include "app/app.h"
-#include "app/settings_table.h"
+#include "game_start.h"
 #include "home/player_panels.h"
 #include "home/shell.h"
 #include "server/practice_server.h"
@@ -58,41 +57,14 @@ void RunFor(int milliseconds) {
   loop.exec();
 }
 
-std::unique_ptr<App> StartGame(const QString& dataDir, const std::string& server, bool realTime) {
-  auto settings = std::make_unique<Settings>(DefaultSettings());
-  (void)settings->Set(QStringLiteral("server"), QString::fromStdString(server));
-  Options options;
-  options.dataDir = dataDir;
-  options.realTime = realTime;
-  auto app = std::make_unique<App>(std::move(settings), options);
-  app->Start();
-  app->window()->resize(443, 960);
-  return app;
-}
-
 constexpr double kFirstFrameRatio = 2;   // the login page's first frame, at most, in empty windows
 constexpr double kHomeExtraMB = 30;      // the home page's memory above an empty window, at most
 constexpr double kStillCorePercent = 3;  // a still page's share of a core, at most
 
 double emptyWindowMs = 0;  // the baseline of this run
 
-// A copy of this program started with this flag and a data folder draws the game's first frame, on
-// the login page of a fresh data folder, reports it and ends.
-constexpr char kChildFlag[] = "--first-frame-of-login";
-
 void LoadEmptyWindow(QQmlApplicationEngine& qml) {
   qml.loadData("import QtQuick\nWindow { width: 443; height: 960; visible: true; color: \"#021C39\" }");
-}
-
-int DrawFirstFrame(const QString& dataDir) {
-  auto app = StartGame(dataDir, "http://127.0.0.1:9/", false);
-  app->frames().Advance(1.0 / 60);
-  if (!app->window()) return 1;
-  benchmark::DoNotOptimize(app->window()->grabWindow());
-  std::fputs("drawn\n", stdout);
-  std::fflush(stdout);
-  // What comes after the first frame is not measured: the process ends without closing down.
-  ::_exit(0);
 }
 
 // A copy of this program started with this flag and a data folder is the practice server: it prints
@@ -134,16 +106,17 @@ double Median(std::vector<double> values) {
 
 // A player's first frame: from starting the program to the login page drawn, against a program of
 // Qt Quick alone that opens an empty window, in turns so that both meet the same load on the machine.
-// The game's side is this program, which carries the benchmark and the practice server as well.
+// The game's side is a program of the game's own libraries that draws its login page.
 void BM_ColdStartFirstFrame(benchmark::State& state) {
-  const QString self = QCoreApplication::applicationFilePath();
-  const QString emptyWindow = QFileInfo(self).dir().filePath(QStringLiteral("bench-baseline-window"));
+  const QDir programs = QFileInfo(QCoreApplication::applicationFilePath()).dir();
+  const QString emptyWindow = programs.filePath(QStringLiteral("bench-baseline-window"));
+  const QString game = programs.filePath(QStringLiteral("bench-first-frame"));
   std::vector<double> empty, login;
   for ([[maybe_unused]] auto _ : state) {
     for (int i = 0; i < 15; ++i) {
       QTemporaryDir data;
       empty.push_back(ColdStartMs(emptyWindow, {}));
-      login.push_back(ColdStartMs(self, {QString::fromLatin1(kChildFlag), data.path()}));
+      login.push_back(ColdStartMs(game, {data.path()}));
     }
   }
   if (std::count(empty.begin(), empty.end(), -1.0) || std::count(login.begin(), login.end(), -1.0))
@@ -361,8 +334,6 @@ int main(int argc, char** argv) {
     return km::ServePractice(QString::fromLocal8Bit(argv[2]));
   }
   QGuiApplication application(argc, argv);
-  if (argc == 3 && std::string(argv[1]) == km::kChildFlag)
-    return km::DrawFirstFrame(QString::fromLocal8Bit(argv[2]));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

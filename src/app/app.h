@@ -103,9 +103,9 @@ class App : public QObject {
 
  private:
   // First, so that it starts before the rest is made: fontconfig's files take longer to read than
-  // the engine and the scenes take to make. The font database locks itself, so text laid out
-  // meanwhile waits for it; and the App's end waits for the thread.
-  std::future<void> fonts_;
+  // the engine and the scenes take to make. The font database and the picture readers lock
+  // themselves, so what uses them meanwhile waits; and the App's end waits for the thread.
+  std::future<void> firstPageReads_;
   std::unique_ptr<Settings> settings_;
   Options options_;
   Engine engine_;

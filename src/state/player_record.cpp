@@ -1,5 +1,7 @@
 #include "state/player_record.h"
 
+#include <memory>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -310,9 +312,12 @@ PlayerRecord::PlayerRecord(KeyValueStore& store, Disk& disk, Session& session, T
 
 std::function<std::optional<QString>(const QString&)> PlayerRecord::CredentialPlain(
     const EncryptionDecryption& cipher) {
-  const QString ivPart = QString::fromStdString(cipher.AESEncryption("a")).section(QLatin1Char(':'), 1);
+  // The cipher's mark is learnt at the first reading: the start of the game need not wait for the cipher.
+  auto ivPart = std::make_shared<std::optional<QString>>();
   return [&cipher, ivPart](const QString& text) -> std::optional<QString> {
-    if (text.count(QLatin1Char(':')) != 1 || text.section(QLatin1Char(':'), 1) != ivPart) return std::nullopt;
+    if (!*ivPart) *ivPart = QString::fromStdString(cipher.AESEncryption("a")).section(QLatin1Char(':'), 1);
+    if (text.count(QLatin1Char(':')) != 1 || text.section(QLatin1Char(':'), 1) != **ivPart)
+      return std::nullopt;
     try {
       return QString::fromStdString(cipher.AESDecryption(text.toStdString()));
     } catch (const std::exception&) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Home

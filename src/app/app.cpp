@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include "app/desktop_keys.h"
 #include "app/scenes.h"
@@ -21,6 +22,18 @@ Q_IMPORT_QML_PLUGIN(Keelmark_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Keelmark_AppPlugin)
 
 namespace km {
+namespace {
+
+// The icon font's package holds it compressed as well, and the font list may pick that file, which
+// takes more than twice as long to open. The plain file, added as the game's own, is taken instead.
+void PreferPlainIconFont() {
+  const QString plain = QStandardPaths::locate(
+      QStandardPaths::GenericDataLocation,
+      QStringLiteral("fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+  if (!plain.isEmpty()) QFontDatabase::addApplicationFont(plain);
+}
+
+}  // namespace
 
 App::App(std::unique_ptr<Settings> settings, Options options)
     // On a thread of its own, what the first page's text and pictures wait for: the fonts, and the
@@ -29,6 +42,7 @@ App::App(std::unique_ptr<Settings> settings, Options options)
     : firstPageReads_(std::async(std::launch::async | std::launch::deferred,
                                  [] {
                                    QFontDatabase::families();
+                                   PreferPlainIconFont();
                                    QImageReader::supportedImageFormats();
                                  })),
       settings_(std::move(settings)),

@@ -249,6 +249,20 @@ TEST_F(StandingFixture, TheEarlierScorecardOpensFromItsCacheAndKeepsItAgainstAPo
   EXPECT_EQ(rows[1]["creditsText"], "12");
   EXPECT_EQ(rows[1]["timeTakenText"], "-");
   EXPECT_EQ(rows[0]["timeTakenText"], "00:00");
+  // The volume whose rows show is the one marked chosen.
+  Accounts().gd().tuning.IsVolume3Exist = true;
+  earlier.ShowVolInVolfilterOfOldScoreBoard();
+  const auto chosen = [&](const char* volume) {
+    QQuickItem* button = game.Find(volume);
+    return button && button->property("chosen").toBool();
+  };
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("earlierVolume3"); }));
+  EXPECT_TRUE(chosen("earlierVolume1"));
+  EXPECT_FALSE(chosen("earlierVolume3"));
+  ASSERT_TRUE(game.Tap("earlierVolume3"));
+  EXPECT_FALSE(chosen("earlierVolume1"));
+  EXPECT_TRUE(chosen("earlierVolume3"));
+  EXPECT_EQ(earlier.rows->count(), 7);
   earlier.HideEarlierScorePanel();
   game.Advance(1);
 

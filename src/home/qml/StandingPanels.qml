@@ -551,6 +551,7 @@ Item {
                             objectName: "earlierVolume" + volnum
                             width: (parent.width - 2 * Theme.gapSmall) / 3
                             text: name
+                            chosen: root.player.earlier.badge === volnum
                             onClicked: root.player.earlier.GetVolumeForOldScore(volnum)
                         }
                     }

@@ -202,5 +202,34 @@ TEST_F(HomeFixture, TheQuitConfirmationActsOncePerOpening) {
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
 }
 
+// Enter on a confirmation whose last button signs out or leaves takes the safe choice; Enter on that
+// button itself still takes it.
+TEST_F(HomeFixture, EnterOnAConfirmationStaysUnlessItsButtonIsChosen) {
+  SignIn();
+  startscript& shell = Accounts().shell();
+  int quits = 0;
+  QObject::connect(&shell, &startscript::quitRequested, &shell, [&quits] { ++quits; });
+  shell.ShowQuitConfirmPanel();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
+  EXPECT_EQ(quits, 0);
+
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
+  game.Key(Qt::Key_Return);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("signOutConfirm"); }));
+  EXPECT_TRUE(game.Shows("homePlay"));
+  EXPECT_EQ(Accounts().store().GetString("IsLogIn"), "true");
+
+  ASSERT_TRUE(game.Tap("homeSignOut"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("signOutYes"); }));
+  game.Key(Qt::Key_Tab);
+  game.Key(Qt::Key_Tab);
+  ASSERT_TRUE(game.Find("signOutYes")->hasActiveFocus());
+  game.Key(Qt::Key_Return);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
+}
+
 }  // namespace
 }  // namespace km::testing

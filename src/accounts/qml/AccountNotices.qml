@@ -126,6 +126,7 @@ Item {
                 actions: [
                     SecondaryButton {
                         objectName: "noRankSignOut"
+                        destructive: true
                         text: qsTr("Sign out")
                         onClicked: root.accounts.signOutClickYes()
                     },

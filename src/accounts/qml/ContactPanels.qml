@@ -104,6 +104,7 @@ Item {
                 actions: [
                     SecondaryButton {
                         objectName: "verifyContactSignOut"
+                        destructive: true
                         text: qsTr("Sign out")
                         onClicked: root.accounts.signOutClickYes()
                     },

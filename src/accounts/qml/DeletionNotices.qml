@@ -59,6 +59,7 @@ Item {
                     PrimaryButton {
                         id: deleteConfirm
                         objectName: "deleteConfirm"
+                        destructive: true
                         text: qsTr("Delete")
                         KeyNavigation.tab: deletePassword
                         onClicked: root.deletion.ConfirmButtonClicked()
@@ -89,6 +90,7 @@ Item {
                     },
                     PrimaryButton {
                         objectName: "deleteSsoConfirm"
+                        destructive: true
                         text: qsTr("Delete")
                         onClicked: root.deletion.ConfirmButtonClickedForSSOuser()
                     }

@@ -312,7 +312,7 @@ Item {
                 body: qsTr("Your progress is kept on this device and on the server.")
                 actions: [
                     SecondaryButton { objectName: "signOutNo"; text: qsTr("Stay"); onClicked: root.panel.OnClkNoSignOutButton() },
-                    PrimaryButton { objectName: "signOutYes"; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
+                    PrimaryButton { objectName: "signOutYes"; destructive: true; text: qsTr("Sign Out"); onClicked: root.panel.SignOutYesClk() }
                 ]
             }
         }

@@ -49,7 +49,7 @@ Item {
                                    : qsTr("Your progress is saved on this device.")
                 actions: [
                     SecondaryButton { objectName: "quitNo"; text: qsTr("Stay"); onClicked: root.shell.OnClickQuitReady() },
-                    PrimaryButton { objectName: "quitYes"; text: qsTr("Leave"); onClicked: root.shell.onClickYesQuitButton() }
+                    PrimaryButton { objectName: "quitYes"; destructive: true; text: qsTr("Leave"); onClicked: root.shell.onClickYesQuitButton() }
                 ]
             }
         }
@@ -67,7 +67,7 @@ Item {
                 body: qsTr("The question in front of you counts as skipped and the voyage is saved as it stands before you are signed out.")
                 actions: [
                     SecondaryButton { objectName: "levelSignOutNo"; text: qsTr("Stay"); onClicked: root.shell.HideLevelSignOutPanel() },
-                    PrimaryButton { objectName: "levelSignOutYes"; text: qsTr("Sign Out"); onClicked: root.shell.OnClickSignOutButton() }
+                    PrimaryButton { objectName: "levelSignOutYes"; destructive: true; text: qsTr("Sign Out"); onClicked: root.shell.OnClickSignOutButton() }
                 ]
             }
         }

@@ -9,6 +9,8 @@ Pressable {
     id: control
 
     property Button button: null
+    // It signs out, deletes or leaves: Enter on the card of its pop-up passes it over.
+    property bool destructive: false
     // The icon-font glyph, from the state's picture when it has one.
     property string iconName: ""
     readonly property string shownText: control.button && control.button.text.length > 0 ? control.button.text

@@ -7,8 +7,8 @@ import Keelmark.Platform
 // wires its buttons, which are what close it.
 //
 // While it is open it holds the keys, as taps: `cursor`, its field that takes them, or else the card
-// itself, where Enter presses the last of its buttons. Nothing behind it hears a key. As it closes,
-// the keys go back to where they were when it opened.
+// itself, where Enter presses the last of its buttons that is not destructive. Nothing behind it hears
+// a key. As it closes, the keys go back to where they were when it opened.
 FocusScope {
     id: popup
 
@@ -138,11 +138,17 @@ FocusScope {
         }
         return buttons
     }
-    // Enter on the card itself, with no field or button of its own taking it.
+    // Enter on the card itself, with no field or button of its own taking it. A stray Enter takes the
+    // safe choice: signing out, deleting or leaving wants a tap, or Enter on its own button.
     function pressLast() {
+        if (popup.Window.activeFocusItem !== popup)
+            return
         const buttons = popup.actionButtons()
-        if (popup.Window.activeFocusItem === popup && buttons.length > 0)
-            buttons[buttons.length - 1].clicked()
+        for (let i = buttons.length - 1; i >= 0; --i)
+            if (buttons[i].destructive !== true) {
+                buttons[i].clicked()
+                return
+            }
     }
 
     Rectangle {

@@ -58,6 +58,8 @@ Item {
         property bool rowShaded: false
         property bool joint: false
         property bool withStatus: false
+        // The column of the unsent mark; the earlier scorecard has none to show.
+        property bool withUnsent: true
         // A heading row names the columns instead.
         property bool heading: false
         width: parent ? parent.width : 0
@@ -81,6 +83,9 @@ Item {
                 Layout.fillWidth: true
                 text: scoreRow.heading ? qsTr("Level") : scoreRow.rowLevel
                 textFormat: Text.PlainText
+                // On a phone's card a voyage's name takes two lines.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: scoreRow.heading ? Theme.inkSoft : Theme.ink
                 font.family: Theme.font
@@ -103,6 +108,7 @@ Item {
                 }
             }
             Text {
+                visible: scoreRow.withUnsent
                 Layout.preferredWidth: Theme.iconSmall
                 text: scoreRow.rowUnsent && !scoreRow.heading ? "cloud_upload" : ""
                 color: Theme.amber
@@ -540,7 +546,9 @@ Item {
                           .arg(root.player.earlier.OldScoreCardBestLev.text).arg(root.player.earlier.OldScoreCardBestCredits.text)
                           .arg(root.player.earlier.OldScoreCardBestBonus.text)
                 }
-                Flow {
+                // One to a row: a volume's name and the tick of the chosen one need the card's width
+                // on a phone.
+                Column {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
                     Repeater {
@@ -549,7 +557,7 @@ Item {
                             required property int volnum
                             required property string name
                             objectName: "earlierVolume" + volnum
-                            width: (parent.width - 2 * Theme.gapSmall) / 3
+                            width: parent.width
                             text: name
                             chosen: root.player.earlier.badge === volnum
                             onClicked: root.player.earlier.GetVolumeForOldScore(volnum)
@@ -560,7 +568,7 @@ Item {
                 Column {
                     Layout.fillWidth: true
                     spacing: 4
-                    ScoreRow { objectName: "earlierHeadings"; heading: true }
+                    ScoreRow { objectName: "earlierHeadings"; heading: true; withUnsent: false }
                     Repeater {
                         model: root.player.earlier.rows
                         delegate: ScoreRow {
@@ -574,6 +582,7 @@ Item {
                             objectName: "earlierRow" + index
                             rowLevel: levelText; rowCredits: creditsText; rowBonus: bonusText; rowTime: timeTakenText; rowAttempts: attempText
                             rowShaded: shaded
+                            withUnsent: false
                         }
                     }
                 }

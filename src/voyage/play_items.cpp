@@ -57,6 +57,11 @@ QRectF FromPlayer(const QRectF& r, double turn, double canvasWidth) {
 
 }  // namespace
 
+QRectF CardBand(double canvasWidth) {
+  constexpr double widest = 900, gap = 32;
+  return {0, 960 - widest / 2 - gap, canvasWidth, widest + 2 * gap};
+}
+
 void PlaceRoom(Placement& place, QSizeF box, int view, double canvasWidth, const std::vector<QRectF>& taken) {
   constexpr double gap = 8, edge = 32;
   const double turn = Turn(view);

@@ -59,6 +59,10 @@ inline constexpr QSizeF kScreenshotBox{236, 110};
 /// Their opener alone, one round button.
 inline constexpr QSizeF kScreenshotOpener{110, 110};
 
+/// On a turned level the cards read across the canvas's length, centred, at most 900 wide, and what
+/// stands beside them keeps a gap of 32: the band of the canvas that a card may reach.
+QRectF CardBand(double canvasWidth);
+
 /// Sets a widget to a room for a box that stands upright for the player in a view, on a canvas 1920
 /// high: a gap clear of every taken box and well inside the canvas, the lowest such room for the
 /// player and then the rightmost; else the same for the box stood on end. Hidden when there is none.

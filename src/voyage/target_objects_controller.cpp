@@ -417,12 +417,32 @@ void TargetObjectsController::PlaceScreenshotRoom() {
   if (!IsFullscrn) taken.emplace_back(0, panel.top(), canvasWidth, 0);
   taken.emplace_back(0, panel.bottom(), canvasWidth, 0);
   const int view = play_items::View(int(mode_), IsFullscrn);
-  play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotBox, view, canvasWidth, taken);
-  // The course's upright frame on a phone has no band wide enough for them opened out. The opener
-  // then stands in the play bar, clear of the photo and of the cards over it; opened, the pair
-  // reaches over its neighbour there until it closes.
-  if (!screenshotRoom->visible())
-    play_items::PlaceRoom(*screenshotRoom, play_items::kScreenshotOpener, view, canvasWidth, taken);
+  const auto placeRoom = [&](Placement& room) {
+    play_items::PlaceRoom(room, play_items::kScreenshotBox, view, canvasWidth, taken);
+    // The course's upright frame on a phone has no band wide enough for them opened out. The opener
+    // then stands in the play bar, clear of the photo and of the cards over it; opened, the pair
+    // reaches over its neighbour there until it closes.
+    if (!room.visible()) play_items::PlaceRoom(room, play_items::kScreenshotOpener, view, canvasWidth, taken);
+  };
+  placeRoom(*screenshotRoom);
+  // Upright, a card spans the canvas's width: the buttons go to the shell's corner, which the cards
+  // keep clear of. Turned, they keep their room while it lies beyond the cards' band, so that they
+  // stand still as a card shows; else they take a room beyond the band.
+  Placement& beside = *screenshotRoomBesideCards;
+  const QRectF band = play_items::CardBand(canvasWidth);
+  if (play_items::Turn(view) == 0) {
+    beside.SetVisible(false);
+  } else if (!play_items::Covered(*screenshotRoom).intersects(band)) {
+    beside.SetX(screenshotRoom->x());
+    beside.SetY(screenshotRoom->y());
+    beside.SetWidth(screenshotRoom->width());
+    beside.SetHeight(screenshotRoom->height());
+    beside.SetRotation(screenshotRoom->rotation());
+    beside.SetVisible(screenshotRoom->visible());
+  } else {
+    taken.push_back(band);
+    placeRoom(beside);
+  }
 }
 
 void TargetObjectsController::RotateImage() {

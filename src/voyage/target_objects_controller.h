@@ -80,6 +80,8 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Picture, gameBgImg)
   // Where the shell's screenshot buttons stand over the level: clear of the photo and of the items.
   KM_WIDGET(Placement, screenshotRoom)
+  // And where they stand while a card shows on a turned level: clear of the cards' band as well.
+  KM_WIDGET(Placement, screenshotRoomBesideCards)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
   /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.

@@ -644,10 +644,10 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
   ASSERT_NO_FATAL_FAILURE(IntoPlay(game, Level(game)));
   TargetObjectsController& toc = *Level(game).questions();
   // The screenshot buttons, shut and opened out, cover neither the photo nor a control of the view.
-  const auto clear = [&](bool full) {
+  const auto clear = [&](const QString& layout) {
     QStringList shown{"photoImage",  "hintButton", "freezeButton", "timerRing",        "questionCount",
                       "defectsLeft", "attempts",   "skipButton",   "fullScreenButton", "MusicToggle"};
-    if (!full)
+    if (!layout.endsWith("full"))
       shown << "levelBack"
             << "levelSettings"
             << "levelLeaderboard"
@@ -657,12 +657,20 @@ TEST_P(SixLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     game.Advance(0.1);
     game.ExpectScreenshotsClearOf(shown);
     ASSERT_TRUE(game.Tap(game.Shows("screenshotClose") ? "screenshotClose" : "landScreenshotClose"));
+    // Nor do they touch a card over the view, nor a control under it. Upright they stand in the shell's
+    // corner then, over the foot of the photo under the card's dimming.
+    Level(game).controller()->ShowDefectPanel();
+    game.Advance(0.5);
+    if (layout.startsWith("portrait")) shown.removeOne("photoImage");
+    game.ExpectScreenshotsClearOf(shown << "defectPanel");
+    ASSERT_TRUE(game.Tap("defectClose"));
+    game.Advance(0.5);
   };
   InSixLayouts(game, [&](const char* layout) {
     SCOPED_TRACE(layout);
     game.Advance(0.5);
     game.Screenshot(QStringLiteral("voyage-layout-%1-%2").arg(window.width()).arg(layout));
-    clear(QString(layout).endsWith("full"));
+    clear(layout);
     ExpectEachDefectUnderTheFinger(game, "levelCanvas", toc, *Level(game).touch());
   });
   // And a real tap there finds it, once the moment after a zoom-out has passed.

@@ -68,6 +68,12 @@ QRectF Game::Drawn(const QString& name) const {
   return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
 }
 
+QRectF Game::DrawnCard(const QString& popup) const {
+  QQuickItem* item = Find(popup);
+  QQuickItem* card = item ? item->property("card").value<QQuickItem*>() : nullptr;
+  return card ? card->mapRectToScene(card->boundingRect()) : QRectF();
+}
+
 void Game::ExpectScreenshotsClearOf(const QStringList& names) const {
   const QRectF window(QPointF(), Window().size());
   for (const char* group : {"screenshot", "landScreenshot", "courseScreenshot"}) {
@@ -77,7 +83,8 @@ void Game::ExpectScreenshotsClearOf(const QStringList& names) const {
       if (over.isEmpty()) continue;
       EXPECT_TRUE(window.contains(over)) << button.toStdString();
       for (const QString& name : names) {
-        const QRectF control = Drawn(name);
+        const QRectF card = DrawnCard(name);
+        const QRectF control = card.isEmpty() ? Drawn(name) : card;
         EXPECT_FALSE(control.isEmpty()) << name.toStdString() << " does not show";
         EXPECT_FALSE(over.intersects(control)) << button.toStdString() << " over " << name.toStdString();
       }

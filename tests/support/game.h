@@ -45,8 +45,11 @@ class Game {
 
   /// Where the visible item of this name is drawn in the window; empty when it does not show.
   QRectF Drawn(const QString& name) const;
+  /// Where the card of the named pop-up is drawn; empty when it does not show.
+  QRectF DrawnCard(const QString& popup) const;
   /// The screenshot buttons that show, of the shell or of the course, lie inside the window and over
-  /// none of the named items, each of which must show: controls, or the photo ("photoImage").
+  /// none of the named items, each of which must show: controls, the photo ("photoImage"), or a pop-up,
+  /// which stands for its card.
   void ExpectScreenshotsClearOf(const QStringList& names) const;
 
   /// Taps the middle of a control as a finger would. Fails the test when the control is missing,

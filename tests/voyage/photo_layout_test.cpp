@@ -141,22 +141,33 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
         }
       }
     }
-    // The room of the screenshot buttons in play is clear of every item and of the photo at rest: room
+    // The rooms of the screenshot buttons in play are clear of every item and of the photo at rest: room
     // for them opened out, or (in the course's upright frame on a phone) for their opener in the play bar.
-    ASSERT_TRUE(t.screenshotRoom->visible());
-    const QRectF room = play_items::Covered(*t.screenshotRoom);
-    EXPECT_TRUE(canvas.contains(room));
-    for (const auto& [name, place] : items) {
-      if (place->visible()) {
-        EXPECT_FALSE(room.intersects(play_items::Covered(*place))) << name;
+    // Turned, one room is clear of the widest card too (900 wide, centred across the canvas's length).
+    const bool turned = v.reading != Device::Portrait;
+    const QRectF cards(0, 960 - 450, width, 900);
+    for (const Placement* place : {t.screenshotRoom, t.screenshotRoomBesideCards}) {
+      const bool besideCards = place == t.screenshotRoomBesideCards;
+      SCOPED_TRACE(besideCards ? "beside the cards" : "room");
+      ASSERT_EQ(place->visible(), !besideCards || turned);
+      if (!place->visible()) continue;
+      const QRectF room = play_items::Covered(*place);
+      EXPECT_TRUE(canvas.contains(room));
+      for (const auto& [name, item] : items) {
+        if (item->visible()) {
+          EXPECT_FALSE(room.intersects(play_items::Covered(*item))) << name;
+        }
       }
-    }
-    EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
-    const QSizeF size(t.screenshotRoom->width(), t.screenshotRoom->height());
-    if (size == play_items::kScreenshotOpener) {
-      EXPECT_GE(room.top(), panel.bottom());
-    } else {
-      EXPECT_TRUE(size == play_items::kScreenshotBox || size == play_items::kScreenshotBox.transposed());
+      EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
+      if (besideCards) {
+        EXPECT_FALSE(room.intersects(cards));
+      }
+      const QSizeF size(place->width(), place->height());
+      if (size == play_items::kScreenshotOpener) {
+        EXPECT_GE(room.top(), panel.bottom());
+      } else {
+        EXPECT_TRUE(size == play_items::kScreenshotBox || size == play_items::kScreenshotBox.transposed());
+      }
     }
     // The items turn with the view, so that the player reads them upright.
     EXPECT_EQ(t.rectofskip->rotation(), v.reading == Device::LandscapeLeft    ? 90

@@ -1,5 +1,4 @@
 import QtQuick
-import Keelmark.Platform
 import Keelmark.Ui
 import Keelmark.Voyage
 
@@ -13,8 +12,8 @@ Item {
     readonly property GameController gc: scene.controller
     readonly property Hints hints: gc.hints
     readonly property VoyageResult result: gc.result
-    // A card or the review shows: the shell's screenshot buttons leave the level's room for the corner
-    // that the cards keep clear of.
+    // A card or the review shows: the shell's screenshot buttons leave the level's room for one beside
+    // the cards, or for the corner that the cards keep clear of.
     readonly property bool carding: gc.ReadyPanel.active || gc.DefectPanel.active || hints.HintPanel.active
                                     || gc.SkipPanel.active || gc.RightAnswerPanel.active || gc.AnswerMissingPanel.active
                                     || gc.WrongAnswerPanel.active || gc.WrongAnswerMissingPanel.active
@@ -22,13 +21,6 @@ Item {
                                     || result.ClearLevelPanel.active || result.FailedLevelPanel.active
                                     || result.congoGameClearPanel.active || result.GameClearPanel.active
                                     || gc.reviewScreen.ReviewCanvas.active
-
-    // On a turned level the cards read across the canvas's length, centred, at most a card wide: a
-    // room beyond either end of that band is clear of every card.
-    function clearOfCards(room: Placement): bool {
-        const reach = readyPopUp.maxCardWidth / 2 + Theme.gap
-        return panels.scene.turn !== 0 && (room.y + room.height <= 960 - reach || room.y >= 960 + reach)
-    }
 
     // A frame over the canvas turned by `turn`, so that the cards in it read upright.
     component Upright: Item {

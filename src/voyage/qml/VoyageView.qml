@@ -32,13 +32,13 @@ Item {
     // The shell keeps its buttons clear of it.
     readonly property int windowRightBand: gc.reviewScreen.ReviewCanvas.active ? 0
                                            : scene.turn === 90 ? playBar : scene.turn === -90 ? upperBand : 0
-    // Where the shell's screenshot buttons stand in play, clear of the photo and of the play items; none
-    // under a card that may reach it or over the review, nor while the items have yet to follow a turn
+    // Where the shell's screenshot buttons stand in play, clear of the photo and of the play items, and
+    // of the cards while one shows; none over the review, nor while the items have yet to follow a turn
     // of the device.
-    readonly property Placement screenshotRoom: (!panels.carding || !gc.reviewScreen.ReviewCanvas.active
-                                                 && panels.clearOfCards(toc.screenshotRoom))
-                                                && itemTurn === scene.turn && toc.screenshotRoom.visible
-                                                ? toc.screenshotRoom : null
+    readonly property Placement screenshotRoom: {
+        const room = panels.carding ? toc.screenshotRoomBesideCards : toc.screenshotRoom
+        return !gc.reviewScreen.ReviewCanvas.active && itemTurn === scene.turn && room.visible ? room : null
+    }
 
     onWidthChanged: if (scene) scene.SetCanvasWidth(width)
     Component.onCompleted: scene.SetCanvasWidth(width)

@@ -294,6 +294,7 @@ void TargetObjectsController::PlacePhoto() {
   SearchArea->position = RestPosition();
   photo->PlaceWaterMark({1.19, -3.07}, {-1.82, -2.6}, wide);
   RecordRest();
+  PlaceZoomItem();
   PlaceScreenshotRoom();
   Follow();
 }
@@ -398,16 +399,28 @@ void TargetObjectsController::PlaceItems() {
   const bool course = Course();
   for (const auto& [place, item, courseItem] : items)
     pi::Place(*place, course ? *courseItem : *item, view, canvasWidth);
+  PlaceZoomItem();
   PlaceScreenshotRoom();
+}
+
+void TargetObjectsController::PlaceZoomItem() {
+  constexpr double size = 110, margin = 56, gap = 32;
+  const QRectF panel = Panel();
+  zoomItem->SetX(panel.right() - size - margin);
+  zoomItem->SetY(IsFullscrn ? 420 : panel.top() + gap);
+  zoomItem->SetWidth(size);
+  zoomItem->SetHeight(size);
+  zoomItem->SetRotation(play_items::Turn(play_items::View(int(mode_), IsFullscrn)));
+  zoomItem->SetVisible(zoomable());
 }
 
 void TargetObjectsController::PlaceScreenshotRoom() {
   std::vector<QRectF> taken;
   for (const Placement* place :
-       {rectofskip,     rectofhint,        rectofattempt,   rectofquecount, rectofdefectitem,
-        rectoffullscrn, rectofcreditcount, rectofsetting,   rectofLead,     QuestionTimer,
-        MusicToggle,    backItem,          titleItem,       freezeItem,     CommonTimer,
-        infobtn,        LevCredits,        LevRightCredits, fullScrnTimer,  timerTextBg})
+       {rectofskip,        rectofhint,    rectofattempt, rectofquecount, rectofdefectitem, rectoffullscrn,
+        rectofcreditcount, rectofsetting, rectofLead,    QuestionTimer,  MusicToggle,      backItem,
+        titleItem,         freezeItem,    CommonTimer,   infobtn,        LevCredits,       LevRightCredits,
+        fullScrnTimer,     timerTextBg,   zoomItem})
     if (place->visible()) taken.push_back(play_items::Covered(*place));
   // The photo at rest, and the edges of the bands around it, so that the buttons stand within one.
   if (SearchArea)

@@ -66,6 +66,9 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Placement, LevRightCredits)
   KM_WIDGET(Placement, fullScrnTimer)
   KM_WIDGET(Placement, timerTextBg)
+  /// The button that enlarges the question picture, where the course has a zoom view: a tool over the
+  /// touch panel's top right corner, clear of the bars and, in full screen, of the items along the head.
+  KM_WIDGET(Placement, zoomItem)
   /// Where taps are read on the canvas: the touch panel, at the photo's rest place.
   KM_WIDGET(Placement, UiTouch)
   // The course's frame of the turned views: the canvas above and below the touch panel, and the top
@@ -84,8 +87,6 @@ class TargetObjectsController : public Behaviour {
   KM_WIDGET(Placement, screenshotRoomBesideCards)
   Q_PROPERTY(km::PhotoView* photo MEMBER photo CONSTANT)
   Q_PROPERTY(bool IsFullscrn MEMBER IsFullscrn NOTIFY viewChanged)
-  /// Whether the question picture can be enlarged: the course's tap levels have a zoom view.
-  Q_PROPERTY(bool zoomable READ zoomable NOTIFY viewChanged)
   /// A tap level of the hatch-cover course, laid out in the course's frame.
   Q_PROPERTY(bool course READ Course NOTIFY viewChanged)
 
@@ -207,6 +208,7 @@ class TargetObjectsController : public Behaviour {
   void PlaceFrame();
   /// The touch panel on the canvas: where taps are read, between the bands.
   QRectF Panel() const;
+  void PlaceZoomItem();
   void PlaceScreenshotRoom();
   void SetFoundItemsProgressWithDelay();
   Routine ProgressAfter(double seconds);

@@ -310,7 +310,7 @@ TEST_F(TapLevel, SigningOutInsideATapLevelBooksItsAttemptOnce) {
 class TapLevelLayouts : public TapLevel, public ::testing::WithParamInterface<QSize> {};
 
 // In each of the six layouts of the course's frame a defect is read where it is drawn, zoomed or not,
-// and a real tap there finds it.
+// and a real tap there finds it. The screenshot buttons touch neither the zoom button nor a card.
 TEST_P(TapLevelLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
   const QSize window = GetParam();
   GameSetup setup = Setup();
@@ -326,6 +326,12 @@ TEST_P(TapLevelLayouts, ADefectIsUnderTheFingerInEachZoomedOrNot) {
     SCOPED_TRACE(layout);
     game.Advance(0.5);
     game.Screenshot(QStringLiteral("tap-level-layout-%1-%2").arg(window.width()).arg(layout));
+    game.ExpectScreenshotsClearOf({"zoomButton"});
+    gc.ShowDefectPanel();
+    game.Advance(0.5);
+    game.ExpectScreenshotsClearOf({"zoomButton", "defectPanel"});
+    ASSERT_TRUE(game.Tap("defectClose"));
+    game.Advance(0.5);
     ExpectEachDefectUnderTheFinger(game, "courseVoyage", toc, *voyage.touch());
   });
   game.Advance(UITouchController::kTapBlockAfterZoomOut);

@@ -31,6 +31,8 @@ void InEveryView(const QList<int>& defects, Check check) {
             VoyageFixture f;
             f.courseType = course;
             f.toc->canvasWidth = width;
+            // The course enlarges its question pictures.
+            if (course) f.toc->zoomView.show = [](const QString&, qreal, qreal) {};
             f.Level(defects);
             f.toc->View[0] = view;
             f.device.SetOrientation(reading);
@@ -141,9 +143,10 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
         }
       }
     }
-    // The rooms of the screenshot buttons in play are clear of every item and of the photo at rest: room
-    // for them opened out, or (in the course's upright frame on a phone) for their opener in the play bar.
-    // Turned, one room is clear of the widest card too (900 wide, centred across the canvas's length).
+    // The rooms of the screenshot buttons in play are clear of every item (the course's zoom button too)
+    // and of the photo at rest: room for them opened out, or (in the course's upright frame on a phone)
+    // for their opener in the play bar. Turned, one room is clear of the widest card too (900 wide,
+    // centred across the canvas's length).
     const bool turned = v.reading != Device::Portrait;
     const QRectF cards(0, 960 - 450, width, 900);
     for (const Placement* place : {t.screenshotRoom, t.screenshotRoomBesideCards}) {
@@ -157,6 +160,10 @@ TEST(PhotoLayout, ThePlayItemsNeitherOverlapNorLeaveTheCanvasInAnyView) {
         if (item->visible()) {
           EXPECT_FALSE(room.intersects(play_items::Covered(*item))) << name;
         }
+      }
+      ASSERT_EQ(t.zoomItem->visible(), v.course == 1);
+      if (v.course) {
+        EXPECT_FALSE(room.intersects(play_items::Covered(*t.zoomItem))) << "zoom";
       }
       EXPECT_FALSE(room.intersects(OnCanvas(t.PhotoBounds(), width)));
       if (besideCards) {

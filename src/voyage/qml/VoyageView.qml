@@ -169,18 +169,18 @@ Item {
         }
     }
 
-    // The course's tap levels enlarge the question picture: a tool over the photo, clear of the bars
-    // and, in full screen, of the items along the head of the screen.
-    IconButton {
-        objectName: "zoomButton"
-        x: pinchArea.x + pinchArea.width - width - Theme.margin
-        y: root.toc.IsFullscrn ? 420 : pinchArea.y + Theme.gap
-        visible: root.toc.zoomable && play.visible
-        rotation: root.itemTurn
-        dark: true
-        fill: "#CC021C39"
-        iconName: "zoom_in"
-        onClicked: root.toc.ZoomIn(root.toc.photo.source)
+    // The course's tap levels enlarge the question picture.
+    Placed {
+        place: root.toc.zoomItem
+        visible: place.visible && play.visible
+        IconButton {
+            objectName: "zoomButton"
+            anchors.fill: parent
+            dark: true
+            fill: "#CC021C39"
+            iconName: "zoom_in"
+            onClicked: root.toc.ZoomIn(root.toc.photo.source)
+        }
     }
 
     // The bands around the photo in the normal views: the header with the readings above, the play

@@ -1,7 +1,6 @@
 import QtQuick
 import Keelmark.Platform
 import Keelmark.Ui
-import Keelmark.Home
 import Keelmark.Accounts
 import Keelmark.App
 
@@ -107,12 +106,17 @@ Window {
         }
 
         // The shell outlives every scene, so its header is drawn over whichever scene is loaded, and
-        // under every page and pop-up below: what is modal shields the header too.
-        ShellHeader {
+        // under every page and pop-up below: what is modal shields the header too. Named by file and
+        // made at its first showing or once the first frame is drawn, so that a first page without it
+        // waits for none of its types.
+        Later {
             id: header
+            anchors.fill: undefined
             width: parent.width
-            shell: window.app.shell
-            avatar: window.app.accounts.pictures.avatar
+            height: 190
+            active: window.drawn || window.app.shell.headerValues.header.active
+            page: "qrc:/qt/qml/Keelmark/Home/qml/ShellHeader.qml"
+            properties: ({ shell: window.app.shell, avatar: window.app.accounts.pictures.avatar })
         }
         // The screenshot buttons, at the level's scale, lie with the header under every page and pop-up.
         Item {
@@ -245,19 +249,35 @@ Window {
             Later {
                 id: pictures
                 active: window.drawn
-                // The picker, the camera and the cropper cover the shell's header too.
-                z: (item as PictureServices)?.covering ? 2 : 0
+                // The picker, the camera and the cropper cover the shell's header too. The page is named
+                // by file, so its type is known only once it is loaded.
+                // qmllint disable type
+                z: item && item.covering === true ? 2 : 0
+                // qmllint enable type
                 page: "qrc:/qt/qml/Keelmark/Home/qml/PictureServices.qml"
                 properties: ({ avatar: window.app.shell.player.avatar, gallery: window.app.gallery, camera: window.app.camera, cropper: window.app.cropper,
                                share: window.app.share })
             }
-            Shell {
-                anchors.fill: parent
-                // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
+            // Its loading bar and no-internet panel answer the account pop-ups' requests, so over them.
+            // Made at the first showing of its loading bar or once the first frame is drawn.
+            Later {
+                id: shellPanels
                 z: 1
-                shell: window.app.shell
-                inLevel: window.app.engine.sceneName !== "Home"
-                drawn: window.drawn
+                active: window.drawn || window.app.shell.LoadingBar.active
+                page: "qrc:/qt/qml/Keelmark/Home/qml/Shell.qml"
+                properties: ({ shell: window.app.shell, inLevel: window.app.engine.sceneName !== "Home", drawn: window.drawn })
+                Binding {
+                    target: shellPanels.item
+                    property: "inLevel"
+                    value: window.app.engine.sceneName !== "Home"
+                    when: shellPanels.item !== null
+                }
+                Binding {
+                    target: shellPanels.item
+                    property: "drawn"
+                    value: window.drawn
+                    when: shellPanels.item !== null
+                }
             }
             WhenOpened {
                 topics: [window.app.accounts.popups]

@@ -48,6 +48,17 @@ class HomeFixture : public ::testing::Test {
     ASSERT_TRUE(game.Tap("signOutYes"));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("loginUserName"); }));
   }
+  // Signs in, and from then on counts the shell's requests to quit in `quits`.
+  void SignInCountingQuits() {
+    SignIn();
+    startscript& shell = Accounts().shell();
+    QObject::connect(&shell, &startscript::quitRequested, &shell, [this] { ++quits; });
+  }
+  void OpenQuitConfirmation() {
+    Accounts().shell().ShowQuitConfirmPanel();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  }
+  int quits = 0;
   VolumeServer server;
   Game game{OnServer(server.http.Url("/"))};
 };
@@ -179,19 +190,15 @@ TEST_F(HomeFixture, TheSettingsSwitchesMuteEffectsAndMusic) {
 
 // The quit confirmation's yes acts once per opening, by tap or by the back key; its no only closes.
 TEST_F(HomeFixture, TheQuitConfirmationActsOncePerOpening) {
-  SignIn();
+  ASSERT_NO_FATAL_FAILURE(SignInCountingQuits());
   startscript& shell = Accounts().shell();
-  int quits = 0;
-  QObject::connect(&shell, &startscript::quitRequested, &shell, [&quits] { ++quits; });
-  shell.ShowQuitConfirmPanel();
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitNo"); }));
+  ASSERT_NO_FATAL_FAILURE(OpenQuitConfirmation());
   EXPECT_EQ(game.TextOf("quitConfirmBody"), "Your progress is saved on this device.");
   ASSERT_TRUE(game.Tap("quitNo"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
   EXPECT_EQ(quits, 0);
 
-  shell.ShowQuitConfirmPanel();
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  ASSERT_NO_FATAL_FAILURE(OpenQuitConfirmation());
   ASSERT_TRUE(game.Tap("quitYes"));
   shell.onClickYesQuitButton();
   EXPECT_EQ(quits, 1);
@@ -205,12 +212,8 @@ TEST_F(HomeFixture, TheQuitConfirmationActsOncePerOpening) {
 // Enter on a confirmation whose last button signs out or leaves takes the safe choice; Enter on that
 // button itself still takes it.
 TEST_F(HomeFixture, EnterOnAConfirmationStaysUnlessItsButtonIsChosen) {
-  SignIn();
-  startscript& shell = Accounts().shell();
-  int quits = 0;
-  QObject::connect(&shell, &startscript::quitRequested, &shell, [&quits] { ++quits; });
-  shell.ShowQuitConfirmPanel();
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Shows("quitYes"); }));
+  ASSERT_NO_FATAL_FAILURE(SignInCountingQuits());
+  ASSERT_NO_FATAL_FAILURE(OpenQuitConfirmation());
   game.Key(Qt::Key_Return);
   ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Shows("quitConfirm"); }));
   EXPECT_EQ(quits, 0);

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QQmlComponent>
@@ -12,6 +13,7 @@
 #include "content/asset_downloader.h"
 #include "hatchcover/hatch_cover_scene.h"
 #include "platform/log.h"
+#include "ui/type_scale.h"
 #include "voyage/level_scene.h"
 
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
@@ -71,6 +73,15 @@ bool App::Start() {
   // below then only waits for what is left.
   const QQmlComponent early(&qml_, main, QQmlComponent::Asynchronous);
   AddScenes(engine_, *this);
+  // Meanwhile the fonts of the first page are readied here, where its text is laid out: each one
+  // opens and matches a face and makes its engine, time the first page would spend otherwise. Before
+  // each, what the loader thread has asked of this one is answered (in this Qt, events of type User),
+  // so that it never waits on a font for long; the rest is left once the types have loaded.
+  for (const QFont& font : TypeScale::FirstPageFonts()) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+    if (!early.isLoading()) break;
+    TypeScale::Ready(font);
+  }
   // A plain engine: the application engine's file selectors and translations cost every file the
   // first page loads, and the game has neither.
   QQmlComponent component(&qml_, main);

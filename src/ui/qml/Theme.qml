@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Keelmark.Ui
 
 // The colours, type, sizes and durations of every screen, in canvas units (1920 high).
 QtObject {
@@ -30,17 +31,17 @@ QtObject {
     readonly property color pressTint: "#1F021C39"
     readonly property color pressTintLight: "#26FFFFFF"
 
-    // type
-    readonly property string font: "Inter"
-    readonly property string icons: "Material Icons"
-    readonly property int textTiny: 28
-    readonly property int textSmall: 34
-    readonly property int textBody: 40
-    readonly property int textLarge: 52
-    readonly property int textTitle: 68
-    readonly property int textHero: 110
-    readonly property int iconSize: 60
-    readonly property int iconSmall: 44
+    // type, which the game's start also knows to ready its fonts
+    readonly property string font: TypeScale.face
+    readonly property string icons: TypeScale.iconFace
+    readonly property int textTiny: TypeScale.tiny
+    readonly property int textSmall: TypeScale.small
+    readonly property int textBody: TypeScale.body
+    readonly property int textLarge: TypeScale.large
+    readonly property int textTitle: TypeScale.title
+    readonly property int textHero: TypeScale.hero
+    readonly property int iconSize: TypeScale.glyph
+    readonly property int iconSmall: TypeScale.glyphSmall
 
     // icons: names of glyphs in the icon font
     readonly property string iconBack: "arrow_back"

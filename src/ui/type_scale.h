@@ -1,0 +1,59 @@
+#pragma once
+// The game's type: its two faces and the sizes of its text and glyphs, in canvas units (1920 high).
+// The theme gives them to every screen; the start readies the fonts that the first pages draw.
+
+#include <QtQml/qqmlregistration.h>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace km {
+
+class TypeScale : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QString face READ face CONSTANT FINAL)
+  Q_PROPERTY(QString iconFace READ iconFace CONSTANT FINAL)
+  Q_PROPERTY(int tiny READ tiny CONSTANT FINAL)
+  Q_PROPERTY(int small READ small CONSTANT FINAL)
+  Q_PROPERTY(int body READ body CONSTANT FINAL)
+  Q_PROPERTY(int large READ large CONSTANT FINAL)
+  Q_PROPERTY(int title READ title CONSTANT FINAL)
+  Q_PROPERTY(int hero READ hero CONSTANT FINAL)
+  Q_PROPERTY(int glyph READ glyph CONSTANT FINAL)
+  Q_PROPERTY(int glyphSmall READ glyphSmall CONSTANT FINAL)
+
+ public:
+  static constexpr int kTiny = 28;
+  static constexpr int kSmall = 34;
+  static constexpr int kBody = 40;
+  static constexpr int kLarge = 52;
+  static constexpr int kTitle = 68;
+  static constexpr int kHero = 110;
+  static constexpr int kGlyph = 60;
+  static constexpr int kGlyphSmall = 44;
+
+  static QString Face() { return QStringLiteral("Inter"); }
+  static QString IconFace() { return QStringLiteral("Material Icons"); }
+  QString face() const { return Face(); }
+  QString iconFace() const { return IconFace(); }
+  int tiny() const { return kTiny; }
+  int small() const { return kSmall; }
+  int body() const { return kBody; }
+  int large() const { return kLarge; }
+  int title() const { return kTitle; }
+  int hero() const { return kHero; }
+  int glyph() const { return kGlyph; }
+  int glyphSmall() const { return kGlyphSmall; }
+
+  /// The fonts that the login and home pages draw with, their controls' first: a field's label and
+  /// text, a button's, a title, the glyphs beside a field, and the default of an item that sets none.
+  static QList<QFont> FirstPageFonts();
+  /// Makes what text in `font` needs before it is laid out: the face opened and matched, its engine,
+  /// and the shaping of the face's script.
+  static void Ready(const QFont& font);
+};
+
+}  // namespace km

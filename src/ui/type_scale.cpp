@@ -5,8 +5,10 @@
 namespace km {
 namespace {
 
+// As a text item of the screens asks for it, so that the engine made here is the one it finds.
 QFont Font(const QString& family, int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font(family);
+  QFont font;
+  font.setFamily(family);
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
   return font;
@@ -21,13 +23,14 @@ QList<QFont> TypeScale::FirstPageFonts() {
           Font(Face(), kBody, QFont::Bold),
           Font(Face(), kTitle, QFont::Bold),
           Font(Face(), kSmall),
-          Font(IconFace(), kSmall),
           Font(IconFace(), kGlyphSmall),
           QFont()};
 }
 
 void TypeScale::Ready(const QFont& font) {
-  QTextLayout layout(QStringLiteral("Sign in"), font);
+  // A word that both faces have: the icon font draws it as one of its glyphs, so it calls on no
+  // other face.
+  QTextLayout layout(QStringLiteral("check"), font);
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();

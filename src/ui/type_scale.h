@@ -48,8 +48,9 @@ class TypeScale : public QObject {
   int glyph() const { return kGlyph; }
   int glyphSmall() const { return kGlyphSmall; }
 
-  /// The fonts that the login and home pages draw with, their controls' first: a field's label and
-  /// text, a button's, a title, the glyphs beside a field, and the default of an item that sets none.
+  /// The fonts that the login page draws with, as its text items ask for them: body text in each
+  /// weight, a field's label, small text, the title, the glyph beside a field, and the default of an
+  /// item that sets none. Each one more than it draws would be an engine made for nothing.
   static QList<QFont> FirstPageFonts();
   /// Makes what text in `font` needs before it is laid out: the face opened and matched, its engine,
   /// and the shaping of the face's script.

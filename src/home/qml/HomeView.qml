@@ -63,8 +63,8 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 240; height: 240
                             source: "../assets/mark_small.png"
-                            sourceSize.width: 240
-                            sourceSize.height: 240
+                            sourceSize.width: 260
+                            sourceSize.height: 260
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter

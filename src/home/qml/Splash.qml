@@ -16,9 +16,10 @@ Rectangle {
         y: parent.height * 0.3
         width: 420
         height: 420
-        source: "../assets/mark.png"
-        sourceSize.width: 420
-        sourceSize.height: 420
+        // The same picture as the login and home pages' marks, so that one copy of it serves all three.
+        source: "../assets/mark_small.png"
+        sourceSize.width: 260
+        sourceSize.height: 260
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

@@ -13,7 +13,7 @@
 #include "content/asset_downloader.h"
 #include "hatchcover/hatch_cover_scene.h"
 #include "platform/log.h"
-#include "ui/type_scale.h"
+#include "ui/measures.h"
 #include "voyage/level_scene.h"
 
 Q_IMPORT_QML_PLUGIN(Keelmark_PlatformPlugin)
@@ -77,10 +77,10 @@ bool App::Start() {
   // opens and matches a face and makes its engine, time the first page would spend otherwise. Before
   // each, what the loader thread has asked of this one is answered (in this Qt, events of type User),
   // so that it never waits on a font for long; the rest is left once the types have loaded.
-  for (const QFont& font : TypeScale::FirstPageFonts()) {
+  for (const QFont& font : Measures::FirstPageFonts()) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
     if (!early.isLoading()) break;
-    TypeScale::Ready(font);
+    Measures::Ready(font);
   }
   // A plain engine: the application engine's file selectors and translations cost every file the
   // first page loads, and the game has neither.

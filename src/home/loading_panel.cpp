@@ -117,7 +117,6 @@ void LoadingPanel::OnClickSignInButton() {
   gd_.upload()->IsHAndlingFromLogin = true;
   HomePage();
   if (sc_.player) sc_.player->ShowExistingVolumes();
-  Q_EMIT signedIn();
   gd_.connectivity().IsInternetConnection();
   gd_.upload()->HandlingFromLogIn();
 }

@@ -66,8 +66,6 @@ class LoadingPanel : public Behaviour {
  Q_SIGNALS:
   /// The sign-out confirmation's yes: the accounts sign the player out.
   void signOutConfirmed();
-  /// The home page was entered after a sign-in (the pop-ups of later checks hook in here).
-  void signedIn();
 
  protected:
   void Awake() override;

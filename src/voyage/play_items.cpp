@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "ui/measures.h"
+
 namespace km {
 
 QRectF CanvasFrame::On(double canvasWidth) const {
@@ -58,7 +60,7 @@ QRectF FromPlayer(const QRectF& r, double turn, double canvasWidth) {
 }  // namespace
 
 QRectF CardBand(double canvasWidth) {
-  constexpr double widest = 900, gap = 32;
+  constexpr double widest = Measures::kCardWidth, gap = Measures::kGap;
   return {0, 960 - widest / 2 - gap, canvasWidth, widest + 2 * gap};
 }
 

@@ -59,8 +59,8 @@ inline constexpr QSizeF kScreenshotBox{236, 110};
 /// Their opener alone, one round button.
 inline constexpr QSizeF kScreenshotOpener{110, 110};
 
-/// On a turned level the cards read across the canvas's length, centred, at most 900 wide, and what
-/// stands beside them keeps a gap of 32: the band of the canvas that a card may reach.
+/// On a turned level the cards read across the canvas's length, centred, at most a card's widest, and
+/// what stands beside them keeps the theme's gap: the band of the canvas that a card may reach.
 QRectF CardBand(double canvasWidth);
 
 /// Sets a widget to a room for a box that stands upright for the player in a view, on a canvas 1920

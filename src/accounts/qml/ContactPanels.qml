@@ -34,7 +34,7 @@ Item {
             PopUp {
                 id: verifyContactPopup
                 objectName: "verifyContact"
-                maxCardWidth: width > height ? 1800 : 900
+                maxCardWidth: width > height ? 2 * Theme.cardWidth : Theme.cardWidth
                 panel: root.contacts.NoNumMailVerifyPanel
                 titleLabel: root.contacts.message
                 cursor: verifyMail

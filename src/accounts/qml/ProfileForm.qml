@@ -33,7 +33,7 @@ Item {
                 // Held sideways, or on a tablet, the fields pair up.
                 readonly property bool paired: width > height || width >= 1300
                 objectName: "editProfile"
-                maxCardWidth: paired ? 1800 : 900
+                maxCardWidth: paired ? 2 * Theme.cardWidth : Theme.cardWidth
                 panel: root.profile.EditUserDetailPanel
                 // The title stays below the header bar; what the lift cannot raise, the fields give up in height.
                 LiftBinding { popup: liftedPopup; lift: root.profile.lift; topInset: 190 }

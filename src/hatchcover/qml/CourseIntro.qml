@@ -23,7 +23,7 @@ Item {
         Card {
             id: stage
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 900)
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.cardWidth)
             height: 760
             ColumnLayout {
                 anchors.fill: parent

@@ -20,7 +20,7 @@ FocusScope {
     property Label bodyLabel: null
     // "right" or "wrong" puts the answer's badge on the card's top edge.
     property string mark: ""
-    property real maxCardWidth: 900
+    property real maxCardWidth: Theme.cardWidth
     // More content between the body and the buttons.
     default property alias content: extra.data
     // The row of buttons at the foot; they share its width.

@@ -31,17 +31,17 @@ QtObject {
     readonly property color pressTint: "#1F021C39"
     readonly property color pressTintLight: "#26FFFFFF"
 
-    // type, which the game's start also knows to ready its fonts
-    readonly property string font: TypeScale.face
-    readonly property string icons: TypeScale.iconFace
-    readonly property int textTiny: TypeScale.tiny
-    readonly property int textSmall: TypeScale.small
-    readonly property int textBody: TypeScale.body
-    readonly property int textLarge: TypeScale.large
-    readonly property int textTitle: TypeScale.title
-    readonly property int textHero: TypeScale.hero
-    readonly property int iconSize: TypeScale.glyph
-    readonly property int iconSmall: TypeScale.glyphSmall
+    // type
+    readonly property string font: Measures.face
+    readonly property string icons: Measures.iconFace
+    readonly property int textTiny: Measures.tiny
+    readonly property int textSmall: Measures.small
+    readonly property int textBody: Measures.body
+    readonly property int textLarge: Measures.large
+    readonly property int textTitle: Measures.title
+    readonly property int textHero: Measures.hero
+    readonly property int iconSize: Measures.glyph
+    readonly property int iconSmall: Measures.glyphSmall
 
     // icons: names of glyphs in the icon font
     readonly property string iconBack: "arrow_back"
@@ -67,9 +67,11 @@ QtObject {
     readonly property int radiusSmall: 20
     readonly property int border: 3
     readonly property int focusBorder: 5
-    readonly property int gap: 32
+    readonly property int gap: Measures.gap
     readonly property int gapSmall: 16
     readonly property int margin: 56
+    // A pop-up's card, at most.
+    readonly property int cardWidth: Measures.cardWidth
     readonly property int header: 170
     readonly property int barHeight: 22
     readonly property real pressScale: 0.96

@@ -1,6 +1,8 @@
 #pragma once
-// The game's type: its two faces and the sizes of its text and glyphs, in canvas units (1920 high).
-// The theme gives them to every screen; the start readies the fonts that the first pages draw.
+// The measures of the theme that C++ needs too, in canvas units (1920 high): the game's two faces, the
+// sizes of its text and glyphs, the gap between things and the widest card. The theme gives them to
+// every screen; the start readies the fonts that the first page draws, and a turned level keeps its
+// buttons clear of the cards.
 
 #include <QtQml/qqmlregistration.h>
 #include <QFont>
@@ -10,7 +12,7 @@
 
 namespace km {
 
-class TypeScale : public QObject {
+class Measures : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -24,6 +26,8 @@ class TypeScale : public QObject {
   Q_PROPERTY(int hero READ hero CONSTANT FINAL)
   Q_PROPERTY(int glyph READ glyph CONSTANT FINAL)
   Q_PROPERTY(int glyphSmall READ glyphSmall CONSTANT FINAL)
+  Q_PROPERTY(int gap READ gap CONSTANT FINAL)
+  Q_PROPERTY(int cardWidth READ cardWidth CONSTANT FINAL)
 
  public:
   static constexpr int kTiny = 28;
@@ -34,6 +38,8 @@ class TypeScale : public QObject {
   static constexpr int kHero = 110;
   static constexpr int kGlyph = 60;
   static constexpr int kGlyphSmall = 44;
+  static constexpr int kGap = 32;
+  static constexpr int kCardWidth = 900;  // a pop-up's card, at most
 
   static QString Face() { return QStringLiteral("Inter"); }
   static QString IconFace() { return QStringLiteral("Material Icons"); }
@@ -47,6 +53,8 @@ class TypeScale : public QObject {
   int hero() const { return kHero; }
   int glyph() const { return kGlyph; }
   int glyphSmall() const { return kGlyphSmall; }
+  int gap() const { return kGap; }
+  int cardWidth() const { return kCardWidth; }
 
   /// The fonts that the login page draws with, as its text items ask for them: body text in each
   /// weight, a field's label, small text, the title, the glyph beside a field, and the default of an

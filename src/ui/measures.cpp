@@ -1,4 +1,4 @@
-#include "ui/type_scale.h"
+#include "ui/measures.h"
 
 #include <QTextLayout>
 
@@ -16,7 +16,7 @@ QFont Font(const QString& family, int pixelSize, QFont::Weight weight = QFont::N
 
 }  // namespace
 
-QList<QFont> TypeScale::FirstPageFonts() {
+QList<QFont> Measures::FirstPageFonts() {
   return {Font(Face(), kBody),
           Font(Face(), kSmall, QFont::DemiBold),
           Font(Face(), kBody, QFont::DemiBold),
@@ -27,7 +27,7 @@ QList<QFont> TypeScale::FirstPageFonts() {
           QFont()};
 }
 
-void TypeScale::Ready(const QFont& font) {
+void Measures::Ready(const QFont& font) {
   // A word that both faces have: the icon font draws it as one of its glyphs, so it calls on no
   // other face.
   QTextLayout layout(QStringLiteral("check"), font);

@@ -57,6 +57,15 @@ void RunFor(int milliseconds) {
   loop.exec();
 }
 
+// The share of a core, in percent, that the process takes while its events run for `milliseconds`.
+double CoreShare(int milliseconds) {
+  const double cpu = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  RunFor(milliseconds);
+  return 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+}
+
 constexpr double kFirstFrameRatio = 2;   // the login page's first frame, at most, in empty windows
 constexpr double kHomeExtraMB = 30;      // the home page's memory above an empty window, at most
 constexpr double kStillCorePercent = 3;  // a still page's share of a core, at most
@@ -186,7 +195,8 @@ void BM_LoginPageFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_LoginPageFirstFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // Signs in on the practice server, then reports the home page's memory above an empty window's and
-// the share of a core a still home page takes with frames running in real time.
+// the share of a core that the still login page, and then the still home page, take with frames
+// running in real time.
 void BM_StillHomePage(benchmark::State& state) {
   // The practice server runs in a copy of this program, so that its threads and its memory are not
   // counted as the game's.
@@ -207,6 +217,8 @@ void BM_StillHomePage(benchmark::State& state) {
   const long empty = PeakKilobytes();
   auto app = StartGame(data.path(), address.trimmed().toStdString(), true);
   RunFor(300);
+  // The login page stands still too, but for its cursor.
+  const double loginCore = CoreShare(2000);
   UserManagementController* accounts = app->accounts();
   accounts->form()->usernameInputBox->SetText(QStringLiteral("cadet"));
   accounts->form()->passwordInputBox->SetText(QStringLiteral("keelmark"));
@@ -221,14 +233,9 @@ void BM_StillHomePage(benchmark::State& state) {
   state.counters["target_extra_MB_max"] = kHomeExtraMB;
   state.counters["target_core_pct_max"] = kStillCorePercent;
   double core = 0;
-  for ([[maybe_unused]] auto _ : state) {
-    const double cpu = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    RunFor(2000);
-    core = 100.0 * (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
-  }
+  for ([[maybe_unused]] auto _ : state) core = CoreShare(2000);
   state.counters["still_core_percent"] = core;
+  state.counters["still_login_core_percent"] = loginCore;
   app.reset();
   server.closeWriteChannel();
   server.waitForFinished(10000);
@@ -237,7 +244,9 @@ void BM_StillHomePage(benchmark::State& state) {
     missed += "home page " + std::to_string(extra) + " MB above an empty window of " +
               std::to_string(double(empty) / 1024.0) + " MB, more than the target of 30; ";
   if (core > kStillCorePercent)
-    missed += "still page " + std::to_string(core) + "% of a core, more than the target of 3; ";
+    missed += "still home page " + std::to_string(core) + "% of a core, more than the target of 3; ";
+  if (loginCore > kStillCorePercent)
+    missed += "still login page " + std::to_string(loginCore) + "% of a core, more than the target of 3; ";
   if (!missed.empty()) state.SkipWithError(missed.c_str());
 }
 BENCHMARK(BM_StillHomePage)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "app/scenes.h"
 #include "content/asset_downloader.h"
 #include "hatchcover/hatch_cover_scene.h"
+#include "home/mark_picture.h"
 #include "platform/log.h"
 #include "ui/measures.h"
 #include "voyage/level_scene.h"
@@ -38,18 +39,20 @@ void PreferPlainIconFont() {
 }  // namespace
 
 App::App(std::unique_ptr<Settings> settings, Options options)
-    // On a thread of its own, what the first page's text and pictures wait for: the fonts, and the
-    // picture readers, which the first picture loads all of. Either policy: where no thread can be
-    // started they are read at the first text and picture instead.
+    // On a thread of its own, what the first page's text and pictures wait for: the fonts, the
+    // picture readers, which the first picture loads all of, and the mark. Either policy: where no
+    // thread can be started they are read at the first text and picture instead.
     : firstPageReads_(std::async(std::launch::async | std::launch::deferred,
                                  [] {
                                    QFontDatabase::families();
                                    PreferPlainIconFont();
                                    QImageReader::supportedImageFormats();
+                                   return MarkPicture::Read();
                                  })),
       settings_(std::move(settings)),
       options_(std::move(options)) {
   qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  qml_.addImageProvider(QStringLiteral("mark"), new MarkPicture(firstPageReads_));
 }
 
 App::~App() {

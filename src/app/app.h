@@ -3,6 +3,7 @@
 // harness both build one.
 
 #include <QtQml/qqmlregistration.h>
+#include <QImage>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -104,8 +105,9 @@ class App : public QObject {
  private:
   // First, so that it starts before the rest is made: fontconfig's files take longer to read than
   // the engine and the scenes take to make. The font database and the picture readers lock
-  // themselves, so what uses them meanwhile waits; and the App's end waits for the thread.
-  std::future<void> firstPageReads_;
+  // themselves, so what uses them meanwhile waits; the mark it reads last is the pages' to draw. The
+  // App's end waits for the thread.
+  std::shared_future<QImage> firstPageReads_;
   std::unique_ptr<Settings> settings_;
   Options options_;
   Engine engine_;

@@ -7,19 +7,23 @@
 namespace km::testing {
 namespace {
 
-TEST(Start, OpensOnTheSplashUprightAndTurned) {
+// A new player's first screen is the login page; the splash under it stays hidden, so that its
+// ring does not keep every frame drawing.
+TEST(Start, OpensOnTheLoginPageUprightAndTurned) {
   Game game;
   EXPECT_EQ(game.app().engine()->SceneName(), "Home");
-  EXPECT_TRUE(game.Shows("splash"));
-  const QImage upright = game.Screenshot("splash-portrait");
+  EXPECT_TRUE(game.Shows("loginUserName"));
+  EXPECT_FALSE(game.Shows("splash"));
+  const QImage upright = game.Screenshot("login-portrait");
   EXPECT_EQ(upright.height(), 960);
   EXPECT_FALSE(game.app().device()->landscape());
 
   game.Turn();
   EXPECT_TRUE(game.app().device()->landscape());
-  const QImage turned = game.Screenshot("splash-landscape");
+  const QImage turned = game.Screenshot("login-landscape");
   EXPECT_GT(turned.width(), turned.height());
-  EXPECT_TRUE(game.Shows("splash"));
+  EXPECT_TRUE(game.Shows("loginUserName"));
+  EXPECT_FALSE(game.Shows("splash"));
 }
 
 TEST(Start, BackKeyCountsOncePerPress) {

@@ -42,7 +42,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: page.height > page.width ? 260 : 170
             Layout.preferredHeight: Layout.preferredWidth
-            source: "qrc:/qt/qml/Keelmark/Home/assets/mark_small.png"
+            source: "image://mark/small"
             sourceSize.width: 260
             sourceSize.height: 260
         }

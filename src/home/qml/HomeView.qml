@@ -26,10 +26,13 @@ Item {
                                      || (panel.VolPanel.active && (content.ConfirmDwnld.active || content.loadingScn.active
                                                                    || content.Nonetpanel.active || content.ErrorPanel.active))
 
+    // Not under the login page, which covers the whole window: its ring would turn there unseen, and
+    // every frame would be drawn again for it.
     Splash {
         objectName: "splash"
         anchors.fill: parent
         visible: root.panel.SplashScrn.active && !root.panel.HomePanel.active && !root.panel.VolPanel.active
+                 && !root.scene.shell.Loginpanel.active
     }
 
     // The home page.
@@ -62,7 +65,7 @@ Item {
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 240; height: 240
-                            source: "../assets/mark_small.png"
+                            source: "image://mark/small"
                             sourceSize.width: 260
                             sourceSize.height: 260
                         }

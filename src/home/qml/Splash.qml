@@ -17,7 +17,7 @@ Rectangle {
         width: 420
         height: 420
         // The same picture as the login and home pages' marks, so that one copy of it serves all three.
-        source: "../assets/mark_small.png"
+        source: "image://mark/small"
         sourceSize.width: 260
         sourceSize.height: 260
         fillMode: Image.PreserveAspectFit

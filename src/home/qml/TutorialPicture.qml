@@ -59,7 +59,7 @@ Item {
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240; height: 240
-                source: "../assets/mark_small.png"
+                source: "image://mark/small"
                 sourceSize.width: 260
                 sourceSize.height: 260
             }

@@ -1,14 +1,18 @@
 #include "content/extraction.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <chrono>
 
+#include "platform/zip_calls.h"
+
 namespace km {
 namespace {
+
+/// The loaded library. Every call below is reached only once Open has found it loaded.
+const Libzip& Lib() { return *LoadLibzip(); }
 
 zip_t* Zip(void* p) { return static_cast<zip_t*>(p); }
 zip_file_t* File(void* p) { return static_cast<zip_file_t*>(p); }
@@ -40,9 +44,9 @@ Extraction::Extraction(QString archive, QString folder, std::string password, Li
       limits_(limits) {}
 
 Extraction::~Extraction() {
-  if (file_) zip_fclose(File(file_));
+  if (file_) Lib().zip_fclose(File(file_));
   Discard();
-  if (zip_) zip_discard(Zip(zip_));
+  if (zip_) Lib().zip_discard(Zip(zip_));
 }
 
 void Extraction::Discard() {
@@ -56,26 +60,30 @@ void Extraction::Fail(Failure failure, std::string error) {
   state_ = State::Failed;
   failure_ = failure;
   error_ = std::move(error);
-  if (file_) zip_fclose(File(file_));
+  if (file_) Lib().zip_fclose(File(file_));
   file_ = nullptr;
   Discard();
 }
 
 bool Extraction::Open() {
+  if (!LoadLibzip()) {
+    Fail(Failure::Archive, "the archive cannot be opened: no zip library");
+    return false;
+  }
   int code = 0;
-  zip_ = zip_open(QFile::encodeName(archive_).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  zip_ = Lib().zip_open(QFile::encodeName(archive_).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!zip_) {
     zip_error_t e;
-    zip_error_init_with_code(&e, code);
-    Fail(Failure::Archive, std::string("the archive cannot be opened: ") + zip_error_strerror(&e));
-    zip_error_fini(&e);
+    Lib().zip_error_init_with_code(&e, code);
+    Fail(Failure::Archive, std::string("the archive cannot be opened: ") + Lib().zip_error_strerror(&e));
+    Lib().zip_error_fini(&e);
     return false;
   }
-  if (!password_.empty() && zip_set_default_password(Zip(zip_), password_.c_str()) != 0) {
-    Fail(Failure::Archive, zip_strerror(Zip(zip_)));
+  if (!password_.empty() && Lib().zip_set_default_password(Zip(zip_), password_.c_str()) != 0) {
+    Fail(Failure::Archive, Lib().zip_strerror(Zip(zip_)));
     return false;
   }
-  count_ = zip_get_num_entries(Zip(zip_), 0);
+  count_ = Lib().zip_get_num_entries(Zip(zip_), 0);
   if (count_ < 0 || count_ > limits_.entries) {
     Fail(Failure::Archive, "the archive holds too many entries");
     return false;
@@ -85,7 +93,7 @@ bool Extraction::Open() {
   qint64 total = 0;
   for (zip_int64_t i = 0; i < count_; ++i) {
     zip_stat_t st;
-    if (zip_stat_index(Zip(zip_), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    if (Lib().zip_stat_index(Zip(zip_), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
       Fail(Failure::Archive, "an entry of the archive is damaged");
       return false;
     }
@@ -105,12 +113,12 @@ bool Extraction::Open() {
 bool Extraction::NextEntry() {
   while (++index_ < count_) {
     const auto i = zip_uint64_t(index_);
-    const char* raw = zip_get_name(Zip(zip_), i, 0);
-    if (!raw) return Fail(Failure::Archive, zip_strerror(Zip(zip_))), false;
+    const char* raw = Lib().zip_get_name(Zip(zip_), i, 0);
+    if (!raw) return Fail(Failure::Archive, Lib().zip_strerror(Zip(zip_))), false;
     entryName_ = raw;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    zip_file_get_external_attributes(Zip(zip_), i, 0, &system, &attributes);
+    Lib().zip_file_get_external_attributes(Zip(zip_), i, 0, &system, &attributes);
     const bool link = system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
     if (!StaysInside(entryName_) || link) {
       skipped_ << QString::fromStdString(entryName_);
@@ -123,8 +131,8 @@ bool Extraction::NextEntry() {
     }
     if (!QDir().mkpath(QFileInfo(target).path()))
       return Fail(Failure::Storage, "cannot make the folder of " + entryName_), false;
-    file_ = zip_fopen_index(Zip(zip_), i, 0);
-    if (!file_) return Fail(Failure::Archive, entryName_ + ": " + zip_strerror(Zip(zip_))), false;
+    file_ = Lib().zip_fopen_index(Zip(zip_), i, 0);
+    if (!file_) return Fail(Failure::Archive, entryName_ + ": " + Lib().zip_strerror(Zip(zip_))), false;
     // Written under a temporary name and renamed when whole. Not synced to disk: the level folder is
     // made again from its archive whenever it is missing, and a sync would hold the frame.
     target_ = target;
@@ -139,8 +147,8 @@ bool Extraction::NextEntry() {
 bool Extraction::Copy(double until) {
   char buffer[256 * 1024];
   while (true) {
-    const zip_int64_t n = zip_fread(File(file_), buffer, sizeof buffer);
-    if (n < 0) return Fail(Failure::Archive, entryName_ + ": " + zip_file_strerror(File(file_))), false;
+    const zip_int64_t n = Lib().zip_fread(File(file_), buffer, sizeof buffer);
+    if (n < 0) return Fail(Failure::Archive, entryName_ + ": " + Lib().zip_file_strerror(File(file_))), false;
     if (n == 0) break;
     written_ += n;
     if (written_ > limits_.totalBytes)
@@ -150,13 +158,13 @@ bool Extraction::Copy(double until) {
     if (Now() >= until) return true;  // the entry goes on in the next slice
   }
   // A wrong traditional password can pass the header check and show only here, as a bad checksum.
-  const int closed = zip_fclose(File(file_));
+  const int closed = Lib().zip_fclose(File(file_));
   file_ = nullptr;
   if (closed != 0) {
     zip_error_t e;
-    zip_error_init_with_code(&e, closed);
-    const std::string why = zip_error_strerror(&e);
-    zip_error_fini(&e);
+    Lib().zip_error_init_with_code(&e, closed);
+    const std::string why = Lib().zip_error_strerror(&e);
+    Lib().zip_error_fini(&e);
     return Fail(Failure::Archive, entryName_ + ": " + why), false;
   }
   out_->close();

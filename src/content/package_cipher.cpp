@@ -1,7 +1,5 @@
 #include "content/package_cipher.h"
 
-#include <openssl/evp.h>
-
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
@@ -13,11 +11,6 @@
 
 namespace km::package_cipher {
 namespace {
-
-struct Context {
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  ~Context() { EVP_CIPHER_CTX_free(ctx); }
-};
 
 struct File {
   std::FILE* f = nullptr;
@@ -35,15 +28,13 @@ std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& ou
                               std::atomic<qint64>* written, const std::atomic<bool>* stop) {
   const auto key = KeyOf(keyText);
   if (!key) return Failure{"the package key text does not make a 128, 192 or 256-bit key"};
+  // Set up before the output is made, so that nothing is left behind when it cannot be.
+  cipher::AesCbcStream stream(encrypt, *key, *key);
+  if (!stream.ready()) return Failure{"the cipher could not be set up"};
   File input{std::fopen(QFile::encodeName(in).constData(), "rb")};
   if (!input.f) return Failure{"cannot read " + in.toStdString() + ": " + std::strerror(errno)};
   File output{std::fopen(QFile::encodeName(out).constData(), "wb")};
   if (!output.f) return Failure{"cannot write " + out.toStdString() + ": " + std::strerror(errno), true};
-  Context context;
-  const auto* k = reinterpret_cast<const unsigned char*>(key->data());
-  if (!context.ctx ||
-      EVP_CipherInit_ex(context.ctx, cipher::AesCbcFor(key->size()), nullptr, k, k, encrypt ? 1 : 0) != 1)
-    return Failure{"the cipher could not be set up"};
 
   // Large buffers keep the cost per byte close to the cipher's own.
   constexpr std::size_t kChunk = 1 << 20;
@@ -60,16 +51,14 @@ std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& ou
       if (std::ferror(input.f)) return fail("cannot read " + in.toStdString());
       break;
     }
-    int produced = 0;
-    if (EVP_CipherUpdate(context.ctx, done.data(), &produced, plain.data(), int(n)) != 1)
-      return fail("the package does not decrypt");
+    const int produced = stream.Update(plain.data(), int(n), done.data());
+    if (produced < 0) return fail("the package does not decrypt");
     if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced))
       return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
     if (written) written->fetch_add(produced, std::memory_order_relaxed);
   }
-  int produced = 0;
-  if (EVP_CipherFinal_ex(context.ctx, done.data(), &produced) != 1)
-    return fail("the package does not decrypt: wrong key, or cut short");
+  const int produced = stream.Finish(done.data());
+  if (produced < 0) return fail("the package does not decrypt: wrong key, or cut short");
   if (std::fwrite(done.data(), 1, std::size_t(produced), output.f) != std::size_t(produced) ||
       std::fflush(output.f) != 0)
     return fail("cannot write " + out.toStdString() + ": " + std::strerror(errno), true);
@@ -82,7 +71,7 @@ std::optional<Failure> Stream(bool encrypt, const QString& in, const QString& ou
 
 std::optional<std::string> KeyOf(std::string_view keyText) {
   std::string key = cipher::Utf16Le(keyText);
-  if (!cipher::AesCbcFor(key.size())) return std::nullopt;
+  if (!cipher::IsAesKey(key)) return std::nullopt;
   return key;
 }
 

@@ -3,11 +3,49 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
+#include <QByteArray>
 #include <stdexcept>
+
+#include "platform/library_calls.h"
+#include "platform/log.h"
 
 namespace km::cipher {
 namespace {
+
+// The crypto library is loaded at the first cipher used, not with the program: a cold start need not
+// wait for it.
+#define KM_CRYPTO_CALLS(X)  \
+  X(EVP_CIPHER_CTX_new)     \
+  X(EVP_CIPHER_CTX_free)    \
+  X(EVP_CipherInit_ex)      \
+  X(EVP_CipherUpdate)       \
+  X(EVP_CipherFinal_ex)     \
+  X(EVP_aes_128_cbc)        \
+  X(EVP_aes_192_cbc)        \
+  X(EVP_aes_256_cbc)        \
+  X(PKCS5_PBKDF2_HMAC_SHA1) \
+  X(RAND_bytes)
+
+struct Crypto {
+  KM_CRYPTO_CALLS(KM_CALL_POINTER)
+};
+
+/// The library's calls, or null when it cannot be loaded. Loaded once, by whichever thread asks first;
+/// it stays for the program's life.
+const Crypto* LoadCrypto() {
+  static const Crypto* const loaded = []() -> const Crypto* {
+    static Crypto calls;
+    std::string why;
+    if (!KM_LOAD_CALLS("libcrypto.so.3", KM_CRYPTO_CALLS, why)) {
+      LogError("no ciphers: " + why);
+      return nullptr;
+    }
+    return &calls;
+  }();
+  return loaded;
+}
+
+EVP_CIPHER_CTX* Context(void* context) { return static_cast<EVP_CIPHER_CTX*>(context); }
 
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -20,20 +58,12 @@ bool IsBase64Letter(char c) {
 
 std::optional<std::string> AesCbc(bool encrypt, std::string_view input, std::string_view key,
                                   std::string_view iv) {
-  const EVP_CIPHER* type = AesCbcFor(key.size());
-  if (!type || iv.size() != 16) return std::nullopt;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
-  if (!context ||
-      EVP_CipherInit_ex(context.get(), type, nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1)
-    return std::nullopt;
+  AesCbcStream stream(encrypt, key, iv);
+  if (!stream.ready()) return std::nullopt;
   std::string out(input.size() + 16, '\0');
-  int written = 0;
-  int last = 0;
-  if (EVP_CipherUpdate(context.get(), Bytes(out), &written, Bytes(input), static_cast<int>(input.size())) !=
-          1 ||
-      EVP_CipherFinal_ex(context.get(), Bytes(out) + written, &last) != 1)
-    return std::nullopt;
+  const int written = stream.Update(Bytes(input), static_cast<int>(input.size()), Bytes(out));
+  const int last = written < 0 ? -1 : stream.Finish(Bytes(out) + written);
+  if (last < 0) return std::nullopt;
   out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
   return out;
 }
@@ -64,24 +94,22 @@ void AppendUnit(std::string& out, char32_t unit) {
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(Bytes(out), Bytes(bytes), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(length));
-  return out;
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-  // OpenSSL's block decoder passes over blanks and misplaced padding, so the form is checked first.
+  // Only the strict form passes: whole groups of four, with at most two '=' and only at the end. Qt's
+  // decoder would take text without its padding too, so the form is checked first.
   if (text.size() % 4 != 0) return std::nullopt;
   std::size_t padding = 0;
   while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
   for (std::size_t i = 0; i < text.size() - padding; ++i)
     if (!IsBase64Letter(text[i])) return std::nullopt;
-  if (text.empty()) return std::string();
-  std::string out(text.size() / 4 * 3, '\0');
-  if (EVP_DecodeBlock(Bytes(out), Bytes(text), static_cast<int>(text.size())) < 0) return std::nullopt;
-  out.erase(out.size() - padding);
-  return out;
+  const auto decoded = QByteArray::fromBase64Encoding(
+      QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+      QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return std::nullopt;
+  return decoded.decoded.toStdString();
 }
 
 std::optional<std::string> AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
@@ -95,18 +123,22 @@ std::optional<std::string> AesCbcDecrypt(std::string_view encrypted, std::string
 
 std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, int length) {
   if (length <= 0) return {};
+  const Crypto* crypto = LoadCrypto();
+  if (!crypto) throw std::runtime_error("key derivation failed: no cipher library");
   std::string out(static_cast<std::size_t>(length), '\0');
-  if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Bytes(salt),
-                             static_cast<int>(salt.size()), iterations, length, Bytes(out)) != 1)
+  if (crypto->PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Bytes(salt),
+                                     static_cast<int>(salt.size()), iterations, length, Bytes(out)) != 1)
     throw std::runtime_error("key derivation failed");
   return out;
 }
 
 std::string RandomBytes(int count) {
   if (count <= 0) return {};
-  std::string out(static_cast<std::size_t>(count), '\0');
   // Without entropy there is no safe key to make, and no way to go on without one.
-  if (RAND_bytes(Bytes(out), count) != 1) throw std::runtime_error("no random bytes to be had");
+  const Crypto* crypto = LoadCrypto();
+  if (!crypto) throw std::runtime_error("no random bytes to be had: no cipher library");
+  std::string out(static_cast<std::size_t>(count), '\0');
+  if (crypto->RAND_bytes(Bytes(out), count) != 1) throw std::runtime_error("no random bytes to be had");
   return out;
 }
 
@@ -179,17 +211,38 @@ std::optional<std::string> FromUtf16Le(std::string_view bytes) {
   return out;
 }
 
-const EVP_CIPHER* AesCbcFor(std::size_t keyBytes) {
-  switch (keyBytes) {
-    case 16:
-      return EVP_aes_128_cbc();
-    case 24:
-      return EVP_aes_192_cbc();
-    case 32:
-      return EVP_aes_256_cbc();
-    default:
-      return nullptr;
+bool IsAesKey(std::string_view key) { return key.size() == 16 || key.size() == 24 || key.size() == 32; }
+
+AesCbcStream::AesCbcStream(bool encrypt, std::string_view key, std::string_view iv) {
+  const Crypto* crypto = IsAesKey(key) && iv.size() == 16 ? LoadCrypto() : nullptr;
+  if (!crypto) return;
+  const EVP_CIPHER* type = key.size() == 16   ? crypto->EVP_aes_128_cbc()
+                           : key.size() == 24 ? crypto->EVP_aes_192_cbc()
+                                              : crypto->EVP_aes_256_cbc();
+  EVP_CIPHER_CTX* context = crypto->EVP_CIPHER_CTX_new();
+  if (context &&
+      crypto->EVP_CipherInit_ex(context, type, nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) == 1) {
+    context_ = context;
+  } else {
+    crypto->EVP_CIPHER_CTX_free(context);
   }
+}
+
+// A stream is ready only once the library has loaded, so its calls are there for every step below.
+AesCbcStream::~AesCbcStream() {
+  if (context_) LoadCrypto()->EVP_CIPHER_CTX_free(Context(context_));
+}
+
+int AesCbcStream::Update(const unsigned char* in, int size, unsigned char* out) {
+  int written = 0;
+  if (!context_ || LoadCrypto()->EVP_CipherUpdate(Context(context_), out, &written, in, size) != 1) return -1;
+  return written;
+}
+
+int AesCbcStream::Finish(unsigned char* out) {
+  int written = 0;
+  if (!context_ || LoadCrypto()->EVP_CipherFinal_ex(Context(context_), out, &written) != 1) return -1;
+  return written;
 }
 
 }  // namespace km::cipher

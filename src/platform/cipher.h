@@ -1,8 +1,6 @@
 #pragma once
-// Cipher primitives over OpenSSL: AES-CBC with PKCS7 padding, PBKDF2-HMAC-SHA1, Base64 and random bytes.
-// Byte strings are std::string.
-
-#include <openssl/types.h>
+// Cipher primitives over OpenSSL: AES-CBC with PKCS7 padding, PBKDF2-HMAC-SHA1 and random bytes; and
+// Base64. Byte strings are std::string.
 
 #include <optional>
 #include <string>
@@ -23,9 +21,30 @@ std::optional<std::string> AesCbcDecrypt(std::string_view encrypted, std::string
 /// PBKDF2 with HMAC-SHA1: `length` bytes.
 std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, int length);
 
-/// The AES-CBC cipher for a key of 16, 24 or 32 bytes, for code that streams through OpenSSL itself;
-/// null for any other length.
-const EVP_CIPHER* AesCbcFor(std::size_t keyBytes);
+/// True for the key lengths AES takes: 16, 24 or 32 bytes.
+bool IsAesKey(std::string_view key);
+
+/// AES-CBC over input that comes in pieces, for files too large to hold at once.
+class AesCbcStream {
+ public:
+  /// Set up for a key of 16, 24 or 32 bytes and an IV of 16; not ready with any other, nor without the
+  /// cipher library.
+  AesCbcStream(bool encrypt, std::string_view key, std::string_view iv);
+  ~AesCbcStream();
+  AesCbcStream(const AesCbcStream&) = delete;
+  AesCbcStream& operator=(const AesCbcStream&) = delete;
+
+  bool ready() const { return context_ != nullptr; }
+  /// Writes what `size` bytes of `in` make to `out`, which has room for `size` + 16 bytes; the count
+  /// written, or -1.
+  int Update(const unsigned char* in, int size, unsigned char* out);
+  /// Writes the last block (with its padding checked, when decrypting) to `out`, which has room for 16
+  /// bytes; the count written, or -1 on bad padding.
+  int Finish(unsigned char* out);
+
+ private:
+  void* context_ = nullptr;  // the library's cipher context
+};
 
 std::string RandomBytes(int count);
 /// Random bytes as lower-case hex, for tokens and ids.

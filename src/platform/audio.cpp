@@ -55,23 +55,8 @@ int Last(Audio::Group group) { return kRanges[int(group)].last; }
   X(Mix_FreeChunk)        \
   X(Mix_FreeMusic)
 
-struct Mixer {
-  KM_MIXER_CALLS(KM_CALL_POINTER)
-};
-
-/// The library's calls, or null when it cannot be loaded. Loaded once; it stays for the program's life.
-const Mixer* LoadMixer() {
-  static const Mixer* loaded = []() -> const Mixer* {
-    static Mixer calls;
-    std::string why;
-    if (!KM_LOAD_CALLS("libSDL2_mixer-2.0.so.0", KM_MIXER_CALLS, why)) {
-      LogWarning("no sound: " + why);
-      return nullptr;
-    }
-    return &calls;
-  }();
-  return loaded;
-}
+// LoadMixer: the library's calls, or null when it cannot be loaded.
+KM_LIBRARY(Mixer, LoadMixer, "libSDL2_mixer-2.0.so.0", KM_MIXER_CALLS, LogLevel::Warning, "no sound")
 
 const Mixer* sdl = nullptr;  // set when the device opens; every call below runs only once it has
 

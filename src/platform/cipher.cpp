@@ -26,24 +26,8 @@ namespace {
   X(PKCS5_PBKDF2_HMAC_SHA1) \
   X(RAND_bytes)
 
-struct Crypto {
-  KM_CRYPTO_CALLS(KM_CALL_POINTER)
-};
-
-/// The library's calls, or null when it cannot be loaded. Loaded once, by whichever thread asks first;
-/// it stays for the program's life.
-const Crypto* LoadCrypto() {
-  static const Crypto* const loaded = []() -> const Crypto* {
-    static Crypto calls;
-    std::string why;
-    if (!KM_LOAD_CALLS("libcrypto.so.3", KM_CRYPTO_CALLS, why)) {
-      LogError("no ciphers: " + why);
-      return nullptr;
-    }
-    return &calls;
-  }();
-  return loaded;
-}
+// LoadCrypto: the library's calls, or null when it cannot be loaded.
+KM_LIBRARY(Crypto, LoadCrypto, "libcrypto.so.3", KM_CRYPTO_CALLS, LogLevel::Error, "no ciphers")
 
 EVP_CIPHER_CTX* Context(void* context) { return static_cast<EVP_CIPHER_CTX*>(context); }
 

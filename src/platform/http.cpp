@@ -64,29 +64,10 @@ bool HasLineBreak(const QByteArray& text) { return text.contains('\r') || text.c
   X(curl_multi_perform)       \
   X(curl_multi_info_read)
 
-struct Curl {
-  KM_CURL_CALLS(KM_CALL_POINTER)
-};
-
-/// The library's calls, or null when it cannot be loaded. Loaded once, by whichever thread asks first
-/// (a static's initialisation is thread-safe, and so curl's global set-up runs once); it stays for the
-/// program's life.
-const Curl* LoadCurl() {
-  static const Curl* const loaded = []() -> const Curl* {
-    static Curl calls;
-    std::string why;
-    if (!KM_LOAD_CALLS("libcurl.so.4", KM_CURL_CALLS, why)) {
-      LogError("no HTTP client: " + why);
-      return nullptr;
-    }
-    if (calls.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      LogError("no HTTP client: the curl library did not start");
-      return nullptr;
-    }
-    return &calls;
-  }();
-  return loaded;
-}
+// LoadCurl: the library's calls, or null when it cannot be loaded or set going; curl's global set-up
+// runs once.
+KM_LIBRARY(Curl, LoadCurl, "libcurl.so.4", KM_CURL_CALLS, LogLevel::Error, "no HTTP client",
+           [](const Curl& calls) { return calls.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; })
 
 /// The loaded library. Every call below is reached only once a request has found it loaded.
 const Curl& Lib() { return *LoadCurl(); }

@@ -21,6 +21,10 @@ bool LoadCalls(const char* file, const std::function<bool(void* library)>& find,
   return true;
 }
 
+void LogUnloaded(LogLevel level, const char* what, const char* file, const std::string& why) {
+  Log(level, std::string(what) + ": " + (why.empty() ? std::string(file) + " did not start" : why));
+}
+
 void* FindCall(void* library, const char* name) { return ::dlsym(library, name); }
 
 void* CallBesidePrograms(const char* file, const char* name) {

@@ -5,16 +5,7 @@
 namespace km {
 
 const Libzip* LoadLibzip() {
-  static const Libzip* const loaded = []() -> const Libzip* {
-    static Libzip calls;
-    std::string why;
-    if (!KM_LOAD_CALLS("libzip.so.4", KM_ZIP_CALLS, why)) {
-      LogError("no archives: " + why);
-      return nullptr;
-    }
-    return &calls;
-  }();
-  return loaded;
+  return KM_LOAD_CALLS(Libzip, "libzip.so.4", KM_ZIP_CALLS, LogLevel::Error, "no archives");
 }
 
 }  // namespace km

@@ -17,13 +17,13 @@ QFont Font(const QString& family, int pixelSize, QFont::Weight weight = QFont::N
 }  // namespace
 
 QList<QFont> Measures::FirstPageFonts() {
-  return {Font(Face(), kBody),
-          Font(Face(), kSmall, QFont::DemiBold),
-          Font(Face(), kBody, QFont::DemiBold),
-          Font(Face(), kBody, QFont::Bold),
-          Font(Face(), kTitle, QFont::Bold),
-          Font(Face(), kSmall),
-          Font(IconFace(), kGlyphSmall),
+  return {Font(Face(), Body),
+          Font(Face(), Small, QFont::DemiBold),
+          Font(Face(), Body, QFont::DemiBold),
+          Font(Face(), Body, QFont::Bold),
+          Font(Face(), Title, QFont::Bold),
+          Font(Face(), Small),
+          Font(IconFace(), GlyphSmall),
           QFont()};
 }
 

@@ -16,45 +16,27 @@ class Measures : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(QString face READ face CONSTANT FINAL)
-  Q_PROPERTY(QString iconFace READ iconFace CONSTANT FINAL)
-  Q_PROPERTY(int tiny READ tiny CONSTANT FINAL)
-  Q_PROPERTY(int small READ small CONSTANT FINAL)
-  Q_PROPERTY(int body READ body CONSTANT FINAL)
-  Q_PROPERTY(int large READ large CONSTANT FINAL)
-  Q_PROPERTY(int title READ title CONSTANT FINAL)
-  Q_PROPERTY(int hero READ hero CONSTANT FINAL)
-  Q_PROPERTY(int glyph READ glyph CONSTANT FINAL)
-  Q_PROPERTY(int glyphSmall READ glyphSmall CONSTANT FINAL)
-  Q_PROPERTY(int gap READ gap CONSTANT FINAL)
-  Q_PROPERTY(int cardWidth READ cardWidth CONSTANT FINAL)
+  Q_PROPERTY(QString face READ Face CONSTANT FINAL)
+  Q_PROPERTY(QString iconFace READ IconFace CONSTANT FINAL)
 
  public:
-  static constexpr int kTiny = 28;
-  static constexpr int kSmall = 34;
-  static constexpr int kBody = 40;
-  static constexpr int kLarge = 52;
-  static constexpr int kTitle = 68;
-  static constexpr int kHero = 110;
-  static constexpr int kGlyph = 60;
-  static constexpr int kGlyphSmall = 44;
-  static constexpr int kGap = 32;
-  static constexpr int kCardWidth = 900;  // a pop-up's card, at most
+  /// Text and glyph sizes, the gap between things and a pop-up's card at its widest.
+  enum Size {
+    Tiny = 28,
+    Small = 34,
+    Body = 40,
+    Large = 52,
+    Title = 68,
+    Hero = 110,
+    Glyph = 60,
+    GlyphSmall = 44,
+    Gap = 32,
+    CardWidth = 900,
+  };
+  Q_ENUM(Size)
 
   static QString Face() { return QStringLiteral("Inter"); }
   static QString IconFace() { return QStringLiteral("Material Icons"); }
-  QString face() const { return Face(); }
-  QString iconFace() const { return IconFace(); }
-  int tiny() const { return kTiny; }
-  int small() const { return kSmall; }
-  int body() const { return kBody; }
-  int large() const { return kLarge; }
-  int title() const { return kTitle; }
-  int hero() const { return kHero; }
-  int glyph() const { return kGlyph; }
-  int glyphSmall() const { return kGlyphSmall; }
-  int gap() const { return kGap; }
-  int cardWidth() const { return kCardWidth; }
 
   /// The fonts that the login page draws with, as its text items ask for them: body text in each
   /// weight, a field's label, small text, the title, the glyph beside a field, and the default of an

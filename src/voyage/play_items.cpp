@@ -60,7 +60,7 @@ QRectF FromPlayer(const QRectF& r, double turn, double canvasWidth) {
 }  // namespace
 
 QRectF CardBand(double canvasWidth) {
-  constexpr double widest = Measures::kCardWidth, gap = Measures::kGap;
+  constexpr double widest = Measures::CardWidth, gap = Measures::Gap;
   return {0, 960 - widest / 2 - gap, canvasWidth, widest + 2 * gap};
 }
 

@@ -34,14 +34,14 @@ QtObject {
     // type
     readonly property string font: Measures.face
     readonly property string icons: Measures.iconFace
-    readonly property int textTiny: Measures.tiny
-    readonly property int textSmall: Measures.small
-    readonly property int textBody: Measures.body
-    readonly property int textLarge: Measures.large
-    readonly property int textTitle: Measures.title
-    readonly property int textHero: Measures.hero
-    readonly property int iconSize: Measures.glyph
-    readonly property int iconSmall: Measures.glyphSmall
+    readonly property int textTiny: Measures.Tiny
+    readonly property int textSmall: Measures.Small
+    readonly property int textBody: Measures.Body
+    readonly property int textLarge: Measures.Large
+    readonly property int textTitle: Measures.Title
+    readonly property int textHero: Measures.Hero
+    readonly property int iconSize: Measures.Glyph
+    readonly property int iconSmall: Measures.GlyphSmall
 
     // icons: names of glyphs in the icon font
     readonly property string iconBack: "arrow_back"
@@ -67,11 +67,11 @@ QtObject {
     readonly property int radiusSmall: 20
     readonly property int border: 3
     readonly property int focusBorder: 5
-    readonly property int gap: Measures.gap
+    readonly property int gap: Measures.Gap
     readonly property int gapSmall: 16
     readonly property int margin: 56
     // A pop-up's card, at most.
-    readonly property int cardWidth: Measures.cardWidth
+    readonly property int cardWidth: Measures.CardWidth
     readonly property int header: 170
     readonly property int barHeight: 22
     readonly property real pressScale: 0.96
